@@ -1,0 +1,47 @@
+# Shared build rules of the project's libraries and tests.
+
+set(FENDREL_WARNINGS -Wall -Wextra -Wpedantic -Werror)
+
+# fendrel_library(<target> [QT] [DEPS <targets...>])
+# Builds every .cpp of the calling folder (not its subfolders) into a static
+# library. QT marks a library that may include Qt headers; core libraries
+# never do.
+function(fendrel_library target)
+  cmake_parse_arguments(ARG "QT" "" "DEPS;SOURCES" ${ARGN})
+  if(ARG_SOURCES)
+    set(sources ${ARG_SOURCES})
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${target} PRIVATE ${FENDREL_WARNINGS})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  if(ARG_QT)
+    target_link_libraries(${target} PUBLIC Qt6::Widgets)
+  else()
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  endif()
+endfunction()
+
+# fendrel_tests(<target> [GUI] DEPS <libs...>)
+# One test program per tests/<folder>: every .cpp of the folder. Core tests use
+# gtest_main; GUI tests bring their own main() (tests/support/GuiMain.cpp) and
+# run on the offscreen platform.
+function(fendrel_tests target)
+  cmake_parse_arguments(ARG "GUI" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(ARG_GUI)
+    add_executable(${target} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/GuiMain.cpp)
+    target_link_libraries(${target} PRIVATE ${ARG_DEPS} fendrel_testsupport Qt6::Widgets Qt6::Test GTest::gtest GTest::gmock)
+  else()
+    add_executable(${target} ${sources})
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+    target_link_libraries(${target} PRIVATE ${ARG_DEPS} fendrel_testsupport GTest::gtest_main GTest::gmock)
+  endif()
+  target_compile_options(${target} PRIVATE ${FENDREL_WARNINGS})
+  target_compile_definitions(${target} PRIVATE FENDREL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${target}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,3 @@
+#include "matching/MatchState.h"
+#include "matching/Program.h"
+#include "matching/EntryFormControls.h"

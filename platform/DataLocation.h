@@ -1,0 +1,23 @@
+#pragma once
+// Where the data folder is: the first line of "dataloc.txt" beside the
+// program; else the per-user data folder; else a fixed public folder.
+#include <string>
+
+namespace platform {
+
+// The data folder named by "dataloc.txt" in `programFolder`: its first line
+// without the blanks around it and without one trailing "\" (or "/"). Empty
+// when the file is missing, has no line, or its first line is blank.
+std::string ReadDataLocationFile(const std::string& programFolder);
+
+// The per-user data folder: $XDG_DATA_HOME/Sorvanta, else ~/.local/share/Sorvanta;
+// empty when neither variable is set.
+std::string UserDataFolder();
+
+// The fixed public folder used when nothing else names a data folder.
+inline constexpr const char* kPublicDataFolder = "/usr/local/share/Sorvanta";
+
+// The whole rule: dataloc.txt, then the per-user folder, then the public one.
+std::string FindDataFolder(const std::string& programFolder);
+
+}  // namespace platform

@@ -1,0 +1,151 @@
+#include "platform/Files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+std::optional<std::string> ReadFileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream buf;
+    buf << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return std::move(buf).str();
+}
+
+std::vector<std::string> SplitLines(std::string_view bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t nl = bytes.find('\n', start);
+        std::size_t end = nl == std::string_view::npos ? bytes.size() : nl;
+        std::size_t stop = end;
+        if (stop > start && bytes[stop - 1] == '\r') --stop;
+        lines.emplace_back(bytes.substr(start, stop - start));
+        if (nl == std::string_view::npos) break;
+        start = nl + 1;
+    }
+    return lines;
+}
+
+std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
+    auto bytes = ReadFileBytes(path);
+    if (!bytes) return std::nullopt;
+    return SplitLines(*bytes);
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string out;
+    std::size_t total = 0;
+    for (const auto& l : lines) total += l.size() + 2;
+    out.reserve(total);
+    for (const auto& l : lines) {
+        out += l;
+        out += "\r\n";
+    }
+    return out;
+}
+
+namespace {
+
+bool Fail(std::string* error, const std::string& why) {
+    if (error) *error = why;
+    return false;
+}
+
+}  // namespace
+
+bool WriteFileAtomic(const std::string& path, const std::function<bool(std::ostream&)>& produce,
+                     std::string* error) {
+    fs::path target(path);
+    fs::path dir = target.parent_path();
+    if (dir.empty()) dir = ".";
+    std::string pattern = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    int fd = mkstemp(name.data());
+    if (fd < 0) return Fail(error, "Cannot create a temporary file beside " + path + ": " + std::strerror(errno));
+    std::string tmp(name.data());
+    ::close(fd);
+    bool ok = false;
+    try {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        ok = out && produce(out);
+        out.flush();
+        ok = ok && out.good();
+        out.close();
+        ok = ok && !out.fail();
+    } catch (...) {
+        ok = false;
+    }
+    if (ok) {
+        int sync = ::open(tmp.c_str(), O_RDONLY);
+        if (sync >= 0) {
+            ok = ::fsync(sync) == 0;
+            ::close(sync);
+        }
+    }
+    // Keep the permissions of the file we replace (a temporary file is 0600).
+    std::error_code ec;
+    if (ok && fs::exists(target, ec)) fs::permissions(tmp, fs::status(target, ec).permissions(), ec);
+    else if (ok) fs::permissions(tmp, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                         fs::perms::others_read, ec);
+    if (ok && std::rename(tmp.c_str(), path.c_str()) == 0) return true;
+    std::string why = ok ? std::strerror(errno) : "write failed";
+    std::remove(tmp.c_str());
+    return Fail(error, "Cannot write " + path + ": " + why);
+}
+
+bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error) {
+    return WriteFileAtomic(
+        path,
+        [&](std::ostream& out) {
+            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            return bool(out);
+        },
+        error);
+}
+
+bool WriteLinesAtomic(const std::string& path, const std::vector<std::string>& lines, std::string* error) {
+    return WriteFileAtomic(path, JoinLines(lines), error);
+}
+
+bool FileExists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+bool FolderExists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+bool RemoveFile(const std::string& path) {
+    std::error_code ec;
+    fs::remove(path, ec);
+    return !fs::exists(path, ec);
+}
+
+bool CopyFileOver(const std::string& from, const std::string& to, std::string* error) {
+    auto bytes = ReadFileBytes(from);
+    if (!bytes) return Fail(error, "Cannot read " + from);
+    return WriteFileAtomic(to, *bytes, error);
+}
+
+bool MakeFolders(const std::string& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    return fs::is_directory(path, ec);
+}
+
+}  // namespace platform

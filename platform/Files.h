@@ -1,0 +1,41 @@
+#pragma once
+// Line files and binary files of the data folder, and the one way every
+// writer of the project replaces a file: write a temporary copy beside it,
+// flush it to disk, then rename it over the original. A crash or a failed
+// write never leaves a half-written file behind.
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The whole file as bytes; no value when it cannot be opened.
+std::optional<std::string> ReadFileBytes(const std::string& path);
+
+// The lines of a text file, each without its line end. Lines may end with
+// CR LF or LF; a last line without an end is kept, an empty tail is not a line.
+std::optional<std::vector<std::string>> ReadLines(const std::string& path);
+std::vector<std::string> SplitLines(std::string_view bytes);
+
+// Each line followed by CR LF.
+std::string JoinLines(const std::vector<std::string>& lines);
+
+// Writes `path` through a temporary copy. `produce` writes the new content;
+// when it returns false or throws, or any write fails, the original stays as
+// it was, the temporary copy is removed and the result is false (with a
+// reason in *error when given).
+bool WriteFileAtomic(const std::string& path, const std::function<bool(std::ostream&)>& produce,
+                     std::string* error = nullptr);
+bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+bool WriteLinesAtomic(const std::string& path, const std::vector<std::string>& lines,
+                      std::string* error = nullptr);
+
+bool FileExists(const std::string& path);
+bool FolderExists(const std::string& path);
+bool RemoveFile(const std::string& path);  // true when the file is gone afterwards
+bool CopyFileOver(const std::string& from, const std::string& to, std::string* error = nullptr);
+bool MakeFolders(const std::string& path);
+
+}  // namespace platform

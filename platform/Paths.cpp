@@ -1,0 +1,116 @@
+#include "platform/Paths.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/Text.h"
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+namespace {
+
+std::vector<std::string> SplitComponents(const std::string& relative) {
+    std::vector<std::string> parts;
+    std::string cur;
+    for (char c : relative) {
+        if (c == '/' || c == '\\') {
+            if (!cur.empty()) parts.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty()) parts.push_back(cur);
+    return parts;
+}
+
+}  // namespace
+
+std::string JoinPath(const std::string& folder, const std::string& relative) {
+    std::string rel = relative;
+    std::replace(rel.begin(), rel.end(), '\\', '/');
+    while (!rel.empty() && rel.front() == '/') rel.erase(rel.begin());
+    if (folder.empty()) return rel;
+    if (folder.back() == '/') return folder + rel;
+    return folder + "/" + rel;
+}
+
+std::string ResolvePath(const std::string& folder, const std::string& relative) {
+    std::string path = folder;
+    std::error_code ec;
+    for (const auto& part : SplitComponents(relative)) {
+        std::string exact = JoinPath(path, part);
+        if (fs::exists(exact, ec)) {
+            path = exact;
+            continue;
+        }
+        std::string found;
+        std::string want = UpperCase(part);
+        if (fs::is_directory(path.empty() ? "." : path, ec)) {
+            for (const auto& entry : fs::directory_iterator(path.empty() ? "." : path, ec)) {
+                std::string name = entry.path().filename().string();
+                if (UpperCase(name) == want && (found.empty() || name < found)) found = name;
+            }
+        }
+        path = JoinPath(path, found.empty() ? part : found);
+    }
+    return path;
+}
+
+bool WildcardMatch(const std::string& pattern, const std::string& name) {
+    // Iterative match with back-tracking on the last "*".
+    std::size_t p = 0, n = 0, star = std::string::npos, mark = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || UpperCaseChar(pattern[p]) == UpperCaseChar(name[n]))) {
+            ++p;
+            ++n;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            mark = n;
+        } else if (star != std::string::npos) {
+            p = star + 1;
+            n = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return names;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        if (!entry.is_regular_file(ec)) continue;
+        std::string name = entry.path().filename().string();
+        if (WildcardMatch(pattern, name)) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        std::string ua = UpperCase(a), ub = UpperCase(b);
+        return ua != ub ? ua < ub : a < b;
+    });
+    return names;
+}
+
+std::vector<std::string> ListFiles(const std::string& base, const std::string& relativeFolder,
+                                   const std::string& pattern) {
+    return ListFiles(ResolvePath(base, relativeFolder), pattern);
+}
+
+std::string FileTitle(const std::string& path) {
+    std::size_t cut = path.find_last_of("/\\");
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+std::string ProgramFolder() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    return exe.parent_path().string();
+}
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+// Text in the data folder is Windows-1252. The core keeps texts as those bytes
+// in std::string; these helpers convert at the edges and upper-case by the
+// code page, as the data's comparisons expect.
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Windows-1252 bytes to UTF-8. The five bytes the code page leaves undefined
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 control of the same number, so
+// no byte is lost on a round trip.
+std::string Cp1252ToUtf8(std::string_view bytes);
+
+// UTF-8 to Windows-1252. A character outside the code page becomes '?';
+// malformed UTF-8 bytes are taken as Windows-1252 bytes themselves.
+std::string Utf8ToCp1252(std::string_view utf8);
+
+// Upper case of one Windows-1252 character (a-z, the accented letters and the
+// three letters of 0x9A, 0x9C, 0x9E, plus 0xFF); other bytes are unchanged.
+char UpperCaseChar(char c);
+std::string UpperCase(std::string_view text);
+char LowerCaseChar(char c);
+std::string LowerCase(std::string_view text);
+
+// Removes blanks (spaces only) at both ends / at the start / at the end.
+std::string TrimBlanks(std::string_view text);
+std::string TrimRightBlanks(std::string_view text);
+
+// Replaces every occurrence of `from` (not empty) by `to`.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+// Decimal text of an integer, plain digits with a leading '-' when negative.
+std::string IntText(long long value);
+
+}  // namespace platform

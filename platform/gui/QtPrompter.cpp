@@ -1,0 +1,76 @@
+#include "platform/gui/QtPrompter.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include "platform/gui/QtText.h"
+
+namespace platform {
+
+namespace {
+
+QString FilterText(const std::vector<FileFilter>& filters) {
+    QStringList parts;
+    for (const auto& f : filters) parts << ToQString(f.description) + " (" + ToQString(f.patterns) + ")";
+    return parts.join(";;");
+}
+
+}  // namespace
+
+Answer QtPrompter::MsgBox(const std::string& text, Buttons buttons, const std::string& title, Icon icon) {
+    QMessageBox box(parent_);
+    box.setWindowTitle(title.empty() ? QApplication::applicationDisplayName() : ToQString(title));
+    box.setText(ToQString(text));
+    switch (icon) {
+        case Icon::Information: box.setIcon(QMessageBox::Information); break;
+        case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
+        case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+        case Icon::Question: box.setIcon(QMessageBox::Question); break;
+        case Icon::None: break;
+    }
+    switch (buttons) {
+        case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+        case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+        case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case Buttons::YesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
+    }
+    switch (box.exec()) {
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        case QMessageBox::Cancel: return Answer::Cancel;
+        default: return buttons == Buttons::Ok ? Answer::Ok : (buttons == Buttons::OkCancel ? Answer::Ok : Answer::Cancel);
+    }
+}
+
+std::optional<std::string> QtPrompter::InputBox(const std::string& prompt, const std::string& title,
+                                                const std::string& initial) {
+    bool ok = false;
+    QString value = QInputDialog::getText(parent_, ToQString(title), ToQString(prompt), QLineEdit::Normal,
+                                          ToQString(initial), &ok);
+    if (!ok) return std::nullopt;
+    return FromQString(value);
+}
+
+std::optional<std::string> QtPrompter::OpenFileName(const std::string& title, const std::string& folder,
+                                                    const std::vector<FileFilter>& filters) {
+    QString name = QFileDialog::getOpenFileName(parent_, ToQString(title), QString::fromStdString(folder),
+                                                FilterText(filters));
+    if (name.isEmpty()) return std::nullopt;
+    return name.toStdString();
+}
+
+std::optional<std::string> QtPrompter::SaveFileName(const std::string& title, const std::string& folder,
+                                                    const std::string& suggested,
+                                                    const std::vector<FileFilter>& filters) {
+    QString start = QString::fromStdString(folder);
+    if (!suggested.empty()) start += "/" + ToQString(suggested);
+    QString name = QFileDialog::getSaveFileName(parent_, ToQString(title), start, FilterText(filters));
+    if (name.isEmpty()) return std::nullopt;
+    return name.toStdString();
+}
+
+}  // namespace platform

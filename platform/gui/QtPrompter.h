@@ -1,0 +1,28 @@
+#pragma once
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/Prompter.h"
+
+namespace platform {
+
+// Message boxes and dialogs as Qt shows them, owned by `parent`.
+class QtPrompter : public Prompter {
+public:
+    explicit QtPrompter(QWidget* parent = nullptr) : parent_(parent) {}
+    void SetParent(QWidget* parent) { parent_ = parent; }
+
+    Answer MsgBox(const std::string& text, Buttons buttons, const std::string& title, Icon icon) override;
+    std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& initial) override;
+    std::optional<std::string> OpenFileName(const std::string& title, const std::string& folder,
+                                            const std::vector<FileFilter>& filters) override;
+    std::optional<std::string> SaveFileName(const std::string& title, const std::string& folder,
+                                            const std::string& suggested,
+                                            const std::vector<FileFilter>& filters) override;
+
+private:
+    QPointer<QWidget> parent_;
+};
+
+}  // namespace platform

@@ -1,0 +1,141 @@
+#pragma once
+// The program-wide state the core works on, as plain structs. Each struct has
+// one owner that creates and specifies it; the others read and write it by
+// reference. No hidden globals: the Program object (matching/Program.h) holds
+// one of each and hands out the parts a procedure needs.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "store/CategoryTable.h"
+#include "store/TextHelpers.h"
+
+namespace store {
+
+using Flag = std::int16_t;  // -1 true, 0 false: the only two values ever stored
+inline constexpr Flag kTrue = -1;
+inline constexpr Flag kFalse = 0;
+
+// The main window's global values that the core reads or writes. The main
+// window owns them; they live here so the core can take them by reference.
+struct MainState {
+    std::string DataFolder;             // no trailing separator; set once at start-up
+    CategoryIndex CurrentCategory = kGilled;
+    std::int16_t StartCategory = 14;    // in StartupKindOrder
+    std::int16_t CurrentListMode = 0;   // ListMode 0..11
+    std::int16_t CurrentSpecies = -1;   // -1 none
+    std::string CurrentSpeciesName;
+    std::int16_t PickedSpecies = -1;
+    std::vector<std::int16_t> ListItemSpecies;
+    std::vector<std::int16_t> MatchedSpecies;
+    std::int16_t MatchedSpeciesCount = 0;
+    std::int16_t OpenDescriptionWindows = 0;
+    Flag CompareArmed = kFalse;
+    std::int16_t RefiningMatch = 0;
+    Flag MatchCommonOnly = kFalse;
+    Flag UndoMatchCommonOnly = kFalse;
+    Flag GlossaryMode = kFalse;
+    // Screen metrics (platform::GetScreenMetrics).
+    std::int16_t LargeScreen = 1;
+    float ScreenScale = 1.0f;
+    std::array<std::int32_t, 4> WorkArea{};
+    // Context help lines 0..2824, read at start-up.
+    std::vector<std::string> ContextHelpLines = std::vector<std::string>(2825);
+    // Maintainer switches read by the store.
+    Flag VerifyCommonMode = kFalse;
+    std::string FirstDescriptionField;
+    // Editing flags read by the store and the forms.
+    Flag SpeciesDataSaved = kFalse;
+    Flag DescriptionEditPending = kFalse;
+    // The record file of the current category and its temporary copy.
+    CategoryFilePaths CategoryFiles;
+};
+
+// The user's options (user.txt, 28 lines). The main window reads and writes
+// the file; the core reads the values it needs.
+struct UserSettings {
+    std::int16_t StartCategory = 14;          // line 1, StartupKindOrder
+    std::int16_t MeasurementUnits = 0;        // line 2: 0 cm, 1 inches
+    std::int16_t DescriptionWindowLimit = 3;  // line 15: 1..3
+    Flag GoodCharactersOnly = kFalse;         // line 20
+    Flag CompareAllFeatures = kFalse;         // line 21
+    Flag CompareDifferences = kTrue;          // line 22
+    Flag ShortDescriptions = kFalse;          // line 25
+    Flag ShowCommonOnly = kFalse;             // line 26
+    std::string CommonListFile;               // line 28: full path, may be empty
+};
+
+// One byte (0 or 1) per species and character, stored character-major as in
+// the character data file: the species of one character lie side by side,
+// which is also the order the match reads them in.
+class CharacterMatrix {
+public:
+    void Reset(int speciesCount) {
+        species_ = speciesCount;
+        bytes_.assign(static_cast<std::size_t>(speciesCount) * kMatrixCharacters, 0);
+    }
+    int SpeciesCount() const { return species_; }
+    std::uint8_t Get(int species, int character) const {
+        return bytes_[static_cast<std::size_t>(character) * static_cast<std::size_t>(species_) +
+                      static_cast<std::size_t>(species)];
+    }
+    void Set(int species, int character, std::uint8_t value) {
+        bytes_[static_cast<std::size_t>(character) * static_cast<std::size_t>(species_) +
+               static_cast<std::size_t>(species)] = value;
+    }
+    // The species of one character, species 0 first.
+    const std::uint8_t* Column(int character) const {
+        return bytes_.data() + static_cast<std::size_t>(character) * static_cast<std::size_t>(species_);
+    }
+    std::vector<std::uint8_t>& Bytes() { return bytes_; }
+    const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+
+private:
+    int species_ = 0;
+    std::vector<std::uint8_t> bytes_;
+};
+
+// Ten 32-bit floats per species (even boxes a minimum, odd boxes a maximum),
+// stored box-major as in the character data file. 0 means no value.
+class MeasurementTable {
+public:
+    void Reset(int speciesCount) {
+        species_ = speciesCount;
+        values_.assign(static_cast<std::size_t>(speciesCount) * kMatrixBoxes, 0.0f);
+    }
+    int SpeciesCount() const { return species_; }
+    float Get(int species, int box) const {
+        return values_[static_cast<std::size_t>(box) * static_cast<std::size_t>(species_) +
+                       static_cast<std::size_t>(species)];
+    }
+    void Set(int species, int box, float value) {
+        values_[static_cast<std::size_t>(box) * static_cast<std::size_t>(species_) +
+                static_cast<std::size_t>(species)] = value;
+    }
+    const float* Column(int box) const {
+        return values_.data() + static_cast<std::size_t>(box) * static_cast<std::size_t>(species_);
+    }
+    std::vector<float>& Values() { return values_; }
+    const std::vector<float>& Values() const { return values_; }
+
+private:
+    int species_ = 0;
+    std::vector<float> values_;
+};
+
+// The tables of the loaded category. Built by a category load; valid until
+// the next one. Species index = 0-based position of the record in the file.
+struct CategoryState {
+    std::int16_t SpeciesCount = 0;
+    std::vector<std::string> RecordLines = std::vector<std::string>(20);
+    std::vector<std::string> FamilyOfSpecies;  // per species
+    std::vector<std::string> FullLatinNames;   // per species: LATIN NAME(S) text after its label
+    std::vector<std::string> LatinNames;       // per species: bare name, "*" when illustrated
+    std::vector<std::int16_t> CommonFlags;     // per species: > 0 in the chosen common list
+    CharacterMatrix Characters;
+    MeasurementTable Measurements;
+    std::array<Flag, 2> AllSpeciesLoaded{kFalse, kFalse};
+};
+
+}  // namespace store

@@ -1,0 +1,103 @@
+#pragma once
+// Small stateless helpers the whole program shares: bare Latin names, the
+// whole-word search, tolerant number parsing, padding and trimming, and the
+// quick-sort family whose order (including that of equal keys) the lists show.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/Text.h"
+
+namespace store {
+
+// The genus, epithet, a rank word with its epithet and a trailing "group" or
+// "complex" of a name line; authors and alternate names dropped.
+std::string GetBareName(std::string_view name);
+// The same for a LATIN NAME(S) line with or without its label; only the first
+// two apostrophes and the first caret are removed.
+std::string GetBareLatinName(std::string_view line);
+
+// Whole-word search: a hit must not touch an ASCII letter on either side.
+bool ContainsWholeWord(std::string_view text, std::string_view word);
+// 1-based position of the first whole-word hit, 0 when none.
+std::int16_t FindWholeWord(std::string_view text, std::string_view word);
+
+std::string RemoveCaret(std::string_view text);
+
+// A decimal number typed with a point or a comma as the decimal mark, with
+// blanks allowed around it. Anything else (an empty text, trailing junk,
+// digit grouping) gives no value.
+std::optional<float> ParseSingle(std::string_view text);
+
+std::string PadRight(std::string_view text, int width);
+std::string TrimLeadingSpaces(std::string_view text);
+std::string TrimLeadingSpacesWithBlank(std::string_view text);
+std::string TrimLeadingSpacesWithIndent(std::string_view text);
+
+// A row of a name table: column 1 the text shown, column 0 the species index
+// as decimal text (in the all-species index, the category code).
+using NameRow = std::array<std::string, 2>;
+using NameTable = std::vector<NameRow>;
+
+namespace detail {
+// The one quick-sort of the family: middle-value pivot, Hoare partition,
+// left part first. `keys` runs parallel to `items` and moves with them.
+template <class Item, class Key>
+void QuickSortWithKeys(std::vector<Item>& items, std::vector<Key>& keys, int lo, int hi) {
+    while (true) {
+        Key pivot = keys[static_cast<std::size_t>((lo + hi) / 2)];
+        int i = lo, j = hi;
+        do {
+            while (keys[static_cast<std::size_t>(i)] < pivot) ++i;
+            while (pivot < keys[static_cast<std::size_t>(j)]) --j;
+            if (i <= j) {
+                std::swap(items[static_cast<std::size_t>(i)], items[static_cast<std::size_t>(j)]);
+                std::swap(keys[static_cast<std::size_t>(i)], keys[static_cast<std::size_t>(j)]);
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (lo < j) QuickSortWithKeys(items, keys, lo, j);
+        if (i < hi) {
+            lo = i;  // the second call of the recursion, as a loop
+            continue;
+        }
+        return;
+    }
+}
+}  // namespace detail
+
+// Sorts entries lo..hi (inclusive) of a list of values by value.
+template <class T>
+void QuickSortArr(std::vector<T>& list, int lo, int hi) {
+    if (lo >= hi) return;
+    std::vector<T> keys(list);
+    detail::QuickSortWithKeys(list, keys, lo, hi);
+}
+
+// Sorts texts lo..hi by their upper-cased text.
+void QuickSortNamesArr(std::vector<std::string>& list, int lo, int hi);
+
+// Sorts rows lo..hi of a two-column table by the value in column 1 (numbers
+// by size when the column holds numbers).
+template <class Value>
+void QuickSortPairArr(std::vector<std::array<Value, 2>>& table, int lo, int hi) {
+    if (lo >= hi) return;
+    std::vector<Value> keys;
+    keys.reserve(table.size());
+    for (const auto& row : table) keys.push_back(row[1]);
+    detail::QuickSortWithKeys(table, keys, lo, hi);
+}
+
+// Sorts rows lo..hi of a name table by the upper-cased text of column 1.
+void QuickSortTaxonArr(NameTable& table, int lo, int hi);
+
+// Whole-table conveniences.
+inline void SortNames(std::vector<std::string>& list) { QuickSortNamesArr(list, 0, static_cast<int>(list.size()) - 1); }
+inline void SortTaxa(NameTable& table) { QuickSortTaxonArr(table, 0, static_cast<int>(table.size()) - 1); }
+
+}  // namespace store

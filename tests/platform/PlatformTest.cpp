@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "platform/DataLocation.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/ScreenMetrics.h"
+#include "platform/Text.h"
+#include "tests/support/TempDir.h"
+
+using namespace platform;
+using testsupport::TempDir;
+
+TEST(Codec, RoundTripsEveryByte) {
+    std::string all;
+    for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+    EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
+}
+
+TEST(Codec, MapsTheSpecialRangeAndLatin1) {
+    EXPECT_EQ(Cp1252ToUtf8("\x80"), "\xE2\x82\xAC");           // euro sign
+    EXPECT_EQ(Cp1252ToUtf8("Gr\xF6ger"), "Gr\xC3\xB6ger");      // o umlaut
+    EXPECT_EQ(Utf8ToCp1252("\xE2\x80\x99"), "\x92");            // right single quote
+    EXPECT_EQ(Utf8ToCp1252("\xE6\x97\xA5"), "?");                // not in the code page
+}
+
+TEST(Codec, UpperCasesByTheCodePage) {
+    EXPECT_EQ(UpperCase("boletus \xE9\xF6\xFF"), "BOLETUS \xC9\xD6\x9F");
+    EXPECT_EQ(UpperCase("\xF7"), "\xF7");  // the division sign has no case
+}
+
+TEST(LineFiles, ReadsCrLfAndLfAlike) {
+    EXPECT_EQ(SplitLines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(SplitLines("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
+    EXPECT_TRUE(SplitLines("").empty());
+}
+
+TEST(LineFiles, WritesCrLf) {
+    TempDir dir;
+    ASSERT_TRUE(WriteLinesAtomic(dir / "x.txt", {"one", "", "three"}));
+    EXPECT_EQ(dir.Read("x.txt"), "one\r\n\r\nthree\r\n");
+}
+
+TEST(AtomicRewrite, FailedProducerLeavesOriginalWhole) {
+    TempDir dir;
+    dir.Write("gil.txt", "original");
+    std::string error;
+    bool ok = WriteFileAtomic(
+        dir / "gil.txt",
+        [](std::ostream& out) {
+            out << "half of the new";
+            return false;
+        },
+        &error);
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(dir.Read("gil.txt"), "original");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "temporary copy left";
+}
+
+TEST(AtomicRewrite, ThrowingProducerLeavesOriginalWhole) {
+    TempDir dir;
+    dir.Write("gil.txt", "original");
+    bool ok = WriteFileAtomic(dir / "gil.txt", [](std::ostream& out) -> bool {
+        out << "partial";
+        throw std::runtime_error("disk gone");
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(dir.Read("gil.txt"), "original");
+}
+
+TEST(AtomicRewrite, MissingFolderIsAnErrorNotACrash) {
+    TempDir dir;
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomic(dir / "nowhere/x.txt", "x", &error));
+    EXPECT_NE(error.find("nowhere"), std::string::npos);
+}
+
+TEST(Paths, ResolvesWithoutRegardToCase) {
+    TempDir dir;
+    dir.Write("images_g/X.JPG", "j");
+    EXPECT_EQ(ResolvePath(dir.path(), "Images_G\\x.jpg"), dir / "images_g/X.JPG");
+    // A name that does not exist is kept as written, for files to be made.
+    EXPECT_EQ(ResolvePath(dir.path(), "Images_G\\new.jpg"), dir / "images_g/new.jpg");
+}
+
+TEST(Paths, ListsMatchingFilesSortedIgnoringCase) {
+    TempDir dir;
+    for (auto n : {"b.jpg", "A.JPG", "c.txt", "bol_genera.txt", "gil_Genera.txt", "ab_genera.txt"})
+        dir.Write(std::string("pics/") + n, "");
+    EXPECT_EQ(ListFiles(dir.path(), "PICS", "*.jpg"), (std::vector<std::string>{"A.JPG", "b.jpg"}));
+    EXPECT_EQ(ListFiles(dir / "pics", "???_genera.txt"),
+              (std::vector<std::string>{"bol_genera.txt", "gil_Genera.txt"}));
+    EXPECT_TRUE(ListFiles(dir / "missing", "*").empty());
+}
+
+TEST(Paths, FileTitleSplitsAtEitherSeparator) {
+    EXPECT_EQ(FileTitle("/home/u/list.qzc"), "list.qzc");
+    EXPECT_EQ(FileTitle("C:\\data\\Everything.qzc"), "Everything.qzc");
+    EXPECT_EQ(FileTitle("plain"), "plain");
+}
+
+struct DataLocCase {
+    std::string content;
+    std::string expected;
+};
+
+class DataLocation : public ::testing::TestWithParam<DataLocCase> {};
+
+TEST_P(DataLocation, ReadsFirstLine) {
+    TempDir dir;
+    dir.Write("dataloc.txt", GetParam().content);
+    EXPECT_EQ(ReadDataLocationFile(dir.path()), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DataLocation,
+                         ::testing::Values(DataLocCase{"  D:\\Fungi\\Data\\  \r\n", "D:\\Fungi\\Data"},
+                                           DataLocCase{"D:\\Fungi\\Data\\\\\r\n", "D:\\Fungi\\Data\\"},
+                                           DataLocCase{"/srv/fungi/\r\n/other\r\n", "/srv/fungi"},
+                                           DataLocCase{"   \r\n/second\r\n", ""}, DataLocCase{"", ""},
+                                           DataLocCase{"/srv/fungi", "/srv/fungi"}));
+
+TEST(DataLocationFallback, MissingFileGivesUserFolder) {
+    TempDir dir;
+    EXPECT_EQ(ReadDataLocationFile(dir.path()), "");
+    setenv("XDG_DATA_HOME", (dir / "xdg").c_str(), 1);
+    EXPECT_EQ(FindDataFolder(dir.path()), dir / "xdg/Sorvanta");
+}
+
+TEST(ScreenMetrics, NormalAndLargeFontScreens) {
+    ScreenInfo normal{15, 15, 1024, {0, 0, 1280, 994}};
+    ScreenValues v = GetScreenMetrics(normal);
+    EXPECT_FLOAT_EQ(v.ScreenScale, 1.0f);
+    EXPECT_EQ(v.LargeScreen, 1);
+    EXPECT_EQ(v.WorkArea[2], 1280 * 15);
+    EXPECT_EQ(v.WorkArea[3], 994 * 15);
+
+    ScreenInfo large{12, 12, 600, {0, 0, 800, 600}};
+    v = GetScreenMetrics(large);
+    EXPECT_FLOAT_EQ(v.ScreenScale, 0.8f);
+    EXPECT_EQ(v.LargeScreen, 0);
+    EXPECT_EQ(v.WorkArea[2], 800 * 12);
+}

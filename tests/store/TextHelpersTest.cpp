@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "store/CategoryTable.h"
+#include "store/TextHelpers.h"
+
+using namespace store;
+
+struct BareCase {
+    const char* name;
+    const char* bare;
+};
+
+class BareName : public ::testing::TestWithParam<BareCase> {};
+
+TEST_P(BareName, FollowsTheNameRule) { EXPECT_EQ(GetBareName(GetParam().name), GetParam().bare); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, BareName,
+    ::testing::Values(BareCase{"Agaricus augustus Fr.", "Agaricus augustus"},
+                      BareCase{"Amanita muscaria var. formosa (Pers.) Bertill.; Amanita formosa",
+                               "Amanita muscaria var. formosa"},
+                      BareCase{"Hygrocybe conica group", "Hygrocybe conica group"},
+                      BareCase{"Hygrocybe conica group sensu lato", "Hygrocybe conica group"},
+                      BareCase{"Suillus 'granulatus' Fr.; Boletus granulatus", "Suillus granulatus"},
+                      BareCase{"Lactarius deliciosus var. deterrimus Gr\xF6ger", "Lactarius deliciosus var. deterrimus"},
+                      BareCase{"Amanita 'sp. 1'", "Amanita sp."}, BareCase{"Boletus edulis var", "Boletus edulis"},
+                      BareCase{"Amanita", "Amanita"}, BareCase{"Cortinarius group", "Cortinarius group"},
+                      BareCase{"", ""}, BareCase{"Russula xerampelina complex Fr.", "Russula xerampelina complex"},
+                      BareCase{"Tricholoma equestre subsp. auratum (Fr.) Gill.", "Tricholoma equestre subsp. auratum"},
+                      BareCase{"Boletus edulis^ Bull.", "Boletus edulis"}));
+
+TEST(BareLatinName, StripsLabelAndOnlyFirstMarks) {
+    EXPECT_EQ(GetBareLatinName("LATIN NAME(S)  Russula emetica (Schaeff.) Pers.; Agaricus emeticus"),
+              "Russula emetica");
+    EXPECT_EQ(GetBareLatinName("  Suillus 'granulatus' Fr."), "Suillus granulatus");
+    // Only the first two apostrophes go.
+    EXPECT_EQ(GetBareLatinName("Amanita 'sp.' 'x'"), "Amanita sp.");
+}
+
+TEST(WholeWord, BoundariesAreAsciiLetters) {
+    EXPECT_TRUE(ContainsWholeWord("WA, OR", "OR"));
+    EXPECT_TRUE(ContainsWholeWord("OR.", "OR"));
+    EXPECT_FALSE(ContainsWholeWord("ORegon", "OR"));
+    EXPECT_FALSE(ContainsWholeWord("NOR", "OR"));
+    EXPECT_FALSE(ContainsWholeWord("aaa", "aa"));
+    EXPECT_TRUE(ContainsWholeWord("x1OR2", "OR"));
+    EXPECT_EQ(FindWholeWord("NMexico and Mexico", "Mexico"), 13);
+    EXPECT_EQ(FindWholeWord("", "OR"), 0);
+}
+
+TEST(ParseSingle, PointOrCommaAndNothingElse) {
+    EXPECT_FLOAT_EQ(*ParseSingle("2,5"), 2.5f);
+    EXPECT_FLOAT_EQ(*ParseSingle("2.5"), 2.5f);
+    EXPECT_FLOAT_EQ(*ParseSingle(" 12 "), 12.0f);
+    EXPECT_FLOAT_EQ(*ParseSingle(".5"), 0.5f);
+    EXPECT_FALSE(ParseSingle("2.5cm"));
+    EXPECT_FALSE(ParseSingle(""));
+    EXPECT_FALSE(ParseSingle("abc"));
+    EXPECT_FALSE(ParseSingle("1,234.5"));
+}
+
+TEST(PadAndTrim, Widths) {
+    EXPECT_EQ(PadRight("abc", 5), "abc  ");
+    EXPECT_EQ(PadRight("abc", 2), "abc");
+    EXPECT_EQ(TrimLeadingSpacesWithIndent("   x"), "  x");
+    EXPECT_EQ(TrimLeadingSpacesWithBlank("x "), " x ");
+    EXPECT_EQ(TrimLeadingSpaces("    "), "");
+    EXPECT_EQ(TrimLeadingSpaces("\tx"), "\tx");  // a tab is not a blank
+}
+
+TEST(QuickSort, EqualKeysSwapAsTheAlgorithmDoes) {
+    NameTable t{{"0", "b"}, {"1", "B"}};
+    QuickSortTaxonArr(t, 0, 1);
+    EXPECT_EQ(t[0][0], "1");
+    EXPECT_EQ(t[1][0], "0");
+}
+
+TEST(QuickSort, TaxonOrderIgnoresCasePunctuationFirst) {
+    NameTable t{{"0", "boletus"}, {"1", "Amanita"}, {"2", "amanita*"}, {"3", "Agaricus"}, {"4", "1abc"}};
+    SortTaxa(t);
+    std::vector<std::string> order;
+    for (auto& r : t) order.push_back(r[1]);
+    EXPECT_EQ(order, (std::vector<std::string>{"1abc", "Agaricus", "Amanita", "amanita*", "boletus"}));
+}
+
+TEST(QuickSort, SubrangeOnlyAndNumbersBySize) {
+    std::vector<std::string> names{"z", "c", "B", "a"};
+    QuickSortNamesArr(names, 1, 3);
+    EXPECT_EQ(names, (std::vector<std::string>{"z", "a", "B", "c"}));
+    std::vector<std::array<int, 2>> pairs{{0, 10}, {1, 9}, {2, 100}};
+    QuickSortPairArr(pairs, 0, 2);
+    EXPECT_EQ(pairs[0][0], 1);
+    EXPECT_EQ(pairs[2][0], 2);
+    std::vector<int> values{3, 1, 2};
+    QuickSortArr(values, 0, 2);
+    EXPECT_EQ(values, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(CategoryTable, CodesOrdersAndPaths) {
+    EXPECT_EQ(CategoryFromPrefix("Bol"), 0);
+    EXPECT_EQ(CategoryFromPrefix("BOL"), 0);
+    EXPECT_EQ(CategoryFromPrefix("gil"), 14);
+    EXPECT_FALSE(CategoryFromPrefix(""));
+    EXPECT_FALSE(CategoryFromPrefix("xyz"));
+    EXPECT_EQ(CategoryFromStartupKind(6), kPuffballs);
+    EXPECT_EQ(CategoryFromStartupKind(4), kCups);
+    EXPECT_EQ(CategoryFromStartupKind(12), kBirdsNests);
+    EXPECT_FALSE(CategoryFromStartupKind(15));
+    for (CategoryIndex i = 0; i < kCategoryCount; ++i) EXPECT_EQ(CategoryFromStartupKind(StartupKindFromCategory(i)), i);
+    EXPECT_EQ(Category(kCrusts).MeasurementCount, 6);
+    EXPECT_EQ(Category(kClubs).RecordLineCount, 18);
+    EXPECT_EQ(Category(kGilled).DescriptionFieldCount, 21);
+    auto paths = SetCategoryFilePaths("/d", kBirdsNests);
+    EXPECT_EQ(paths.DataFile, "/d/bir.txt");
+    EXPECT_EQ(paths.TempFile, "/d/bir.tmp");
+}
