@@ -30,11 +30,11 @@ void AddCommonPlaces(EntryFormDefinition& form) {
         Place(form, "PercentMatchUp", -1, -1, {2830, 6960, 270, 315}, ">");
         // On the first page, as the design has it.
         Place(form, "lblPercent", -1, 0, {1800, 6700, 1500, 240}, "% Match desired");
-        Place(form, "lblLoading", -1, 0, {6825, 7290, 2900, 225}, "Loading information from file");
+        Place(form, "lblLoading", -1, 0, {6825, 7690, 2900, 225}, "Loading information from file");
         Place(form, "shape2", -1, 0, {6825, 7560, 2900, 120});
         Place(form, "shape3", -1, 0, {6825, 7560, 0, 120});
     } else {
-        Place(form, "lblLoading", -1, 0, {6825, 7290, 2900, 225}, "Loading information from file");
+        Place(form, "lblLoading", -1, 0, {6825, 7690, 2900, 225}, "Loading information from file");
         Place(form, "shape2", -1, 0, {6825, 7560, 2900, 120});
         Place(form, "shape3", -1, 0, {6825, 7560, 0, 120});
     }

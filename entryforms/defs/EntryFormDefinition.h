@@ -5,14 +5,17 @@
 // pictures with their click maps, its help numbering, its good characters and
 // the design place of every control. Constant for the life of the program.
 //
-// Geometry is in twips (15 per pixel at design size). Design places are
-// relative to their container:
-//   - a frame, a loose control of a page, a picture outside any frame: the
-//     tab page, whose Top 0 is where the layout puts 400 twips below the
-//     window's top (the layout's common rule Top := 400 + s x Top);
-//   - a check box, a swatch, a picture inside a frame: the frame;
-//   - a control on the window over every page (Tab = -1): the window;
-//   - a description label or field: the description frame Frame4.
+// Geometry is in twips (15 per pixel at design size). Design places are the
+// values LayoutEntryForm reads, relative to their container:
+//   - a check box, a swatch, a picture or shape inside a frame: the frame;
+//   - a description label or field: the description frame Frame4;
+//   - everything else (frames, size boxes, labels, buttons, text boxes):
+//     the window's client area. The layout moves frames and the bottom row
+//     with Top := 400 + s x Top (the 400 twips leave room for the tab
+//     strip), so their design tops start at 0; the controls it never moves
+//     (size boxes with their labels and spin buttons, Label1,
+//     LabelColorChanges, lblChoose, lblLoading, Image5, Image6) have their
+//     final place as design place, below the tab strip.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -142,7 +145,8 @@ struct ControlPlace {
     std::int16_t Index = -1;
     std::int16_t Tab = -1;  // -1: on the window, over every page
     Rect Design;
-    std::string Caption;    // design caption or text, may be empty
+    std::string Caption;      // design caption or text, may be empty
+    std::int16_t Frame = -1;  // >= 0: inside that frame (Design in its coordinates)
 };
 
 struct TabPage {
