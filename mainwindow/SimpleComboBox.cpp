@@ -27,23 +27,15 @@ SimpleComboBox::SimpleComboBox(QWidget* parent) : QWidget(parent) {
     Relayout();
 }
 
-int SimpleComboBox::ListIndex() const {
-    auto* item = list_->currentItem();
-    return item && item->isSelected() ? list_->currentRow() : -1;
-}
+int SimpleComboBox::ListIndex() const { return list_->currentRow(); }
 
 void SimpleComboBox::SetListIndex(int row) {
-    if (row < 0 || row >= list_->count()) {
-        if (list_->currentRow() != -1) list_->setCurrentRow(-1);
+    if (row < 0 || row >= list_->count()) row = -1;
+    if (row == list_->currentRow()) return;
+    if (row < 0) {
+        list_->setCurrentRow(-1);
         list_->clearSelection();
         return;
-    }
-    if (row == ListIndex()) return;
-    if (list_->currentRow() == row) {
-        // Current but not selected: step off it quietly so the pick is raised.
-        filling_ = true;
-        list_->setCurrentRow(-1);
-        filling_ = false;
     }
     list_->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
 }
