@@ -327,9 +327,10 @@ void MainWindow::BuildMenus() {
     match->setObjectName("mnuSorvanta");
     AddAction(match, "mnuSorvantaMakeANewMatch", "Make A &New Match", [this] { mnuSorvantaMakeaNewMatch_Click(); });
     AddAction(match, "mnuSorvantaChangeTheMatch", "&Change the Match", [this] { mnuSorvantaChangeTheMatch_Click(); });
-    AddAction(match, "mnuSorvantaBestCharacters", "&Best Characters");
+    AddAction(match, "mnuSorvantaBestCharacters", "&Best Characters", [this] { mnuSorvantaBestCharacters_Click(); });
     match->addSeparator();
-    AddAction(match, "mnuSorvantaViewCharactersChecked", "&View Characters Checked");
+    AddAction(match, "mnuSorvantaViewCharactersChecked", "&View Characters Checked",
+              [this] { mnuSorvantaViewCharactersChecked_Click(); });
     AddAction(match, "mnuSorvantaCompareTo", "Co&mpare To", [this] { program_.main.CompareArmed = -1; });
     AddAction(match, "mnuSorvantaMatchCommonOnly", "Match Common &Only", [this] { mnuSorvantaMatchCommonOnly_Click(); });
     AddAction(match, "mnuSorvantaMatchAllSpecies", "Match &All Species", [this] { mnuSorvantaMatchAllSpecies_Click(); });
@@ -496,6 +497,10 @@ void MainWindow::ShowStatus(const std::string& text) {
     statusText_ = text;
     TwipRect r = StatusLineRect(120, client_->height() * tppY_, Twips(std::max(width(), frameGeometry().width())));
     QRect g = Px(r);
+    // While the Reduce button and its label are hidden the line may use
+    // their room too, so a long hint is not cut off.
+    if (cmdReduce_->isHidden() && lblPercentUsed_->isHidden())
+        g.setWidth(std::max(g.width(), client_->width() - g.left() - 8));
     // 200 twips is one line of the label's font; keep the text whole.
     g.setHeight(std::max(g.height(), labelStatusLine_->fontMetrics().height()));
     g.moveTop(std::min(g.top(), client_->height() - g.height()));
@@ -615,7 +620,8 @@ void MainWindow::HideWelcomePanel() {
 
 void MainWindow::UnloadSecondaryForms() {
     if (instructions_) instructions_->close();
-    // The picture, viewing and entry-form windows close through their owners.
+    // The fifteen entry forms, after the secondary windows.
+    if (framework_) framework_->UnloadAllForms();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -766,6 +772,7 @@ void MainWindow::CheckListItem(int kind) {
 
 void MainWindow::ListCommand(int kind) {
     LeaveGlossaryMode();
+    UnloadEntryForm();
     program_.main.CurrentListMode = static_cast<std::int16_t>(kind);
     ShowList();
     UncheckListMenus();
@@ -999,6 +1006,7 @@ void MainWindow::mnuListGlossary_Click() {
         return;
     }
     HideWelcomePanel();
+    UnloadEntryForm();
     m.GlossaryMode = -1;
     savedListMode_ = m.CurrentListMode;
     savedStatus_ = statusText_;
@@ -1175,6 +1183,36 @@ void MainWindow::FormatDescription(const std::string& text, int window) {
     pane->moveCursor(QTextCursor::Start);
 }
 
+// -------------------------------------------------------------- entry forms
+
+void MainWindow::SetEntryForms(entryforms::DesignProvider designs, entryforms::EntryForms::Builder builder) {
+    framework_.reset();
+    forms_ = std::make_unique<entryforms::EntryForms>(std::move(designs), std::move(builder));
+    framework_ = std::make_unique<entryforms::Framework>(program_, formState_, *this, *forms_, prompter_);
+}
+
+void MainWindow::UnloadEntryForm() {
+    if (framework_) framework_->UnloadForm();
+}
+
+void MainWindow::Beep() { QApplication::beep(); }
+void MainWindow::UnloadInstructions() {
+    if (instructions_) instructions_->close();
+}
+void MainWindow::SetMenuEnabled(const std::string& item, bool enabled) {
+    if (QAction* a = Action(item)) a->setEnabled(enabled);
+}
+int MainWindow::ListCount() const { return comboBox1_->ListCount(); }
+int MainWindow::ListIndex() const { return comboBox1_->ListIndex(); }
+void MainWindow::SetListIndex(int row) { comboBox1_->SetListIndex(row); }
+std::string MainWindow::ListText(int row) const { return platform::FromQString(comboBox1_->List(row)); }
+void MainWindow::ParseSearchText() {
+    if (parseSearchText) parseSearchText();
+}
+void MainWindow::MatchSpecies() {
+    if (runMatch) runMatch();
+}
+
 // ------------------------------------------------------------ Match menu
 
 void MainWindow::mnuSorvantaOpening() {
@@ -1197,25 +1235,38 @@ void MainWindow::mnuSorvantaOpening() {
 }
 
 void MainWindow::mnuSorvantaMakeaNewMatch_Click() {
+    PromptSaveChanges();
     HideWelcomePanel();
     LeaveGlossaryMode();
-    auto& mt = program_.match;
-    mt.EntryMode = matching::Identify;
-    program_.main.RefiningMatch = 0;
-    mt.WorkingCriteria.AnyRequired = mt.WorkingCriteria.AnyNever = mt.WorkingCriteria.AnyOr =
-        mt.WorkingCriteria.AnyAnd = 0;
-    mt.SizeRequired.fill(0);
-    mt.SearchText.clear();
-    mt.GenusFilter.clear();
-    mt.FamilyFilter.clear();
+    if (!framework_) return;
+    framework_->Form().SetValue(matching::Named("chkMatchCase"), 0);
+    framework_->Form().SetValue(matching::Named("chkWholeWord"), 0);
+    // The framework unticks every box through the character clicks with
+    // nothing armed, puts "100" in the percent box and shows the form.
+    framework_->MakeANewMatch();
     if (program_.settings.ShowInstructions == 1) mnuHelpShowInstructions_Click();
 }
 
 void MainWindow::mnuSorvantaChangeTheMatch_Click() {
+    PromptSaveChanges();
     LeaveGlossaryMode();
-    program_.match.EntryMode = matching::Identify;
-    program_.main.RefiningMatch = 1;
-    program_.match.WorkingCriteria = program_.match.LastMatchCriteria;
+    // The arming of the last session is cleared before the ticks go back on
+    // the form, so no stale mode is applied to the restored characters.
+    if (framework_) framework_->ChangeTheMatch();
+}
+
+void MainWindow::mnuSorvantaBestCharacters_Click() {
+    LeaveGlossaryMode();
+    CloseDescriptionWindows();
+    if (computeBestCharacters) computeBestCharacters();
+}
+
+void MainWindow::mnuSorvantaViewCharactersChecked_Click() {
+    LeaveGlossaryMode();
+    CloseDescriptionWindows();
+    if (!framework_) return;
+    framework_->RestoreLastMatch();
+    if (listCharactersChecked) listCharactersChecked();
 }
 
 void MainWindow::mnuSorvantaUndoLastMatch_Click() {
@@ -1242,6 +1293,10 @@ void MainWindow::mnuSorvantaUndoLastMatch_Click() {
 
 void MainWindow::mnuSorvantaMatchCommonOnly_Click() {
     program_.main.MatchCommonOnly = -1;
+    if (framework_) {
+        framework_->RestoreLastMatch();
+        framework_->cmdShowMatches_Click();
+    }
     program_.main.UndoMatchCommonOnly = 0;
     Action("mnuSorvantaMatchCommonOnly")->setVisible(false);
     Action("mnuSorvantaMatchAllSpecies")->setVisible(true);
@@ -1256,12 +1311,17 @@ void MainWindow::mnuSorvantaMatchAllSpecies_Click() {
             "species,\r\nyou may click again on Options -> Show Common Species Only.",
             platform::Buttons::OkCancel, "Show All Species");
         if (answer != platform::Answer::Ok) return;
+        // Options > Show All Species.
         program_.settings.ShowCommonOnly = 0;
-        SaveUserSettings();
-        SetMainCaption();
         ApplySettingsToMenus();
+        SetMainCaption();
+        SaveUserSettings();
     }
     program_.main.MatchCommonOnly = 0;
+    if (framework_) {
+        framework_->RestoreLastMatch();
+        framework_->cmdShowMatches_Click();
+    }
     program_.main.UndoMatchCommonOnly = -1;
     Action("mnuSorvantaMatchCommonOnly")->setVisible(true);
     Action("mnuSorvantaMatchCommonOnly")->setEnabled(true);
@@ -1273,10 +1333,14 @@ void MainWindow::mnuSorvantaRevertToGenusOnly_Click() {
     LeaveGlossaryMode();
     std::string genus = program_.match.GenusFilter;
     mnuSorvantaMakeaNewMatch_Click();
-    program_.match.GenusFilter = genus;
+    if (!framework_) return;
+    framework_->Form().SetText(matching::Named("TextSpecies"), genus);
+    framework_->cmdShowMatches_Click();
 }
 
-void MainWindow::cmdReducePercentBy10_Click() {}
+void MainWindow::cmdReducePercentBy10_Click() {
+    if (reducePercentAndRematch) reducePercentAndRematch();
+}
 
 void MainWindow::mnuHelpShowInstructions_Click() {
     if (instructions_) {

@@ -13,6 +13,10 @@
 #include <memory>
 #include <optional>
 
+#include "entryforms/EntryForms.h"
+#include "entryforms/FormHost.h"
+#include "entryforms/FormState.h"
+#include "entryforms/Framework.h"
 #include "mainwindow/CategoryBackend.h"
 #include "mainwindow/InstructionsWindow.h"
 #include "mainwindow/ListFiles.h"
@@ -46,7 +50,7 @@ struct StartOptions {
     bool showChooser = true;
 };
 
-class MainWindow : public QMainWindow, public store::MainServices {
+class MainWindow : public QMainWindow, public store::MainServices, public entryforms::FormHost {
     Q_OBJECT
 public:
     MainWindow(matching::Program& program, platform::Prompter& prompter,
@@ -63,6 +67,35 @@ public:
     void SetProgressFill(double fraction) override;
     void HideProgressBar() override;
     void SetBusy(bool busy) override;
+
+    // The entry forms: their designs and how a form is built (on the screen
+    // or headless). Until this is called the Match menu has no form to show.
+    void SetEntryForms(entryforms::DesignProvider designs, entryforms::EntryForms::Builder builder);
+    entryforms::Framework* Framework() const { return framework_.get(); }
+    entryforms::FormState& FormState() { return formState_; }
+    // Runs the match on the current form (the engine's MatchSpecies) and the
+    // word search's parsing; set by the program, replaced in tests.
+    std::function<void()> runMatch;
+    std::function<void()> parseSearchText;
+    std::function<void()> reducePercentAndRematch;
+    std::function<void()> computeBestCharacters;
+    std::function<void()> listCharactersChecked;
+
+    // entryforms::FormHost
+    void Beep() override;
+    void UnloadInstructions() override;
+    void UnloadFindBox() override {}
+    void SetMenuEnabled(const std::string& item, bool enabled) override;
+    int ListCount() const override;
+    int ListIndex() const override;
+    void SetListIndex(int row) override;
+    std::string ListText(int row) const override;
+    void PromptSaveChanges() override {}
+    bool ValidateSpeciesFields() override { return true; }
+    void SaveEditedDescription() override {}
+    void SaveSpeciesCharacters() override {}
+    void ParseSearchText() override;
+    void MatchSpecies() override;
 
     // Start-up pieces.
     void GetScreenMetrics();
@@ -123,6 +156,9 @@ public:
     void cmdReducePercentBy10_Click();
     void mnuHelpShowInstructions_Click();
     void mnuSorvantaOpening();
+    void mnuSorvantaBestCharacters_Click();
+    void mnuSorvantaViewCharactersChecked_Click();
+    void UnloadEntryForm();
 
     // Access for other windows and tests.
     matching::Program& program() { return program_; }
@@ -226,6 +262,11 @@ private:
     int glossaryPickIndex_ = -1;
     std::string glossaryPickText_;
     std::vector<std::array<std::string, 2>> glossary_;  // term, definition
+
+    // Entry forms.
+    entryforms::FormState formState_;
+    std::unique_ptr<entryforms::EntryForms> forms_;
+    std::unique_ptr<entryforms::Framework> framework_;
 
     // Busy pointer nesting.
     int busy_ = 0;
