@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/ListRows.h"
 #include "matching/Program.h"
 #include "platform/Prompter.h"
 #include "store/MainServices.h"
@@ -23,8 +22,6 @@ public:
     // empty, never half loaded.
     virtual void RefreshCategory(matching::Program& program, store::MainServices& services,
                                  platform::Prompter& prompter) = 0;
-    // The name tables of the loaded category (and of all categories, once built).
-    virtual const ListSources& Sources() const = 0;
     // Builds the index of all fifteen categories when it is not built.
     virtual void BuildAllSpeciesIndex(matching::Program& program, store::MainServices& services,
                                       platform::Prompter& prompter) = 0;

@@ -829,11 +829,10 @@ void MainWindow::ShowList() {
     comboBox1_->Clear();
     SetBusy(true);
     if (IsAllCategoryKind(kind) && cat.AllSpeciesLoaded[0] == 0) backend_->BuildAllSpeciesIndex(program_, *this, prompter_);
-    const ListSources& src = backend_->Sources();
     const auto& info = store::Category(m.CurrentCategory);
     switch (kind) {
         case ListSelectedSpecies: {
-            auto rows = MatchedListRows(src, cat, program_.match, commonOnly || m.MatchCommonOnly == -1, m.MatchedSpecies);
+            auto rows = MatchedListRows(cat, program_.match, commonOnly || m.MatchCommonOnly == -1, m.MatchedSpecies);
             m.MatchedSpeciesCount = static_cast<std::int16_t>(m.MatchedSpecies.size());
             FillRows(rows);
             ShowListStatus();
@@ -849,12 +848,12 @@ void MainWindow::ShowList() {
             if (similarReference_ < 0 || similarReference_ >= cat.SpeciesCount) {
                 // No species was ever current: the category list stands in.
                 m.CurrentListMode = ListCategory;
-                FillRows(NameListRows(ListCategory, src, commonOnly));
+                FillRows(NameListRows(ListCategory, cat, commonOnly));
                 ShowListStatus();
                 break;
             }
             ShowProgressBar();
-            auto rows = SimilarListRows(src, cat, similarReference_, info.MeasurementCount, info.CharacterCount,
+            auto rows = SimilarListRows(cat, similarReference_, info.MeasurementCount, info.CharacterCount,
                                         commonOnly, [this](double f) { SetProgressFill(f); });
             HideProgressBar();
             FillRows(rows);
@@ -862,7 +861,7 @@ void MainWindow::ShowList() {
             break;
         }
         default:
-            FillRows(NameListRows(kind, src, commonOnly));
+            FillRows(NameListRows(kind, cat, commonOnly));
             ShowListStatus();
             break;
     }
@@ -881,8 +880,8 @@ void MainWindow::ShowListStatus() {
     in.largeScreen = m.LargeScreen;
     in.illustrationMode = program_.settings.IllustrationMode;
     in.gilledCurrent = m.CurrentCategory == store::kGilled;
-    in.gilledPhotoCount = backend_->Sources().GilledPhotoCount;
-    in.nongilledPhotoCount = backend_->Sources().NongilledPhotoCount;
+    in.gilledPhotoCount = program_.category.GilledPhotoCount;
+    in.nongilledPhotoCount = program_.category.NongilledPhotoCount;
     in.commonListFile = program_.settings.CommonListFile;
     ShowStatus(ListStatusText(in));
 }

@@ -175,7 +175,6 @@ public:
     QPushButton* cmdReducePercentBy10() const { return cmdReduce_; }
     QLabel* lblPercentUsed() const { return lblPercentUsed_; }
     int twipsPerPixel() const { return tppX_; }
-    const ListSources& Sources() const { return backend_->Sources(); }
     CategoryBackend& Backend() { return *backend_; }
     int PickedListIndex() const { return pickedListIndex_; }
     const std::vector<std::string>& ListItems() const { return listItems_; }

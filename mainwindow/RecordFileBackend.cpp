@@ -1,4 +1,5 @@
 // A category backend that reads the record and character files itself.
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <set>
@@ -65,12 +66,6 @@ public:
         CategoryRecords read = ReadRecords(p.main.DataFolder, c);
         if (!read.error.empty()) prompter.MsgBox(read.error, platform::Buttons::Ok, "", platform::Icon::Warning);
         records_ = std::move(read.records);
-        keepAll_ = sources_.AllSpecies;
-        ListSources s;
-        s.AllSpecies = std::move(keepAll_);
-        s.AllCommonSpecies = sources_.AllCommonSpecies;
-        s.AllIllustratedSpecies = sources_.AllIllustratedSpecies;
-        s.AllIllustratedCommonSpecies = sources_.AllIllustratedCommonSpecies;
         auto illustrated = IllustratedNames(p.main.DataFolder, c == store::kGilled);
         std::set<std::string> common;
         if (auto lines = platform::ReadLines(p.settings.CommonListFile))
@@ -78,59 +73,73 @@ public:
 
         auto& cat = p.category;
         const int n = static_cast<int>(records_.size());
+        cat.LoadedCategory = c;
         cat.SpeciesCount = static_cast<std::int16_t>(n);
         cat.LatinNames.clear();
         cat.FullLatinNames.clear();
         cat.FamilyOfSpecies.clear();
+        cat.CommonIndexes.clear();
+        cat.IllustratedSpecies.clear();
+        cat.IllustratedCommonSpecies.clear();
+        cat.SpeciesNames.clear();
+        cat.CommonSpeciesNames.clear();
+        cat.EnglishNames.clear();
+        cat.CommonEnglishNames.clear();
+        cat.AlternateNames.clear();
+        cat.CommonAlternateNames.clear();
         cat.CommonFlags.assign(static_cast<std::size_t>(n), 0);
         for (int i = 0; i < n; ++i) {
             const auto& rec = records_[static_cast<std::size_t>(i)];
             std::string latinLine = rec.size() > 1 ? rec[1] : std::string();
             std::string bare = store::GetBareLatinName(latinLine);
-            bool pic = illustrated.count(bare) > 0;
+            const bool pic = illustrated.count(bare) > 0;
+            const bool isCommon = common.count(bare) > 0;
+            const auto index = static_cast<std::int16_t>(i);
             cat.LatinNames.push_back(bare + (pic ? "*" : ""));
             cat.FullLatinNames.push_back(FieldText(latinLine));
             cat.FamilyOfSpecies.push_back(rec.empty() ? std::string() : FieldText(rec[0]));
-            if (common.count(bare)) {
+            if (isCommon) {
                 cat.CommonFlags[static_cast<std::size_t>(i)] = 1;
-                s.CommonIndexes.push_back(i);
+                cat.CommonIndexes.push_back(platform::IntText(i));
             }
             if (pic) {
-                s.IllustratedSpecies.push_back(i);
-                if (common.count(bare)) s.IllustratedCommonSpecies.push_back(i);
+                cat.IllustratedSpecies.push_back(index);
+                if (isCommon) cat.IllustratedCommonSpecies.push_back(index);
             }
             std::size_t blank = bare.find(' ');
             if (blank != std::string::npos) {
                 store::NameRow row{platform::IntText(i), bare.substr(blank + 1) + ", " + bare.substr(0, blank) + (pic ? "*" : "")};
-                s.SpeciesNames.push_back(row);
-                if (common.count(bare)) s.CommonSpeciesNames.push_back(row);
+                cat.SpeciesNames.push_back(row);
+                if (isCommon) cat.CommonSpeciesNames.push_back(row);
             }
             std::string english = rec.size() > 2 ? FieldText(rec[2]) : std::string();
             if (!english.empty()) {
                 store::NameRow row{platform::IntText(i), english + (pic ? "*" : "")};
-                s.EnglishNames.push_back(row);
-                if (common.count(bare)) s.CommonEnglishNames.push_back(row);
+                cat.EnglishNames.push_back(row);
+                if (isCommon) cat.CommonEnglishNames.push_back(row);
             }
         }
-        store::SortTaxa(s.SpeciesNames);
-        store::SortTaxa(s.CommonSpeciesNames);
-        store::SortTaxa(s.EnglishNames);
-        store::SortTaxa(s.CommonEnglishNames);
-        s.LatinNames = cat.LatinNames;
-        sources_ = std::move(s);
+        store::SortTaxa(cat.SpeciesNames);
+        store::SortTaxa(cat.CommonSpeciesNames);
+        store::SortTaxa(cat.EnglishNames);
+        store::SortTaxa(cat.CommonEnglishNames);
+        cat.CommonCount = static_cast<std::int16_t>(cat.CommonIndexes.size());
+        cat.IllustratedCounts = {static_cast<std::int16_t>(cat.IllustratedSpecies.size()),
+                                 static_cast<std::int16_t>(cat.IllustratedCommonSpecies.size())};
+        cat.EnglishNameCounts = {static_cast<std::int16_t>(cat.EnglishNames.size()),
+                                 static_cast<std::int16_t>(cat.CommonEnglishNames.size())};
+        cat.AlternateNameCounts = {0, 0};
         ReadCharacterData(p, prompter);
         p.match.RecreateMatchArrays(n);
         services.HideStatus();
     }
-
-    const ListSources& Sources() const override { return sources_; }
 
     void BuildAllSpeciesIndex(matching::Program& p, store::MainServices& services, platform::Prompter& prompter) override {
         if (p.category.AllSpeciesLoaded[0] == -1) return;
         std::set<std::string> common;
         if (auto lines = platform::ReadLines(p.settings.CommonListFile))
             for (const auto& l : *lines) common.insert(platform::TrimBlanks(l));
-        store::NameTable all;
+        std::vector<store::AllSpeciesRow> all;
         services.ShowProgressBar();
         for (int c = 0; c < store::kCategoryCount; ++c) {
             auto read = ReadRecords(p.main.DataFolder, static_cast<store::CategoryIndex>(c));
@@ -148,22 +157,29 @@ public:
             services.SetProgressFill((c + 1) / 15.0);
         }
         services.HideProgressBar();
-        store::SortTaxa(all);
-        sources_.AllSpecies = std::move(all);
-        sources_.AllCommonSpecies.clear();
-        sources_.AllIllustratedSpecies.clear();
-        sources_.AllIllustratedCommonSpecies.clear();
-        for (std::size_t r = 0; r < sources_.AllSpecies.size(); ++r) {
-            std::string name = sources_.AllSpecies[r][1];
+        std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) {
+            return platform::UpperCase(a.DisplayName) < platform::UpperCase(b.DisplayName);
+        });
+        auto& cat = p.category;
+        cat.AllSpecies = std::move(all);
+        cat.AllCommonSpecies.clear();
+        cat.AllIllustratedSpecies.clear();
+        cat.AllIllustratedCommonSpecies.clear();
+        for (std::size_t r = 0; r < cat.AllSpecies.size(); ++r) {
+            std::string name = cat.AllSpecies[r].DisplayName;
             bool pic = !name.empty() && name.back() == '*';
             if (pic) name.pop_back();
             bool isCommon = common.count(name) > 0;
-            int row = static_cast<int>(r);
-            if (isCommon) sources_.AllCommonSpecies.push_back(row);
-            if (pic) sources_.AllIllustratedSpecies.push_back(row);
-            if (pic && isCommon) sources_.AllIllustratedCommonSpecies.push_back(row);
+            auto row = static_cast<std::int16_t>(r);
+            if (isCommon) cat.AllCommonSpecies.push_back(row);
+            if (pic) cat.AllIllustratedSpecies.push_back(row);
+            if (pic && isCommon) cat.AllIllustratedCommonSpecies.push_back(row);
         }
-        p.category.AllSpeciesLoaded[0] = -1;
+        cat.AllSpeciesCounts = {static_cast<std::int16_t>(cat.AllSpecies.size()),
+                                static_cast<std::int16_t>(cat.AllCommonSpecies.size())};
+        cat.AllIllustratedCounts = {static_cast<std::int16_t>(cat.AllIllustratedSpecies.size()),
+                                    static_cast<std::int16_t>(cat.AllIllustratedCommonSpecies.size())};
+        cat.AllSpeciesLoaded[0] = -1;
     }
 
     std::string SpeciesDescription(const matching::Program& p, int species) override {
@@ -172,11 +188,12 @@ public:
     }
 
     std::string AllListDescription(const matching::Program& p, int row) override {
-        if (row < 0 || static_cast<std::size_t>(row) >= sources_.AllSpecies.size()) return {};
-        const auto& entry = sources_.AllSpecies[static_cast<std::size_t>(row)];
-        auto c = store::CategoryFromPrefix(platform::TrimBlanks(entry[0]));
+        const auto& index = p.category.AllSpecies;
+        if (row < 0 || static_cast<std::size_t>(row) >= index.size()) return {};
+        const auto& entry = index[static_cast<std::size_t>(row)];
+        auto c = store::CategoryFromPrefix(platform::TrimBlanks(entry.Prefix));
         if (!c) return {};
-        std::string name = entry[1];
+        std::string name = entry.DisplayName;
         if (!name.empty() && name.back() == '*') name.pop_back();
         for (const auto& rec : ReadRecords(p.main.DataFolder, *c).records) {
             if (rec.size() > 1 && store::GetBareLatinName(rec[1]) == name) {
@@ -233,8 +250,6 @@ private:
     }
 
     std::vector<std::vector<std::string>> records_;
-    ListSources sources_;
-    store::NameTable keepAll_;
 };
 
 }  // namespace
