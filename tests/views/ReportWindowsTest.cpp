@@ -150,7 +150,7 @@ TEST(CharactersCheckedWindow, OpensWithTheEngineLines) {
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[2], store::PadRight("HABITAT    ", 17) + std::string(23, ' ') + store::PadRight("On wood -Req", 31));
     EXPECT_EQ(w->width(), 553);  // 8300 twips
-    EXPECT_EQ(w->geometry().x(), 363);  // (19200 - 8300) \\ 2 twips
+    EXPECT_EQ(w->geometry().x(), 363);  // (19200 - 8300) div 2 twips
     EXPECT_EQ(w->lblBestCharactersTitle->text(), "TAB              FRAME                  CHARACTER");
     w->resize(553, 500);
     EXPECT_EQ(w->List1->height(), Less(500, 1000));
