@@ -14,8 +14,10 @@
 #include <QtMath>
 #include <cstdio>
 #include <map>
+#include <string>
 
 #include "entryforms/defs/EntryFormDefinition.h"
+#include "entryforms/defs/Layout.h"
 
 using entryforms::EntryFormDefinition;
 using entryforms::HitRegion;
@@ -982,13 +984,100 @@ bool Draw(const EntryFormDefinition& form, const PictureDefinition& pic, const Q
     return true;
 }
 
+// --- Design preview: each page of a form as the layout places it at s = 1 --
+
+QRectF Px(const entryforms::Rect& r, qreal dx = 0, qreal dy = 0) {
+    return QRectF(dx + r.Left / 15.0, dy + r.Top / 15.0, r.Width / 15.0, r.Height / 15.0);
+}
+
+void Preview(const EntryFormDefinition& form, const QString& folder) {
+    entryforms::LayoutInput in;
+    in.ScreenWidth = 9915;
+    in.ScreenHeight = 9000;
+    const entryforms::FormLayout l = entryforms::PositionControls(form, in);
+    QFont font("DejaVu Sans");
+    font.setPixelSize(11);
+    for (std::size_t t = 0; t < form.TabPages.size(); ++t) {
+        QImage image(661, 600, QImage::Format_ARGB32);
+        image.fill(QColor(240, 240, 240));
+        QPainter p(&image);
+        p.setFont(font);
+        p.setPen(kInk);
+        p.drawText(QRectF(4, 4, 650, 20), Qt::AlignLeft, QString::fromStdString(form.TabPages[t].Caption));
+        for (const auto& c : l.Places) {
+            if (c.Frame >= 0 || (c.Tab != -1 && c.Tab != static_cast<int>(t)) || c.Name == "Frame4" ||
+                c.Name == "Shape5" || c.Name == "Shape6" || c.Name.rfind("cmdAddFields", 0) == 0 ||
+                c.Name == "cmdSaveChanges" || c.Name == "cmdUndoChanges")
+                continue;
+            p.setPen(QColor(120, 120, 200));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(Px(c.Design));
+            p.setPen(kInk);
+            p.drawText(Px(c.Design), Qt::AlignCenter, QString::fromStdString(c.Caption.empty() ? c.Name : c.Caption));
+        }
+        for (int k : form.TabPages[t].SizeBoxes) {
+            const auto& b = form.SizeBoxes[static_cast<std::size_t>(k)];
+            p.drawText(Px(b.Label), Qt::AlignLeft, QString::fromStdString(b.LabelAbove));
+            for (const auto& r : {b.Box, b.SpinUp, b.SpinDown}) p.drawRect(Px(r));
+            p.drawText(Px(b.Unit), Qt::AlignLeft, QString::fromStdString(b.UnitCaption));
+        }
+        for (int f : form.TabPages[t].Frames) {
+            const QRectF fr = Px(l.Frames[static_cast<std::size_t>(f)]);
+            const auto& def = form.Frames[static_cast<std::size_t>(f)];
+            p.setPen(QColor(100, 100, 100));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(fr);
+            p.setPen(kInk);
+            p.drawText(fr.adjusted(6, -2, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(def.Caption));
+            for (int i = def.FirstCharacter; i <= def.LastCharacter(); ++i) {
+                const QRectF r = Px(l.Characters[static_cast<std::size_t>(i)], fr.left(), fr.top());
+                p.setPen(QColor(210, 160, 160));
+                p.drawRect(r);
+                p.setPen(kInk);
+                p.drawRect(QRectF(r.left() + 1, r.center().y() - 5, 10, 10));
+                p.save();
+                p.setClipRect(r);
+                p.drawText(r.adjusted(15, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                           QString::fromStdString(form.CharacterList[static_cast<std::size_t>(i)]));
+                p.restore();
+            }
+            for (int s : def.Swatches) {
+                const QColor colour(form.Swatches[static_cast<std::size_t>(s)].Fill & 0xFF,
+                                    (form.Swatches[static_cast<std::size_t>(s)].Fill >> 8) & 0xFF,
+                                    (form.Swatches[static_cast<std::size_t>(s)].Fill >> 16) & 0xFF);
+                p.setBrush(colour);
+                p.drawRect(Px(l.Swatches[static_cast<std::size_t>(s)], fr.left(), fr.top()));
+            }
+            for (std::size_t k = 0; k < form.Pictures.size(); ++k) {
+                if (form.Pictures[k].Frame != f) continue;
+                QImage pic(QDir(folder).filePath(QString::fromStdString(form.Pictures[k].File)));
+                p.drawImage(Px(l.Pictures[k], fr.left(), fr.top()).topLeft(), pic);
+            }
+        }
+        for (std::size_t k = 0; k < form.Pictures.size(); ++k) {
+            if (form.Pictures[k].Frame >= 0 || form.Pictures[k].Tab != static_cast<int>(t)) continue;
+            p.drawImage(Px(l.Pictures[k]).topLeft(), QImage(QDir(folder).filePath(QString::fromStdString(form.Pictures[k].File))));
+        }
+        p.end();
+        image.save(QDir(folder).filePath(QString("preview-%1-%2.png").arg(QString::fromStdString(form.FormName)).arg(t)));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (argc == 3 && std::string(argv[1]) == "--preview") {
+        // Pages of the gilled and veined forms as designed, for a look at
+        // the design places (not committed).
+        const QString folder = QString::fromLocal8Bit(argv[2]);
+        Preview(entryforms::FormDefinition(store::kGilled), folder);
+        Preview(entryforms::FormDefinition(store::kVeined), folder);
+        return 0;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: picturegen <output folder>\n");
+        std::fprintf(stderr, "usage: picturegen <output folder>\n       picturegen --preview <pictures folder>\n");
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
