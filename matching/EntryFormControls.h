@@ -61,6 +61,12 @@ public:
     virtual Colour BackColour(const ControlRef& c) const = 0;
     virtual void SetBackColour(const ControlRef& c, Colour colour) = 0;
 
+    // A locked text box shows its text but takes no typing.
+    virtual bool Locked(const ControlRef&) const { return false; }
+    virtual void SetLocked(const ControlRef&, bool) {}
+    // Selects the whole text of a text box, so that typing replaces it.
+    virtual void SelectAll(const ControlRef&) {}
+
     // Who receives Click and Change; nullptr for nobody.
     virtual void SetEvents(EntryFormEvents* events) = 0;
 };
@@ -76,6 +82,7 @@ public:
         bool enabled = true;
         Colour fore = 0;
         Colour back = Rgb(255, 255, 255);
+        bool locked = false;
     };
 
     std::int16_t Value(const ControlRef& c) const override { return Get(c).value; }
@@ -100,6 +107,8 @@ public:
     void SetForeColour(const ControlRef& c, Colour v) override { controls_[c].fore = v; }
     Colour BackColour(const ControlRef& c) const override { return Get(c).back; }
     void SetBackColour(const ControlRef& c, Colour v) override { controls_[c].back = v; }
+    bool Locked(const ControlRef& c) const override { return Get(c).locked; }
+    void SetLocked(const ControlRef& c, bool v) override { controls_[c].locked = v; }
     void SetEvents(EntryFormEvents* events) override { events_ = events; }
 
     // Discards every value, as unloading a window does.
