@@ -1,6 +1,6 @@
 #include "entryforms/defs/ClickMaps.h"
 
-namespace entryforms {
+namespace entryforms::defs {
 
 namespace {
 
@@ -79,4 +79,4 @@ std::vector<std::int16_t> PictureMouseDown(const EntryFormDefinition& form, matc
     return toggled;
 }
 
-}  // namespace entryforms
+}  // namespace entryforms::defs

@@ -10,7 +10,7 @@
 #include "entryforms/defs/EntryFormDefinition.h"
 #include "matching/EntryFormControls.h"
 
-namespace entryforms {
+namespace entryforms::defs {
 
 // Band of row r of a grid: (RowOffset + r x RowPitch) x k to that +
 // BandHeight, the sums in 16-bit integers, the product in single precision;
@@ -42,4 +42,4 @@ std::vector<std::int16_t> FrameMouseDown(const EntryFormDefinition& form, matchi
 std::vector<std::int16_t> PictureMouseDown(const EntryFormDefinition& form, matching::EntryFormControls& controls,
                                            const std::string& picture, float x, float y, float screenScale);
 
-}  // namespace entryforms
+}  // namespace entryforms::defs

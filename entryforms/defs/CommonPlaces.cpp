@@ -4,7 +4,7 @@
 // at load; these are the places it starts from.
 #include "entryforms/defs/FormTables.h"
 
-namespace entryforms::detail {
+namespace entryforms::defs::detail {
 
 namespace {
 
@@ -124,4 +124,4 @@ void AddDefaultDescriptionFields(EntryFormDefinition& form) {
     }
 }
 
-}  // namespace entryforms::detail
+}  // namespace entryforms::defs::detail

@@ -2,7 +2,7 @@
 
 #include "entryforms/defs/EntryFormDefinition.h"
 
-namespace entryforms {
+namespace entryforms::defs {
 
 std::int16_t CharacterHelpBase(store::CategoryIndex category) {
     if (category == store::kGilled) return 900;
@@ -62,4 +62,4 @@ HelpMessage WhatsThis(const std::vector<std::string>& contextHelpLines, std::str
     return ParseContextHelpLine(line, helpLineIndex);
 }
 
-}  // namespace entryforms
+}  // namespace entryforms::defs

@@ -10,7 +10,7 @@
 
 #include "store/CategoryTable.h"
 
-namespace entryforms {
+namespace entryforms::defs {
 
 inline constexpr int kLabelHelpFirstLine = 2785;
 inline constexpr int kContextHelpLineCount = 2825;
@@ -44,4 +44,4 @@ HelpMessage ParseContextHelpLine(std::string_view line, std::string_view helpLin
 // ShowWhatsThis: the line numbered by HelpLineIndex (its decimal text).
 HelpMessage WhatsThis(const std::vector<std::string>& contextHelpLines, std::string_view helpLineIndex);
 
-}  // namespace entryforms
+}  // namespace entryforms::defs

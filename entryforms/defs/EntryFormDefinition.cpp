@@ -4,7 +4,7 @@
 
 #include "entryforms/defs/FormTables.h"
 
-namespace entryforms {
+namespace entryforms::defs {
 
 const FrameDefinition* EntryFormDefinition::FrameOfCharacter(int character) const {
     for (const FrameDefinition& f : Frames)
@@ -70,4 +70,4 @@ const EntryFormDefinition& FormDefinition(store::CategoryIndex category) {
     return forms[static_cast<std::size_t>(category)];
 }
 
-}  // namespace entryforms
+}  // namespace entryforms::defs

@@ -1,6 +1,6 @@
 #include "entryforms/defs/FormOperations.h"
 
-namespace entryforms {
+namespace entryforms::defs {
 
 void GoodCharactersOn(const EntryFormDefinition& form, matching::EntryFormControls& controls) {
     for (int i = 0; i < form.CharacterCount(); ++i)
@@ -17,4 +17,4 @@ std::vector<std::string> PageCaptions(const EntryFormDefinition& form) {
     return captions;
 }
 
-}  // namespace entryforms
+}  // namespace entryforms::defs

@@ -7,7 +7,7 @@
 #include "entryforms/defs/EntryFormDefinition.h"
 #include "matching/EntryFormControls.h"
 
-namespace entryforms {
+namespace entryforms::defs {
 
 // Disables every check box outside the form's GoodCharacterSet; boxes in the
 // set are not touched (one that something else disabled stays disabled).
@@ -18,4 +18,4 @@ void GoodCharactersOff(const EntryFormDefinition& form, matching::EntryFormContr
 // TabCaptions 0 .. N - 1 on a form whose CopiesTabCaptions is true.
 std::vector<std::string> PageCaptions(const EntryFormDefinition& form);
 
-}  // namespace entryforms
+}  // namespace entryforms::defs

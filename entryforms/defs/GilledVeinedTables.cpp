@@ -7,7 +7,7 @@
 
 #include <cassert>
 
-namespace entryforms::detail {
+namespace entryforms::defs::detail {
 
 namespace {
 
@@ -395,4 +395,4 @@ EntryFormDefinition BuildGilledOrVeined(const GilledVeinedVariant& v) {
     return form;
 }
 
-}  // namespace entryforms::detail
+}  // namespace entryforms::defs::detail

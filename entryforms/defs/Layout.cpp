@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace entryforms {
+namespace entryforms::defs {
 
 namespace {
 
@@ -168,4 +168,4 @@ FormLayout PositionControls(const EntryFormDefinition& form, const LayoutInput& 
     return out;
 }
 
-}  // namespace entryforms
+}  // namespace entryforms::defs

@@ -9,7 +9,7 @@
 
 #include "entryforms/defs/EntryFormDefinition.h"
 
-namespace entryforms {
+namespace entryforms::defs {
 
 struct LayoutInput {
     float ScreenScale = 1.0f;           // s
@@ -57,4 +57,4 @@ FormLayout PositionControls(const EntryFormDefinition& form, const LayoutInput& 
 // to a whole twip, ties to even.
 std::int16_t ScaleTwips(float s, int value);
 
-}  // namespace entryforms
+}  // namespace entryforms::defs

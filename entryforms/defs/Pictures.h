@@ -5,7 +5,7 @@
 
 #include "entryforms/defs/EntryFormDefinition.h"
 
-namespace entryforms {
+namespace entryforms::defs {
 
 inline constexpr const char* kPictureResourcePrefix = ":/entryforms/pictures/";
 
@@ -15,4 +15,4 @@ inline std::string PictureResource(const PictureDefinition& picture) {
     return picture.File.empty() ? std::string() : kPictureResourcePrefix + picture.File;
 }
 
-}  // namespace entryforms
+}  // namespace entryforms::defs

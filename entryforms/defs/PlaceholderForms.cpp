@@ -7,7 +7,7 @@
 #include "entryforms/defs/ContextHelp.h"
 #include "entryforms/defs/FormTables.h"
 
-namespace entryforms::detail {
+namespace entryforms::defs::detail {
 
 namespace {
 
@@ -122,4 +122,4 @@ EntryFormDefinition BuildPlaceholderForm(store::CategoryIndex category) {
     return form;
 }
 
-}  // namespace entryforms::detail
+}  // namespace entryforms::defs::detail

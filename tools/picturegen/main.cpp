@@ -19,9 +19,9 @@
 #include "entryforms/defs/EntryFormDefinition.h"
 #include "entryforms/defs/Layout.h"
 
-using entryforms::EntryFormDefinition;
-using entryforms::HitRegion;
-using entryforms::PictureDefinition;
+using entryforms::defs::EntryFormDefinition;
+using entryforms::defs::HitRegion;
+using entryforms::defs::PictureDefinition;
 
 namespace {
 
@@ -986,15 +986,15 @@ bool Draw(const EntryFormDefinition& form, const PictureDefinition& pic, const Q
 
 // --- Design preview: each page of a form as the layout places it at s = 1 --
 
-QRectF Px(const entryforms::Rect& r, qreal dx = 0, qreal dy = 0) {
+QRectF Px(const entryforms::defs::Rect& r, qreal dx = 0, qreal dy = 0) {
     return QRectF(dx + r.Left / 15.0, dy + r.Top / 15.0, r.Width / 15.0, r.Height / 15.0);
 }
 
 void Preview(const EntryFormDefinition& form, const QString& folder) {
-    entryforms::LayoutInput in;
+    entryforms::defs::LayoutInput in;
     in.ScreenWidth = 9915;
     in.ScreenHeight = 9000;
-    const entryforms::FormLayout l = entryforms::PositionControls(form, in);
+    const entryforms::defs::FormLayout l = entryforms::defs::PositionControls(form, in);
     QFont font("DejaVu Sans");
     font.setPixelSize(11);
     for (std::size_t t = 0; t < form.TabPages.size(); ++t) {
@@ -1072,8 +1072,8 @@ int main(int argc, char** argv) {
         // Pages of the gilled and veined forms as designed, for a look at
         // the design places (not committed).
         const QString folder = QString::fromLocal8Bit(argv[2]);
-        Preview(entryforms::FormDefinition(store::kGilled), folder);
-        Preview(entryforms::FormDefinition(store::kVeined), folder);
+        Preview(entryforms::defs::FormDefinition(store::kGilled), folder);
+        Preview(entryforms::defs::FormDefinition(store::kVeined), folder);
         return 0;
     }
     if (argc != 2) {
@@ -1082,7 +1082,7 @@ int main(int argc, char** argv) {
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
-    const EntryFormDefinition& gilled = entryforms::FormDefinition(store::kGilled);
+    const EntryFormDefinition& gilled = entryforms::defs::FormDefinition(store::kGilled);
     bool ok = true;
     for (const PictureDefinition& pic : gilled.Pictures) ok = Draw(gilled, pic, folder) && ok;
     return ok ? 0 : 1;

@@ -2,16 +2,16 @@
 
 #include "entryforms/defs/ClickMaps.h"
 
-using entryforms::ApplyPictureHitMap;
-using entryforms::ApplySwatchGrid;
-using entryforms::FormDefinition;
+using entryforms::defs::ApplyPictureHitMap;
+using entryforms::defs::ApplySwatchGrid;
+using entryforms::defs::FormDefinition;
 using Hits = std::vector<std::int16_t>;
 
 namespace {
 
-const entryforms::SwatchGrid& GilGrid(int frame) { return *FormDefinition(store::kGilled).GridOfFrame(frame); }
-const entryforms::SwatchGrid& VeiGrid(int frame) { return *FormDefinition(store::kVeined).GridOfFrame(frame); }
-const entryforms::PictureHitMap& GilMap(const char* name) { return *FormDefinition(store::kGilled).HitMapOf(name); }
+const entryforms::defs::SwatchGrid& GilGrid(int frame) { return *FormDefinition(store::kGilled).GridOfFrame(frame); }
+const entryforms::defs::SwatchGrid& VeiGrid(int frame) { return *FormDefinition(store::kVeined).GridOfFrame(frame); }
+const entryforms::defs::PictureHitMap& GilMap(const char* name) { return *FormDefinition(store::kGilled).HitMapOf(name); }
 
 // Counts the Click events the form raises, in order.
 struct ClickLog : matching::EntryFormEvents {
@@ -55,11 +55,11 @@ TEST(SwatchGrid, HitsFollowTheStrictBandsOfEachRow) {
 }
 
 TEST(SwatchGrid, BandsAsTheFormsGiveThem) {
-    EXPECT_FLOAT_EQ(entryforms::SwatchRowTop(GilGrid(28), 3, 1.0f), 1410.0f);
-    EXPECT_FLOAT_EQ(entryforms::SwatchRowBottom(GilGrid(28), 3, 1.0f), 1660.0f);
-    EXPECT_FLOAT_EQ(entryforms::SwatchRowBottom(GilGrid(1), 0, 0.8f), 372.0f);
-    EXPECT_FLOAT_EQ(entryforms::SwatchRowTop(GilGrid(37), 0, 0.8f), 270.0f);
-    EXPECT_FLOAT_EQ(entryforms::SwatchRowBottom(VeiGrid(5), 6, 1.0f), 3177.0f);
+    EXPECT_FLOAT_EQ(entryforms::defs::SwatchRowTop(GilGrid(28), 3, 1.0f), 1410.0f);
+    EXPECT_FLOAT_EQ(entryforms::defs::SwatchRowBottom(GilGrid(28), 3, 1.0f), 1660.0f);
+    EXPECT_FLOAT_EQ(entryforms::defs::SwatchRowBottom(GilGrid(1), 0, 0.8f), 372.0f);
+    EXPECT_FLOAT_EQ(entryforms::defs::SwatchRowTop(GilGrid(37), 0, 0.8f), 270.0f);
+    EXPECT_FLOAT_EQ(entryforms::defs::SwatchRowBottom(VeiGrid(5), 6, 1.0f), 3177.0f);
     // Every grid of both forms: twenty grids, one per frame.
     for (auto c : {store::kGilled, store::kVeined}) {
         const auto& form = FormDefinition(c);
@@ -118,22 +118,22 @@ TEST(ToggleCharacter, TogglesThroughTheBoxAndRaisesItsClickEachTime) {
     form.SetEvents(&log);
     const auto& gil = FormDefinition(store::kGilled);
     // An overlap toggles both boxes, the first region's first.
-    EXPECT_EQ(entryforms::PictureMouseDown(gil, form, "imgCapShape", 725, 300, 1.0f), (Hits{0, 1}));
+    EXPECT_EQ(entryforms::defs::PictureMouseDown(gil, form, "imgCapShape", 725, 300, 1.0f), (Hits{0, 1}));
     EXPECT_EQ(log.clicks, (std::vector<int>{0, 1}));
     EXPECT_EQ(form.Value(matching::check(0)), 1);
     // Two presses on one swatch leave the box as it was, with two clicks.
-    entryforms::FrameMouseDown(gil, form, 1, 3000, 1800, 1.0f);
-    entryforms::FrameMouseDown(gil, form, 1, 3000, 1800, 1.0f);
+    entryforms::defs::FrameMouseDown(gil, form, 1, 3000, 1800, 1.0f);
+    entryforms::defs::FrameMouseDown(gil, form, 1, 3000, 1800, 1.0f);
     EXPECT_EQ(form.Value(matching::check(27)), 0);
     EXPECT_EQ(log.clicks, (std::vector<int>{0, 1, 27, 27}));
     // A grayed box becomes checked.
     form.SetEvents(nullptr);
     form.SetValue(matching::check(30), 2);
     form.SetEvents(&log);
-    EXPECT_TRUE(entryforms::ToggleCharacter(form, 30));
+    EXPECT_TRUE(entryforms::defs::ToggleCharacter(form, 30));
     EXPECT_EQ(form.Value(matching::check(30)), 1);
     // A frame without a grid ignores presses.
-    EXPECT_TRUE(entryforms::FrameMouseDown(gil, form, 0, 100, 100, 1.0f).empty());
+    EXPECT_TRUE(entryforms::defs::FrameMouseDown(gil, form, 0, 100, 100, 1.0f).empty());
 }
 
 TEST(ToggleCharacter, ADisabledBoxIsLeftAlone) {
@@ -141,7 +141,7 @@ TEST(ToggleCharacter, ADisabledBoxIsLeftAlone) {
     ClickLog log;
     form.SetEvents(&log);
     form.SetEnabled(matching::check(27), false);
-    EXPECT_TRUE(entryforms::FrameMouseDown(FormDefinition(store::kGilled), form, 1, 3000, 1800, 1.0f).empty());
+    EXPECT_TRUE(entryforms::defs::FrameMouseDown(FormDefinition(store::kGilled), form, 1, 3000, 1800, 1.0f).empty());
     EXPECT_EQ(form.Value(matching::check(27)), 0);
     EXPECT_TRUE(log.clicks.empty());
 }

@@ -3,7 +3,7 @@
 #include "entryforms/defs/ContextHelp.h"
 #include "entryforms/defs/EntryFormDefinition.h"
 
-using namespace entryforms;
+using namespace entryforms::defs;
 
 TEST(ContextHelp, CharacterLines) {
     EXPECT_EQ(CharacterHelpLine(store::kGilled, 298), 1198);

@@ -2,7 +2,7 @@
 
 #include "entryforms/defs/FormOperations.h"
 
-using namespace entryforms;
+using namespace entryforms::defs;
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "entryforms/defs/Layout.h"
 
-using namespace entryforms;
+using namespace entryforms::defs;
 
 namespace {
 

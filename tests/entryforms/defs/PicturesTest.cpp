@@ -7,7 +7,7 @@
 
 #include "entryforms/defs/Pictures.h"
 
-using namespace entryforms;
+using namespace entryforms::defs;
 
 namespace {
 
