@@ -368,6 +368,10 @@ EntryFormDefinition BuildGilledOrVeined(const GilledVeinedVariant& v) {
         }
         // A thin rule between the two gill drawings.
         form.Places.push_back(ControlPlace{"Shape4", -1, 2, Rect{1860, 240, 15, 5040}, {}, 8});
+    } else {
+        // Without the volva drawings the three boxes stand at the frame's left.
+        for (int i = 216; i <= 218; ++i) form.CharacterPlaces[static_cast<std::size_t>(i)].Left = 90;
+        form.Frames[14].Design.Width = 2600;
     }
 
     // Size boxes: cap diameter under the cap frames, stem length and width

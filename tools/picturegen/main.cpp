@@ -1061,6 +1061,27 @@ void Preview(const EntryFormDefinition& form, const QString& folder) {
         p.end();
         image.save(QDir(folder).filePath(QString("preview-%1-%2.png").arg(QString::fromStdString(form.FormName)).arg(t)));
     }
+    // The description panel, after the form's own changes.
+    QImage image(661, 600, QImage::Format_ARGB32);
+    image.fill(QColor(240, 240, 240));
+    QPainter p(&image);
+    p.setFont(font);
+    const QRectF panel = Px(l.PlaceOf("Frame4")->Design);
+    p.drawRect(panel);
+    for (std::size_t k = 0; k < l.DescriptionLabels.size(); ++k) {
+        if (!l.DescriptionVisible[k]) continue;
+        p.drawText(Px(l.DescriptionLabels[k], panel.left(), panel.top()), Qt::AlignLeft,
+                   QString::fromStdString(l.DescriptionCaptions[k]));
+        p.setBrush(Qt::white);
+        p.drawRect(Px(l.DescriptionFields[k], panel.left(), panel.top()));
+    }
+    for (const char* name : {"cmdAddFieldsCancel", "cmdAddFieldsDone"}) {
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(Px(l.PlaceOf(name)->Design));
+        p.drawText(Px(l.PlaceOf(name)->Design), Qt::AlignCenter, QString::fromStdString(l.PlaceOf(name)->Caption));
+    }
+    p.end();
+    image.save(QDir(folder).filePath(QString("preview-%1-fields.png").arg(QString::fromStdString(form.FormName))));
 }
 
 }  // namespace
