@@ -22,7 +22,9 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "entryforms/gui/CategoryEntryForm.h"
 #include "mainwindow/CategoryArt.h"
+#include "mainwindow/FormDesigns.h"
 #include "matching/MatchRun.h"
 #include "matching/WordSearch.h"
 #include "store/AllSpecies.h"
@@ -589,6 +591,15 @@ void MainWindow::FormLoad(const StartOptions& options) {
     // 1-2. The category table is constant; the screen is read.
     screenOverride_ = options.screen;
     GetScreenMetrics();
+    // The fifteen entry forms, built from their definitions when first touched.
+    if (!framework_) {
+        const int tpp = tppX_;
+        SetEntryForms(ProgramFormDesigns(),
+                      options.formWindows
+                          ? entryforms::CategoryEntryForm::Builder([this] { return framework_.get(); }, this,
+                                                                   [this] { return program_.main.ScreenScale; }, tpp)
+                          : entryforms::EntryForms::HeadlessBuilder());
+    }
     // 3. The data folder. (Virtualised copies have no meaning here.)
     m.DataFolder = options.dataFolder.empty() ? platform::FindDataFolder(platform::ProgramFolder()) : options.dataFolder;
     // 4. Hourglass.

@@ -91,6 +91,9 @@ struct StartOptions {
     std::optional<platform::ScreenInfo> screen;
     bool showSplash = true;
     bool showChooser = true;
+    // The entry forms as windows (false: headless forms, for tests without
+    // a need to look at them). Ignored when SetEntryForms was called first.
+    bool formWindows = true;
 };
 
 class MainWindow : public QMainWindow, public store::MainServices, public entryforms::FormHost {
