@@ -1314,7 +1314,32 @@ void MainWindow::mnuSorvantaMakeaNewMatch_Click() {
     // The framework unticks every box through the character clicks with
     // nothing armed, puts "100" in the percent box and shows the form.
     framework_->MakeANewMatch();
+    auto& form = framework_->Form();
+    ShowIdentifyOptions();
+    // The filter boxes show their hints; no filter is in force.
+    form.SetText(matching::Named("TextSpecies"), entryforms::kGenusHint);
+    form.SetText(matching::Named("TextFamily"), entryforms::kFamilyHint);
+    form.SetText(matching::Named("TextSearch"), entryforms::kSearchHint);
+    program_.match.SearchText.clear();
+    program_.match.GenusFilter.clear();
+    program_.match.FamilyFilter.clear();
     if (program_.settings.ShowInstructions == 1) mnuHelpShowInstructions_Click();
+}
+
+void MainWindow::ShowIdentifyOptions() {
+    auto& form = framework_->Form();
+    const bool other = program_.main.CurrentCategory == store::kOther;
+    if (other) {
+        form.SetText(matching::Named("lblChoose"),
+                     "MATCHING IS NOT APPROPRIATE FOR THIS DIVERSE GROUP - SEARCH STILL AVAILABLE BELOW");
+        form.SetValue(matching::Named("SSTab1"), 0);
+    } else {
+        // Required and Never are offered as the options say.
+        form.SetVisible(matching::Named("cmdRequired"), program_.settings.ShowRequiredButton == -1);
+        form.SetVisible(matching::Named("cmdNegative"), program_.settings.ShowNeverButton == -1);
+        form.SetText(matching::Named("lblChoose"), "ENTER AN AVERAGE SIZE IN EITHER ONE OF THE MIN/MAX BOXES");
+    }
+    form.SetVisible(matching::Named("lblChoose"), true);
 }
 
 void MainWindow::mnuSorvantaChangeTheMatch_Click() {
@@ -1322,7 +1347,9 @@ void MainWindow::mnuSorvantaChangeTheMatch_Click() {
     LeaveGlossaryMode();
     // The arming of the last session is cleared before the ticks go back on
     // the form, so no stale mode is applied to the restored characters.
-    if (framework_) framework_->ChangeTheMatch();
+    if (!framework_) return;
+    framework_->ChangeTheMatch();
+    ShowIdentifyOptions();
 }
 
 void MainWindow::mnuSorvantaBestCharacters_Click() {
