@@ -127,3 +127,14 @@ TEST(CategorySwitch, RefreshOfTheSameCategoryKeepsTheMatch) {
     EXPECT_EQ(f.program.match.MatchFlags, (std::vector<std::int16_t>{1, 0, 1}));
     EXPECT_EQ(f.program.match.MatchPercent, (std::vector<std::int16_t>{100, 0, 90}));
 }
+
+TEST(CategorySwitch, EveryFixtureCategoryOpensWithoutAMessage) {
+    Fixture f;
+    for (int c = 0; c < store::kCategoryCount; ++c) {
+        ASSERT_TRUE(f.SwitchTo(static_cast<store::CategoryIndex>(c))) << c;
+        EXPECT_EQ(f.program.category.LoadedCategory, c);
+        EXPECT_EQ(f.program.category.SpeciesCount, c == store::kOther ? 2 : 3);
+        EXPECT_EQ(f.program.category.KeyArraysWrongSize, kFalse);
+    }
+    EXPECT_TRUE(f.prompter.messages.empty());
+}

@@ -253,7 +253,7 @@ TEST(NameLists, AlternateEnglishAndLatinRowsOfTheExamples) {
 
 TEST(NameLists, EdgeTextsNeitherCrashNorAddRows) {
     CategoryState c;
-    c.CommonListNames = {"Zzz"};
+    c.CommonListNames = {""};  // no list chosen: not even an empty name is common
     std::vector<std::string> photos = {""};
     MainPhotoLookup lookup(photos);
     bool f = true;

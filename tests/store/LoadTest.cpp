@@ -378,3 +378,30 @@ TEST(KeyArrays, WriteReplacesALongerFileWhole) {
     ASSERT_TRUE(WriteKeyArrays(h.ctx));
     EXPECT_EQ(dir.Read("bolData.dta").size(), 1616u);
 }
+
+TEST(RefreshCategory, EmptyLinesDuplicatesAndOddBytesLoadCleanly) {
+    TempDir dir;
+    testsupport::FixtureOptions options;
+    auto& cat = options.Category(kCrusts);
+    cat.Species = Named({"", "Stereum hirsutum", "Stereum hirsutum", "Stereum \x81\x8D\xFF odd"});
+    cat.Species[0].Lines = {{1, ""}, {3, ""}, {4, ""}};
+    cat.Species[1].English = "Hairy Curtain, Hairy Curtain";
+    testsupport::WriteFixtureDataFolder(dir.path(), options);
+    // A record whose lines lost even their keywords.
+    auto lines = *platform::ReadLines(dir / "cru.txt");
+    lines[2 + 1] = "";
+    lines[2 + 2] = "";
+    lines[2 + 3] = "";
+    dir.WriteLines("cru.txt", lines);
+    StoreHarness h(dir.path(), kCrusts);
+    ASSERT_TRUE(RefreshCategory(h.ctx));
+    EXPECT_TRUE(h.prompter.messages.empty());
+    EXPECT_EQ(h.category.SpeciesCount, 4);
+    EXPECT_EQ(h.category.LatinNames,
+              (std::vector<std::string>{"", "Stereum hirsutum", "Stereum hirsutum", "Stereum \x81\x8D\xFF"}));
+    EXPECT_EQ(h.category.FamilyOfSpecies[0], "");
+    EXPECT_EQ(platform::ReadLines(dir / "cru_Species_names.txt")->size(), 9u);
+    auto english = *platform::ReadLines(dir / "cru_English_names.txt");
+    EXPECT_EQ(english[0], platform::IntText(static_cast<long long>((english.size() - 1) / 2)));
+    EXPECT_EQ(dir.Read("cru_Latin_names.txt"), "  \r\n  Stereum hirsutum\r\n  Stereum hirsutum\r\n  Stereum \x81\x8D\xFF\r\n");
+}
