@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+
+#include <sys/stat.h>
 #include <map>
 
 #include "platform/Files.h"
@@ -404,4 +406,22 @@ TEST(RefreshCategory, EmptyLinesDuplicatesAndOddBytesLoadCleanly) {
     auto english = *platform::ReadLines(dir / "cru_English_names.txt");
     EXPECT_EQ(english[0], platform::IntText(static_cast<long long>((english.size() - 1) / 2)));
     EXPECT_EQ(dir.Read("cru_Latin_names.txt"), "  \r\n  Stereum hirsutum\r\n  Stereum hirsutum\r\n  Stereum \x81\x8D\xFF\r\n");
+}
+
+TEST(RefreshCategory, DerivedFilesRewrittenOnlyWhenTheyChange) {
+    TempDir dir;
+    testsupport::WriteFixtureDataFolder(dir.path());
+    StoreHarness h(dir.path(), kCups);
+    ASSERT_TRUE(RefreshCategory(h.ctx));
+    // A rewrite through a temporary copy gives the file a new inode.
+    auto inode = [&](const char* f) {
+        struct stat st {};
+        ::stat((dir / f).c_str(), &st);
+        return st.st_ino;
+    };
+    auto before = inode("cup_Latin_names.txt");
+    dir.Write("cup_English_names.txt", "stale\r\n");
+    ASSERT_TRUE(RefreshCategory(h.ctx));
+    EXPECT_EQ(inode("cup_Latin_names.txt"), before);  // the same file, untouched
+    EXPECT_EQ(dir.Read("cup_English_names.txt").substr(0, 3), "6\r\n");
 }
