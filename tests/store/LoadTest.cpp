@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 
 #include <sys/stat.h>
-#include <map>
 
 #include "platform/Files.h"
 #include "platform/Text.h"
