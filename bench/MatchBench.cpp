@@ -7,10 +7,25 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <random>
 #include <string>
 
 #include "matching/MatchRun.h"
+
+// Counts the allocations of the program, to show that a run makes none per
+// species. (The replacement pair is malloc/free on both sides; the compiler
+// cannot see that through the inlined standard containers.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+static std::size_t g_allocations = 0;
+void* operator new(std::size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -192,11 +207,19 @@ int main(int argc, char** argv) {
     const double at100 = MeanMicroseconds([&] { st.Match("100"); });
     const double at70 = MeanMicroseconds([&] { st.Match("70"); });
     benchmark::DoNotOptimize(sink);
+    std::size_t before = g_allocations;
+    st.Match("100");
+    const std::size_t at100Allocations = g_allocations - before;
+    before = g_allocations;
+    st.Match("70");
+    const std::size_t at70Allocations = g_allocations - before;
     std::printf("\nMatch of %d species x %d characters, %zu ticked, two size pairs\n", kSpecies, kCharacters,
                 kTicked.size());
     std::printf("  baseline (reading the bytes and sizes)  %8.2f us\n", base);
     std::printf("  MatchSpecies at 100 %%                  %8.2f us   ratio %.2f\n", at100, at100 / base);
     std::printf("  MatchSpecies at 70 %%                   %8.2f us   ratio %.2f\n", at70, at70 / base);
+    std::printf("  allocations in one run: %zu at 100 %%, %zu at 70 %% (none per species)\n", at100Allocations,
+                at70Allocations);
     std::printf("  target: ratio at most 3, well under 1000 us\n");
     return 0;
 }
