@@ -22,6 +22,16 @@ const SwatchGrid* FormDesign::GridOfFrame(int frame) const {
     return nullptr;
 }
 
+int FormDesign::LabelHelpTopic(int k) const {
+    if (k >= 0 && k < static_cast<int>(LabelHelpIds.size())) return LabelHelpIds[static_cast<std::size_t>(k)];
+    if (Category == store::kGilled) return k;
+    if (k <= 6) return k;
+    if (k == 7) return 22;
+    if (k == 8) return 9;
+    if (k <= 17) return k + 2;
+    return 21;
+}
+
 EntryForms::EntryForms(DesignProvider designs, Builder builder)
     : designs_(std::move(designs)), builder_(std::move(builder)) {}
 

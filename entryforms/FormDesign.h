@@ -90,6 +90,8 @@ struct FormDesign {
     std::vector<int> GoodCharacters;  // sorted
     std::vector<SwatchGrid> SwatchGrids;
     std::vector<PictureDesign> Pictures;
+    std::vector<int> LabelHelpIds;  // help topic of each description label; empty: the defaults
+    std::vector<int> FixedColourFrames;  // frames kept at design size by the layout
     int UnitLabelCount = 6;
     bool CopiesTabCaptions = false;
     std::string SaveChangesCaption = " SAVE CHANGES";
@@ -100,6 +102,8 @@ struct FormDesign {
     bool IsOther() const { return Category == store::kOther; }
     bool IsGood(int character) const;
     const SwatchGrid* GridOfFrame(int frame) const;
+    // Help topic of description label k (lines 2785 + topic).
+    int LabelHelpTopic(int k) const;
 };
 
 // The design of every category's form; set once by the program (from the

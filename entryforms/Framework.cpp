@@ -326,6 +326,12 @@ void Framework::CharacterRightClick(int index, int button) {
     if (auto* window = dynamic_cast<FormWindow*>(&Form())) window->PopupContextMenu();
 }
 
+void Framework::lblAddSpeciesLabel_MouseUp(int index, int button) {
+    if (button != 2) return;
+    state_.HelpLineIndex = std::to_string(2785 + Design().LabelHelpTopic(index));
+    if (auto* window = dynamic_cast<FormWindow*>(&Form())) window->PopupContextMenu();
+}
+
 void Framework::ShowWhatsThis() {
     int n = -1;
     const std::string& index = state_.HelpLineIndex;

@@ -72,6 +72,8 @@ public:
     // --- Character clicks and click modes ---
     void CharacterClick(int index);
     void CharacterRightClick(int index, int button);
+    // Right button released over description label `index`.
+    void lblAddSpeciesLabel_MouseUp(int index, int button);
     void ArmRequired();
     void ArmNever();
     void ArmLinkOr();

@@ -4,7 +4,7 @@
 // at load; these are the places it starts from.
 #include "entryforms/defs/FormTables.h"
 
-namespace entryforms::detail {
+namespace entryforms::defs::detail {
 
 namespace {
 
@@ -44,10 +44,11 @@ void AddCommonPlaces(EntryFormDefinition& form) {
     Place(form, "cmdTextSpeciesPrevious", -1, -1, {2505, 7740, 705, 300}, "<");
     Place(form, "cmdTextSpeciesNext", -1, -1, {3210, 7740, 705, 300}, ">");
     Place(form, "cmdTextSpeciesEnd", -1, -1, {3915, 7740, 705, 300}, ">|");
-    Place(form, "TextFamily", -1, -1, {4800, 7020, 1875, 315}, "Text1");
-    Place(form, "TextSearch", -1, -1, {4800, 7380, 1875, 315}, "Text1");
-    Place(form, "chkWholeWord", -1, -1, {4800, 7740, 900, 255}, "WW");
-    Place(form, "chkMatchCase", -1, -1, {5760, 7740, 900, 255}, "MC");
+    // The load widens the two search options to 1800 twips each.
+    Place(form, "TextFamily", -1, -1, {4800, 6700, 1875, 315}, "Text1");
+    Place(form, "TextSearch", -1, -1, {4800, 7060, 1875, 315}, "Text1");
+    Place(form, "chkWholeWord", -1, -1, {4800, 7420, 1800, 255}, "WW");
+    Place(form, "chkMatchCase", -1, -1, {4800, 7700, 1800, 255}, "MC");
     Place(form, "cmdShowMatches", -1, -1, {8040, 6780, 1695, 450}, "  SHOW   MATCHES");
     Place(form, "cmdSaveChanges", -1, -1, {8040, 6780, 1695, 450},
           form.Category == store::kVeined ? "    SAVE      CHANGES" : " SAVE CHANGES");
@@ -123,4 +124,4 @@ void AddDefaultDescriptionFields(EntryFormDefinition& form) {
     }
 }
 
-}  // namespace entryforms::detail
+}  // namespace entryforms::defs::detail

@@ -1,11 +1,10 @@
 #include "entryforms/defs/EntryFormDefinition.h"
 
 #include <array>
-#include <memory>
 
 #include "entryforms/defs/FormTables.h"
 
-namespace entryforms {
+namespace entryforms::defs {
 
 const FrameDefinition* EntryFormDefinition::FrameOfCharacter(int character) const {
     for (const FrameDefinition& f : Frames)
@@ -55,19 +54,20 @@ const ControlPlace* EntryFormDefinition::PlaceOf(const std::string& name, int in
 }
 
 const EntryFormDefinition& FormDefinition(store::CategoryIndex category) {
-    // Built on first use, once per category, and kept for the program's life.
-    static std::array<std::unique_ptr<EntryFormDefinition>, store::kCategoryCount> forms;
+    // Built once, all fifteen together (a function-local static is
+    // initialised exactly once, even with several threads), and kept for the
+    // program's life.
+    static const std::array<EntryFormDefinition, store::kCategoryCount> forms = [] {
+        std::array<EntryFormDefinition, store::kCategoryCount> all;
+        for (store::CategoryIndex c = 0; c < store::kCategoryCount; ++c) {
+            if (c == store::kGilled) all[static_cast<std::size_t>(c)] = detail::BuildIdGil();
+            else if (c == store::kVeined) all[static_cast<std::size_t>(c)] = detail::BuildIdVei();
+            else all[static_cast<std::size_t>(c)] = detail::BuildPlaceholderForm(c);
+        }
+        return all;
+    }();
     if (category < 0 || category >= store::kCategoryCount) category = store::kGilled;
-    auto& slot = forms[static_cast<std::size_t>(category)];
-    if (!slot) {
-        if (category == store::kGilled)
-            slot = std::make_unique<EntryFormDefinition>(detail::BuildIdGil());
-        else if (category == store::kVeined)
-            slot = std::make_unique<EntryFormDefinition>(detail::BuildIdVei());
-        else
-            slot = std::make_unique<EntryFormDefinition>(detail::BuildPlaceholderForm(category));
-    }
-    return *slot;
+    return forms[static_cast<std::size_t>(category)];
 }
 
-}  // namespace entryforms
+}  // namespace entryforms::defs

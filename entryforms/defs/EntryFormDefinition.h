@@ -24,7 +24,7 @@
 
 #include "store/CategoryTable.h"
 
-namespace entryforms {
+namespace entryforms::defs {
 
 // Packed red + 256 x green + 65536 x blue, the same packing as
 // matching::Colour; the &HBBGGRR hexadecimal notation reads the same number.
@@ -208,4 +208,4 @@ struct EntryFormDefinition {
 // Out-of-range categories fall back to the gilled form.
 const EntryFormDefinition& FormDefinition(store::CategoryIndex category);
 
-}  // namespace entryforms
+}  // namespace entryforms::defs

@@ -3,7 +3,7 @@
 // library: everything else reaches them through FormDefinition().
 #include "entryforms/defs/EntryFormDefinition.h"
 
-namespace entryforms::detail {
+namespace entryforms::defs::detail {
 
 EntryFormDefinition BuildIdGil();
 EntryFormDefinition BuildIdVei();
@@ -17,4 +17,4 @@ void AddCommonPlaces(EntryFormDefinition& form);
 // Default description fields and label topics of a category.
 void AddDefaultDescriptionFields(EntryFormDefinition& form);
 
-}  // namespace entryforms::detail
+}  // namespace entryforms::defs::detail

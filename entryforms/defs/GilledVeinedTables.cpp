@@ -7,7 +7,7 @@
 
 #include <cassert>
 
-namespace entryforms::detail {
+namespace entryforms::defs::detail {
 
 namespace {
 
@@ -96,10 +96,10 @@ const std::vector<FrameRow>& FrameRows() {
         {30, "MILK STAINING TISSUE", 10, 413, 414, -1, 0, {2420, 3330, 2500, 930}, {90, 270, 300, 2, 0, 2300}},
         {31, "MILK STAINING TISSUE", 10, 415, 423, 117, 8, {4980, 0, 2200, 3330}, {}},
         {32, "STAINING WITH KOH", 11, 424, 429, 125, 6, {60, 0, 2600, 4110}, {}},
-        {33, "STAINING WITH Fe", 11, 430, 432, 131, 3, {2720, 0, 2700, 2410}, {}},
-        {34, "STAINING WITH SULPH-VANILLIN", 11, 433, 433, 134, 1, {2720, 2470, 2700, 1015}, {}},
-        {35, "STAINING WITH PDAB", 11, 434, 436, 135, 3, {5480, 0, 2700, 2335}, {}},
-        {36, "OTHER", 11, 437, 437, -1, 0, {5480, 2395, 2700, 700}, {90, 270, 300, 1, 0, 2400}},
+        {33, "STAINING WITH Fe", 11, 430, 432, 131, 3, {2720, 0, 3000, 2410}, {}},
+        {34, "STAINING WITH SULPH-VANILLIN", 11, 433, 433, 134, 1, {2720, 2470, 3000, 1015}, {}},
+        {35, "STAINING WITH PDAB", 11, 434, 436, 135, 3, {5780, 0, 2700, 2335}, {}},
+        {36, "OTHER", 11, 437, 437, -1, 0, {5780, 2395, 2700, 700}, {90, 270, 300, 1, 0, 2400}},
         {37, "GILLS", 12, 458, 477, 158, 20, {}, {}},
         {38, "STEM", 12, 478, 497, 178, 20, {}, {}},
     };
@@ -327,7 +327,7 @@ EntryFormDefinition BuildGilledOrVeined(const GilledVeinedVariant& v) {
     // The colour-change page: under its heading, three frames side by side.
     // On the gilled form the layout raises these frames by 250 twips and
     // leaves their contents unscaled; their design tops allow for it.
-    const std::int16_t changeTop = gilled ? 560 : 310;
+    const std::int16_t changeTop = gilled ? 640 : 390;
     const std::int16_t changeHeight = gilled ? 4170 : 4650;
     form.Frames[5].Design = {60, changeTop, 3000, changeHeight};
     form.Frames[37].Design = {3120, changeTop, 3000, changeHeight};
@@ -368,6 +368,10 @@ EntryFormDefinition BuildGilledOrVeined(const GilledVeinedVariant& v) {
         }
         // A thin rule between the two gill drawings.
         form.Places.push_back(ControlPlace{"Shape4", -1, 2, Rect{1860, 240, 15, 5040}, {}, 8});
+    } else {
+        // Without the volva drawings the three boxes stand at the frame's left.
+        for (int i = 216; i <= 218; ++i) form.CharacterPlaces[static_cast<std::size_t>(i)].Left = 90;
+        form.Frames[14].Design.Width = 2600;
     }
 
     // Size boxes: cap diameter under the cap frames, stem length and width
@@ -382,7 +386,7 @@ EntryFormDefinition BuildGilledOrVeined(const GilledVeinedVariant& v) {
 
     AddCommonPlaces(form);
     for (ControlPlace& c : form.Places)
-        if (c.Name == "lblChoose") c.Design = {4020, 4920, 5700, 480};
+        if (c.Name == "lblChoose") c.Design = {120, 6150, 9600, 450};
     form.Places.push_back(ControlPlace{"Label1", -1, 8, Rect{120, 4560, 2000, 240}, "SPORE SIZE"});
     form.Places.push_back(ControlPlace{
         "LabelColorChanges", -1, 12, Rect{120, 450, 9600, 255},
@@ -395,4 +399,4 @@ EntryFormDefinition BuildGilledOrVeined(const GilledVeinedVariant& v) {
     return form;
 }
 
-}  // namespace entryforms::detail
+}  // namespace entryforms::defs::detail

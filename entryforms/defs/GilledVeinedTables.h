@@ -5,7 +5,7 @@
 
 #include "entryforms/defs/FormTables.h"
 
-namespace entryforms::detail {
+namespace entryforms::defs::detail {
 
 struct GilledVeinedVariant {
     store::CategoryIndex Category;
@@ -17,4 +17,4 @@ struct GilledVeinedVariant {
 
 EntryFormDefinition BuildGilledOrVeined(const GilledVeinedVariant& variant);
 
-}  // namespace entryforms::detail
+}  // namespace entryforms::defs::detail

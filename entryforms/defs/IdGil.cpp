@@ -3,7 +3,7 @@
 // maps it shares with the veined form (GilledVeinedTables.cpp).
 #include "entryforms/defs/GilledVeinedTables.h"
 
-namespace entryforms::detail {
+namespace entryforms::defs::detail {
 
 namespace {
 
@@ -211,4 +211,4 @@ EntryFormDefinition BuildIdGil() {
     return form;
 }
 
-}  // namespace entryforms::detail
+}  // namespace entryforms::defs::detail

@@ -3,7 +3,7 @@
 // maps it shares with the gilled form (GilledVeinedTables.cpp).
 #include "entryforms/defs/GilledVeinedTables.h"
 
-namespace entryforms::detail {
+namespace entryforms::defs::detail {
 
 namespace {
 
@@ -226,4 +226,4 @@ EntryFormDefinition BuildIdVei() {
     return form;
 }
 
-}  // namespace entryforms::detail
+}  // namespace entryforms::defs::detail

@@ -4,9 +4,10 @@
 #include <algorithm>
 #include <string>
 
+#include "entryforms/defs/ContextHelp.h"
 #include "entryforms/defs/FormTables.h"
 
-namespace entryforms::detail {
+namespace entryforms::defs::detail {
 
 namespace {
 
@@ -26,8 +27,7 @@ EntryFormDefinition BuildPlaceholderForm(store::CategoryIndex category) {
     form.Category = category;
     form.FormName = std::string(info.EntryForm);
     form.Caption = "Fendrel Entry Form - " + std::string(info.Title);
-    form.CharacterHelpBase = 0;
-    for (int c = 0; c < category; ++c) form.CharacterHelpBase = I16(form.CharacterHelpBase + store::Category(I16(c)).CharacterCount);
+    form.CharacterHelpBase = CharacterHelpBase(category);
     form.CopiesTabCaptions = true;
     form.UnitLabelCount = category == store::kOther ? 0 : (info.MeasurementCount == 6 ? 2 : 6);
     form.FirstSwatch = category == store::kBirdsNests ? 20 : 0;
@@ -122,4 +122,4 @@ EntryFormDefinition BuildPlaceholderForm(store::CategoryIndex category) {
     return form;
 }
 
-}  // namespace entryforms::detail
+}  // namespace entryforms::defs::detail

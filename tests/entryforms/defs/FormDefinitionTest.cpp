@@ -4,15 +4,15 @@
 
 #include "entryforms/defs/EntryFormDefinition.h"
 
-using entryforms::EntryFormDefinition;
-using entryforms::FormDefinition;
+using entryforms::defs::EntryFormDefinition;
+using entryforms::defs::FormDefinition;
 
 namespace {
 
 const EntryFormDefinition& Gil() { return FormDefinition(store::kGilled); }
 const EntryFormDefinition& Vei() { return FormDefinition(store::kVeined); }
 
-bool Inside(const entryforms::Rect& inner, const entryforms::Rect& outer) {
+bool Inside(const entryforms::defs::Rect& inner, const entryforms::defs::Rect& outer) {
     return inner.Left >= 0 && inner.Top >= 0 && inner.Left + inner.Width <= outer.Width &&
            inner.Top + inner.Height <= outer.Height;
 }
