@@ -8,7 +8,7 @@ std::string DefinitionCaptions::CheckCaption(int character) const {
 }
 
 std::string DefinitionCaptions::FrameCaption(int character) const {
-    const entryforms::FrameDefinition* frame = def_.FrameOfCharacter(character);
+    const entryforms::defs::FrameDefinition* frame = def_.FrameOfCharacter(character);
     return frame ? frame->Caption : std::string();
 }
 

@@ -12,10 +12,10 @@ namespace views {
 
 class DefinitionCaptions : public matching::FormCaptionSource {
 public:
-    explicit DefinitionCaptions(const entryforms::EntryFormDefinition& definition) : def_(definition) {}
+    explicit DefinitionCaptions(const entryforms::defs::EntryFormDefinition& definition) : def_(definition) {}
     // For the current category's form.
     explicit DefinitionCaptions(store::CategoryIndex category)
-        : def_(entryforms::FormDefinition(category)) {}
+        : def_(entryforms::defs::FormDefinition(category)) {}
 
     std::string CheckCaption(int character) const override;
     std::string FrameCaption(int character) const override;
@@ -23,7 +23,7 @@ public:
     std::string TabCaption(int tab) const override;
 
 private:
-    const entryforms::EntryFormDefinition& def_;
+    const entryforms::defs::EntryFormDefinition& def_;
 };
 
 }  // namespace views

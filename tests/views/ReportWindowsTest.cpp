@@ -258,7 +258,7 @@ TEST(DefinitionCaptions, GilledAndVeinedColumns) {
     DefinitionCaptions veined(store::kVeined);
     for (int i : {0, 98, 363, 438})
         EXPECT_EQ(matching::CharacterGroupName(store::kVeined, i, veined),
-                  veined.TabCaption(entryforms::FormDefinition(store::kVeined).TabOfCharacter(i)))
+                  veined.TabCaption(entryforms::defs::FormDefinition(store::kVeined).TabOfCharacter(i)))
             << i;
     EXPECT_EQ(matching::CharacterGroupName(store::kVeined, 98, veined), "UNDERSIDE");
 }
