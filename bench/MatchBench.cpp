@@ -4,6 +4,7 @@
 // must read. Prints both times and their ratio.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -178,16 +179,21 @@ void BM_MatchAt70(benchmark::State& state) {
 }
 BENCHMARK(BM_MatchAt70);
 
-// Mean time of one call over enough repetitions to be stable.
+// Time of one call: the best of several batches, so that other work on the
+// machine does not count against either side of the ratio.
 template <class F>
-double MeanMicroseconds(F&& f) {
+double BestMicroseconds(F&& f) {
     using Clock = std::chrono::steady_clock;
     for (int i = 0; i < 50; ++i) f();  // warm up
-    int reps = 2000;
-    auto start = Clock::now();
-    for (int i = 0; i < reps; ++i) f();
-    std::chrono::duration<double, std::micro> spent = Clock::now() - start;
-    return spent.count() / reps;
+    double best = 1e300;
+    for (int batch = 0; batch < 9; ++batch) {
+        const int reps = 300;
+        auto start = Clock::now();
+        for (int i = 0; i < reps; ++i) f();
+        std::chrono::duration<double, std::micro> spent = Clock::now() - start;
+        best = std::min(best, spent.count() / reps);
+    }
+    return best;
 }
 
 }  // namespace
@@ -199,13 +205,13 @@ int main(int argc, char** argv) {
 
     Stage& st = TheStage();
     long sink = 0;
-    const double base = MeanMicroseconds([&] {
+    const double base = BestMicroseconds([&] {
         benchmark::DoNotOptimize(&st);
         sink += Baseline(st);
         benchmark::ClobberMemory();
     });
-    const double at100 = MeanMicroseconds([&] { st.Match("100"); });
-    const double at70 = MeanMicroseconds([&] { st.Match("70"); });
+    const double at100 = BestMicroseconds([&] { st.Match("100"); });
+    const double at70 = BestMicroseconds([&] { st.Match("70"); });
     benchmark::DoNotOptimize(sink);
     std::size_t before = g_allocations;
     st.Match("100");
