@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "data/SampleData.h"
+TEST(SampleData, Placeholder) { EXPECT_FALSE(sampledata::DefaultSourceFolder().empty()); }
