@@ -61,8 +61,21 @@ public:
     virtual Colour BackColour(const ControlRef& c) const = 0;
     virtual void SetBackColour(const ControlRef& c, Colour colour) = 0;
 
+    // A locked text box shows its text but takes no typing.
+    virtual bool Locked(const ControlRef&) const { return false; }
+    virtual void SetLocked(const ControlRef&, bool) {}
+    // Selects the whole text of a text box, so that typing replaces it.
+    virtual void SelectAll(const ControlRef&) {}
+
     // Who receives Click and Change; nullptr for nobody.
     virtual void SetEvents(EntryFormEvents* events) = 0;
+
+    // A progress bar drawn as a track and a fill (shape2/shape3, Shape5/
+    // Shape6): the fill's width as a share 0..1 of the track's width.
+    virtual void SetFillFraction(const ControlRef& fill, double fraction) { (void)fill, (void)fraction; }
+    // Moves a control (twips, in its container).
+    virtual void SetTop(const ControlRef& c, int twips) { (void)c, (void)twips; }
+    virtual void SetLeft(const ControlRef& c, int twips) { (void)c, (void)twips; }
 };
 
 // The entry form without a screen: every control exists on first use with
@@ -76,6 +89,10 @@ public:
         bool enabled = true;
         Colour fore = 0;
         Colour back = Rgb(255, 255, 255);
+        double fill = 0.0;
+        int top = 0;
+        int left = 0;
+        bool locked = false;
     };
 
     std::int16_t Value(const ControlRef& c) const override { return Get(c).value; }
@@ -100,7 +117,15 @@ public:
     void SetForeColour(const ControlRef& c, Colour v) override { controls_[c].fore = v; }
     Colour BackColour(const ControlRef& c) const override { return Get(c).back; }
     void SetBackColour(const ControlRef& c, Colour v) override { controls_[c].back = v; }
+    bool Locked(const ControlRef& c) const override { return Get(c).locked; }
+    void SetLocked(const ControlRef& c, bool v) override { controls_[c].locked = v; }
     void SetEvents(EntryFormEvents* events) override { events_ = events; }
+    void SetFillFraction(const ControlRef& c, double fraction) override { controls_[c].fill = fraction; }
+    void SetTop(const ControlRef& c, int twips) override { controls_[c].top = twips; }
+    void SetLeft(const ControlRef& c, int twips) override { controls_[c].left = twips; }
+    double FillFraction(const ControlRef& c) const { return Get(c).fill; }
+    int Top(const ControlRef& c) const { return Get(c).top; }
+    int Left(const ControlRef& c) const { return Get(c).left; }
 
     // Discards every value, as unloading a window does.
     void Clear() { controls_.clear(); }

@@ -83,6 +83,32 @@ struct MatchState {
 
     std::array<std::uint8_t, kBoxes> SizeRequired{};
 
+    // Results of the word-search parse (ParseSearchText), read by the filters.
+    std::string SearchSection;   // heading in upper case, empty for the whole record
+    std::string SearchPhrase1;
+    std::string SearchPhrase2;
+    Flag SearchAnd = kFalse;
+    Flag SearchOr = kFalse;
+
+    // The flags and percents as they stood before Show Matches made every
+    // species a candidate again (BeginShowMatches); the run's undo copy.
+    bool PendingUndoTaken = false;
+    std::vector<std::int16_t> PendingUndoFlags;
+    std::vector<std::int16_t> PendingUndoPercent;
+    // Scratch of a run: 1 for the species that were candidates of the
+    // scoring stage. Kept here so a run allocates nothing per species.
+    std::vector<std::uint8_t> CandidateMask;
+
+    // The best-character list (ComputeBestCharacters and its sorts).
+    std::vector<std::int16_t> BestCharacterIndex = std::vector<std::int16_t>(kCharacters);
+    std::vector<std::int32_t> BestCharacterPercent = std::vector<std::int32_t>(kCharacters);
+    std::int16_t BestCharacterCount = 0;
+    std::vector<std::string> BestCharacterLines;
+
+    // The description-window limit the first comparison saved; the Compare
+    // window puts it back when it closes.
+    std::uint8_t SavedDescriptionWindowLimit = 0;
+
     // Re-creates the four per-species arrays with `speciesCount` zeros.
     void RecreateMatchArrays(int speciesCount) {
         auto n = static_cast<std::size_t>(speciesCount);

@@ -48,6 +48,14 @@ struct MainState {
     // Editing flags read by the store and the forms.
     Flag SpeciesDataSaved = kFalse;
     Flag DescriptionEditPending = kFalse;
+    // Edit flags of the entry forms: set by their boxes and description
+    // fields, read by the save question, cleared when the form unloads.
+    Flag SpeciesDataChanged = kFalse;
+    Flag DescriptionEditing = kFalse;
+    std::array<Flag, 21> DescriptionFieldChanged{};
+    Flag ArrowNavigation = kFalse;  // a species arrow ran in ChangeCharacters mode
+    // Tab-page captions of the entry form that last copied them (0..12).
+    std::array<std::string, 13> TabCaptions{};
     // The record file of the current category and its temporary copy.
     CategoryFilePaths CategoryFiles;
 };
@@ -64,6 +72,27 @@ struct UserSettings {
     Flag ShortDescriptions = kFalse;          // line 25
     Flag ShowCommonOnly = kFalse;             // line 26
     std::string CommonListFile;               // line 28: full path, may be empty
+
+    // The other lines of user.txt (the main window reads and writes them).
+    std::int16_t DefaultListFont = -1;               // line 3: non-zero = Times New Roman 12
+    std::int16_t DefaultDescriptionFont = -1;        // line 4
+    std::string ListFontName = "Times New Roman";    // line 5
+    std::int16_t ListFontSize = 12;                  // line 6
+    std::int16_t ListFontItalic = 0;                 // line 7: -1 italic
+    std::int16_t ListFontBold = 0;                   // line 8: -1 bold
+    std::string DescriptionFontName = "Times New Roman";  // line 9
+    std::int16_t DescriptionFontSize = 12;           // line 10
+    std::int16_t DescriptionFontItalic = 0;          // line 11
+    std::int16_t DescriptionFontBold = 0;            // line 12
+    std::int32_t HeadingColor = 255;                 // line 13: 0x00BBGGRR, red
+    std::int32_t SpeciesNameColor = 16711680;        // line 14: blue
+    Flag AllowMultipleIllustrations = kFalse;        // line 16
+    std::int16_t ShowInstructions = 1;               // line 17: 1 ticked, 0 not
+    Flag ShowRequiredButton = kTrue;                 // line 18
+    Flag ShowNeverButton = kTrue;                    // line 19
+    std::int16_t IllustrationMode = 1;               // line 23: 1..4
+    std::int16_t IllustrationPosition = 1;           // line 24: 1..3
+    std::int16_t ShowGlossaryHyperlinks = kTrue;     // line 27: exactly -1 = on
 };
 
 // One byte (0 or 1) per species and character, stored character-major as in
@@ -124,10 +153,37 @@ private:
     std::vector<float> values_;
 };
 
+// One photograph of a photo index: its folder (with a trailing "/") and its
+// file name; folder + file name is the photo's full path.
+struct PhotoRow {
+    std::string Folder;
+    std::string FileName;
+};
+
+// One glossary term: the term text (for a pictured term followed by " #"
+// and the picture's credit) and its definition.
+struct GlossaryRow {
+    std::string Term;
+    std::string Definition;
+};
+
+// One row of the all-species index: the category code of the record file
+// that describes the species, and the display name (bare name, "*" when the
+// species has a main photo).
+struct AllSpeciesRow {
+    std::string Prefix;
+    std::string DisplayName;
+};
+
+inline constexpr int kRegionSlots = 101;  // regions 0..100; 1..78 are used
+using RegionRow = std::array<std::uint8_t, kRegionSlots>;
+
 // The tables of the loaded category. Built by a category load; valid until
 // the next one. Species index = 0-based position of the record in the file.
 struct CategoryState {
     std::int16_t SpeciesCount = 0;
+    // The category whose tables these are; -1 before the first load.
+    CategoryIndex LoadedCategory = -1;
     std::vector<std::string> RecordLines = std::vector<std::string>(20);
     std::vector<std::string> FamilyOfSpecies;  // per species
     std::vector<std::string> FullLatinNames;   // per species: LATIN NAME(S) text after its label
@@ -136,6 +192,66 @@ struct CategoryState {
     CharacterMatrix Characters;
     MeasurementTable Measurements;
     std::array<Flag, 2> AllSpeciesLoaded{kFalse, kFalse};
+
+    // Set when the character data file did not fit the record file (wrong
+    // count, short or unreadable): the tables then do not describe the file
+    // and writing them back would make the damage permanent, so
+    // WriteKeyArrays refuses until a good read clears it.
+    Flag KeyArraysWrongSize = kFalse;
+
+    // Range regions: RegionFlags[species][region], 1 when the species' NOTES
+    // line names the region (1..78).
+    std::vector<RegionRow> RegionFlags;
+
+    // Name lists of the loaded category. Rows: [0] species index as decimal
+    // text, [1] the text shown.
+    std::vector<std::string> CommonIndexes;
+    std::int16_t CommonCount = 0;
+    std::vector<std::int16_t> IllustratedSpecies;
+    std::vector<std::int16_t> IllustratedCommonSpecies;
+    std::array<std::int16_t, 2> IllustratedCounts{};   // (0) all, (1) common
+    NameTable AlternateNames;
+    NameTable CommonAlternateNames;
+    std::array<std::int16_t, 2> AlternateNameCounts{}; // (0) common, (1) all
+    NameTable SpeciesNames;
+    NameTable CommonSpeciesNames;
+    NameTable EnglishNames;
+    NameTable CommonEnglishNames;
+    std::array<std::int16_t, 2> EnglishNameCounts{};   // (0) all, (1) common
+
+    // The chosen common-species list, sorted; at least one entry.
+    std::vector<std::string> CommonListNames = std::vector<std::string>(1);
+    // The unreadable common list already reported in this run.
+    std::string CommonListProblemReported;
+
+    // Photo indexes and the sorted main photos of the set indexed last
+    // (followed by one empty closing entry).
+    std::vector<PhotoRow> GilledImages;
+    std::int16_t GilledPhotoCount = 0;
+    std::vector<PhotoRow> NongilledImages;
+    std::int16_t NongilledPhotoCount = 0;
+    std::vector<std::string> MainPhotoNames = std::vector<std::string>(1);
+
+    // Glossary: sorted terms of glossary.txt, and the links of glossary2.txt
+    // in file order.
+    std::vector<GlossaryRow> GlossaryEntries;
+    std::int16_t GlossaryCount = 0;
+    std::vector<GlossaryRow> GlossaryLinks;
+    std::int16_t GlossaryLinkCount = 0;
+
+    // The whole gilled record file: GilledRecords[species][line].
+    std::vector<std::vector<std::string>> GilledRecords;
+
+    // The lines of the species last shown, as read (for the description editor).
+    std::vector<std::string> ShownRecordLines = std::vector<std::string>(20);
+
+    // The index of all fifteen categories.
+    std::vector<AllSpeciesRow> AllSpecies;
+    std::array<std::int16_t, 2> AllSpeciesCounts{};    // (0) valid rows, (1) common rows
+    std::vector<std::int16_t> AllCommonSpecies;
+    std::vector<std::int16_t> AllIllustratedSpecies;
+    std::vector<std::int16_t> AllIllustratedCommonSpecies;
+    std::array<std::int16_t, 2> AllIllustratedCounts{}; // (0) all, (1) common
 };
 
 }  // namespace store

@@ -1,0 +1,202 @@
+// The match run on a large generated category (5,000 species x 498
+// characters, 10 ticked characters, two size pairs) at 100 % and at 70 %,
+// against a baseline that only reads the matrix bytes and sizes the match
+// must read. Prints both times and their ratio.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "matching/MatchRun.h"
+
+namespace {
+
+using namespace matching;
+
+constexpr int kSpecies = 5000;
+constexpr std::array<int, 10> kTicked{3, 17, 40, 88, 120, 201, 260, 333, 402, 470};
+
+// An entry form whose controls are plain arrays, as cheap to read as the
+// real form's widgets.
+class ArrayForm : public EntryFormControls {
+public:
+    std::array<std::int16_t, kCharacters> checks{};
+    std::array<std::string, kBoxes> sizes;
+    std::string percent = "100";
+
+    // Only the check boxes are read by value here (by index, as a widget
+    // array is); the option boxes read 0.
+    std::int16_t Value(const ControlRef& c) const override {
+        return c.index >= 0 && c.name.size() == 5 ? checks[static_cast<std::size_t>(c.index)] : 0;
+    }
+    void SetValue(const ControlRef&, std::int16_t) override {}
+    std::string Text(const ControlRef& c) const override {
+        if (c.name == "size") return sizes[static_cast<std::size_t>(c.index)];
+        if (c.name == "PercentMatch") return percent;
+        return {};
+    }
+    void SetText(const ControlRef& c, const std::string& t) override {
+        if (c.name == "PercentMatch") percent = t;
+    }
+    bool Visible(const ControlRef&) const override { return true; }
+    void SetVisible(const ControlRef&, bool) override {}
+    bool Enabled(const ControlRef&) const override { return true; }
+    void SetEnabled(const ControlRef&, bool) override {}
+    Colour ForeColour(const ControlRef&) const override { return 0; }
+    void SetForeColour(const ControlRef&, Colour) override {}
+    Colour BackColour(const ControlRef&) const override { return 0; }
+    void SetBackColour(const ControlRef&, Colour) override {}
+    void SetEvents(EntryFormEvents*) override {}
+};
+
+class QuietServices : public MatchServices {
+public:
+    void ShowStatus(const std::string&) override {}
+    void HideStatus() override {}
+    void ShowProgressBar() override {}
+    void SetProgressFill(double) override {}
+    void HideProgressBar() override {}
+    void SetBusy(bool) override {}
+    std::string StatusText() const override { return {}; }
+    void ShowMessage(const std::string&) override {}
+    void SetMenuEnabled(const std::string&, bool) override {}
+    void SetMenuChecked(const std::string&, bool) override {}
+    void UncheckListMenus() override {}
+    void SetControlVisible(const std::string&, bool) override {}
+    void SetControlCaption(const std::string&, const std::string&) override {}
+    void ShowList() override {}
+    void ShowListStatus() override {}
+    void ListSelectedSpecies() override {}
+    void UseTwoDescriptionWindows() override {}
+    bool WindowLoaded(const std::string&) const override { return false; }
+    void UnloadWindow(const std::string&) override {}
+    void ShowBestCharacters(const std::vector<std::string>&, const std::string&, bool) override {}
+    void ShowCharactersChecked(const std::vector<std::string>&) override {}
+    void ShowCompare(const std::string&, const std::vector<std::string>&) override {}
+};
+
+struct Stage {
+    Program program;
+    ArrayForm form;
+    QuietServices services;
+
+    Stage() {
+        program.main.CurrentCategory = store::kGilled;
+        auto& c = program.category;
+        c.SpeciesCount = kSpecies;
+        c.Characters.Reset(kSpecies);
+        c.Measurements.Reset(kSpecies);
+        c.CommonFlags.assign(kSpecies, 0);
+        std::mt19937 random(42);
+        std::uniform_int_distribution<int> percent(0, 99);
+        std::uniform_real_distribution<float> length(0.5f, 4.0f);
+        for (int s = 0; s < kSpecies; ++s) {
+            for (int i = 0; i < kCharacters; ++i)
+                if (percent(random) < 30) c.Characters.Set(s, i, 1);
+            if (s % 50 == 0)  // a few species have every ticked character
+                for (int i : kTicked) c.Characters.Set(s, i, 1);
+            for (int k = 0; k < kBoxes; k += 2) {
+                float min = length(random);
+                c.Measurements.Set(s, k, min);
+                c.Measurements.Set(s, k + 1, min + length(random));
+            }
+        }
+        program.match.RecreateMatchArrays(kSpecies);
+        for (int i : kTicked) form.checks[static_cast<std::size_t>(i)] = 1;
+        form.sizes = {"2", "3", "0", "0", "0", "0", "5", "6", "0", "0"};
+    }
+
+    void Match(const char* percent) {
+        form.percent = percent;
+        MatchSpecies(program, form, services);
+    }
+};
+
+Stage& TheStage() {
+    static Stage stage;
+    return stage;
+}
+
+// Reads what a run must read: the ticked columns and the sizes of the two
+// tested pairs, once each, as fast as the machine reads them (vectorised).
+[[gnu::noinline, gnu::optimize("O3")]] long Baseline(const Stage& st) {
+    const auto& c = st.program.category;
+    unsigned sum = 0;
+    for (int i : kTicked) {
+        const std::uint8_t* col = c.Characters.Column(i);
+        for (int s = 0; s < kSpecies; ++s) sum += col[s];
+    }
+    int positive = 0;
+    for (int k : {0, 1, 6, 7}) {
+        const float* col = c.Measurements.Column(k);
+        for (int s = 0; s < kSpecies; ++s) positive += col[s] > 0.0f;
+    }
+    return static_cast<long>(sum) + positive;
+}
+
+void BM_Baseline(benchmark::State& state) {
+    Stage& st = TheStage();
+    for (auto _ : state) benchmark::DoNotOptimize(Baseline(st));
+}
+BENCHMARK(BM_Baseline);
+
+void BM_MatchAt100(benchmark::State& state) {
+    Stage& st = TheStage();
+    for (auto _ : state) {
+        st.Match("100");
+        benchmark::DoNotOptimize(st.program.match.MatchFlags.data());
+    }
+    state.counters["kept"] = st.program.match.LastMatchCount;
+}
+BENCHMARK(BM_MatchAt100);
+
+void BM_MatchAt70(benchmark::State& state) {
+    Stage& st = TheStage();
+    for (auto _ : state) {
+        st.Match("70");
+        benchmark::DoNotOptimize(st.program.match.MatchFlags.data());
+    }
+    state.counters["kept"] = st.program.match.LastMatchCount;
+}
+BENCHMARK(BM_MatchAt70);
+
+// Mean time of one call over enough repetitions to be stable.
+template <class F>
+double MeanMicroseconds(F&& f) {
+    using Clock = std::chrono::steady_clock;
+    for (int i = 0; i < 50; ++i) f();  // warm up
+    int reps = 2000;
+    auto start = Clock::now();
+    for (int i = 0; i < reps; ++i) f();
+    std::chrono::duration<double, std::micro> spent = Clock::now() - start;
+    return spent.count() / reps;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    Stage& st = TheStage();
+    long sink = 0;
+    const double base = MeanMicroseconds([&] {
+        benchmark::DoNotOptimize(&st);
+        sink += Baseline(st);
+        benchmark::ClobberMemory();
+    });
+    const double at100 = MeanMicroseconds([&] { st.Match("100"); });
+    const double at70 = MeanMicroseconds([&] { st.Match("70"); });
+    benchmark::DoNotOptimize(sink);
+    std::printf("\nMatch of %d species x %d characters, %zu ticked, two size pairs\n", kSpecies, kCharacters,
+                kTicked.size());
+    std::printf("  baseline (reading the bytes and sizes)  %8.2f us\n", base);
+    std::printf("  MatchSpecies at 100 %%                  %8.2f us   ratio %.2f\n", at100, at100 / base);
+    std::printf("  MatchSpecies at 70 %%                   %8.2f us   ratio %.2f\n", at70, at70 / base);
+    std::printf("  target: ratio at most 3, well under 1000 us\n");
+    return 0;
+}

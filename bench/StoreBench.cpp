@@ -1,0 +1,106 @@
+// A category load must feel instant: RefreshCategory of a 2,000-species
+// category, its six derived files and photo list included, against a
+// baseline that only reads the record file and splits its lines. Target: the
+// load takes at most five times the baseline.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "platform/Files.h"
+#include "store/CategoryLoad.h"
+#include "tests/support/StoreFixture.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+constexpr int kSpecies = 2000;
+
+std::string Word(int i) {
+    std::string w;
+    for (int k = 0; k < 3; ++k) {
+        w += static_cast<char>('a' + i % 26);
+        i /= 26;
+    }
+    return w;
+}
+
+struct Data {
+    testsupport::TempDir dir;
+    Data() {
+        testsupport::FixtureOptions options;
+        auto& gilled = options.Category(store::kGilled);
+        for (int i = 0; i < kSpecies; ++i) {
+            testsupport::FixtureSpecies s;
+            std::string genus = "Genus" + Word(i / 40);
+            s.Latin = genus + " " + Word(i) + "ensis (Fr.) Quel.; =Agaricus " + Word(i) + "us Pers.";
+            s.English = "Common " + Word(i) + " Mushroom, 'Little " + Word(i) + "'";
+            s.Notes = "Common in woods.^ Fruits in autumn. RANGE WA, OR, BC, Mexico CHEMICAL REACTIONS KOH red";
+            s.Characters = {i % 498, (i * 7) % 498};
+            gilled.Species.push_back(std::move(s));
+        }
+        options.GilledPhotos.clear();
+        for (int i = 0; i < kSpecies; i += 4) options.GilledPhotos.push_back("Genus" + Word(i / 40) + " " + Word(i) + "ensis # Tester.jpg");
+        testsupport::WriteFixtureDataFolder(dir.path(), options);
+    }
+};
+
+Data& Shared() {
+    static Data data;
+    return data;
+}
+
+void BM_ReadAndSplitRecordFile(benchmark::State& state) {
+    const std::string path = Shared().dir / "gil.txt";
+    for (auto _ : state) {
+        auto lines = platform::ReadLines(path);
+        benchmark::DoNotOptimize(lines);
+    }
+}
+BENCHMARK(BM_ReadAndSplitRecordFile)->Unit(benchmark::kMillisecond);
+
+void BM_RefreshCategory(benchmark::State& state) {
+    testsupport::StoreHarness h(Shared().dir.path(), store::kGilled);
+    for (auto _ : state) {
+        bool ok = store::RefreshCategory(h.ctx);
+        benchmark::DoNotOptimize(ok);
+    }
+    state.counters["species"] = h.category.SpeciesCount;
+}
+BENCHMARK(BM_RefreshCategory)->Unit(benchmark::kMillisecond);
+
+// Both in one run, so the ratio is measured on the same machine state.
+double MedianSeconds(const std::function<void()>& f, int runs) {
+    std::vector<double> t;
+    for (int i = 0; i < runs; ++i) {
+        auto a = std::chrono::steady_clock::now();
+        f();
+        t.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count());
+    }
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+}
+
+void BM_LoadToBaselineRatio(benchmark::State& state) {
+    testsupport::StoreHarness h(Shared().dir.path(), store::kGilled);
+    const std::string path = Shared().dir / "gil.txt";
+    double ratio = 0, load = 0, base = 0;
+    for (auto _ : state) {
+        base = MedianSeconds([&] { benchmark::DoNotOptimize(platform::ReadLines(path)); }, 15);
+        load = MedianSeconds([&] { benchmark::DoNotOptimize(store::RefreshCategory(h.ctx)); }, 15);
+        ratio = load / base;
+    }
+    state.counters["baseline_ms"] = base * 1e3;
+    state.counters["load_ms"] = load * 1e3;
+    state.counters["ratio"] = ratio;
+    std::printf("RefreshCategory %.2f ms, read and split %.2f ms, ratio %.2f (target <= 5)\n", load * 1e3, base * 1e3,
+                ratio);
+}
+BENCHMARK(BM_LoadToBaselineRatio)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

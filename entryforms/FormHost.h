@@ -1,0 +1,42 @@
+#pragma once
+// What the entry forms ask of the rest of the program: the main window's
+// results list, menus and secondary windows, the species editor's save steps
+// and the matching engine. The main window implements it; tests use a
+// recording fake.
+#include <string>
+
+namespace entryforms {
+
+class FormHost {
+public:
+    virtual ~FormHost() = default;
+
+    virtual void Beep() = 0;
+    // Unloads the Instructions window / the find-in-description window.
+    virtual void UnloadInstructions() = 0;
+    virtual void UnloadFindBox() = 0;
+    // Enables or disables a main-window menu item by its name
+    // ("mnuSorvantaUndoLastMatch", "mnuSorvantaRevertToGenusOnly").
+    virtual void SetMenuEnabled(const std::string& item, bool enabled) = 0;
+
+    // The results list comboBox1: rows, the selected row (-1 none) and the
+    // text of a row. SetListIndex selects a row and runs the list's pick
+    // handling at once, which makes the row's species current.
+    virtual int ListCount() const = 0;
+    virtual int ListIndex() const = 0;
+    virtual void SetListIndex(int row) = 0;
+    virtual std::string ListText(int row) const = 0;
+
+    // The species editor's steps the form's buttons run.
+    virtual void PromptSaveChanges() = 0;
+    virtual bool ValidateSpeciesFields() = 0;
+    virtual void SaveEditedDescription() = 0;
+    virtual void SaveSpeciesCharacters() = 0;
+
+    // The matching engine: splits SearchText into the word-search criteria,
+    // and runs the match on the current category's form.
+    virtual void ParseSearchText() = 0;
+    virtual void MatchSpecies() = 0;
+};
+
+}  // namespace entryforms

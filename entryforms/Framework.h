@@ -1,0 +1,157 @@
+#pragma once
+// The behaviour every entry form shares. Each event of a form arrives here
+// with its arguments; every procedure acts on the form of the current
+// category, reached by control name and index, so one procedure serves all
+// fifteen forms, on the screen or headless.
+#include <cstdint>
+#include <string>
+
+#include "entryforms/EntryForms.h"
+#include "entryforms/FormHost.h"
+#include "entryforms/FormState.h"
+#include "matching/EntryFormControls.h"
+#include "matching/Program.h"
+#include "platform/Prompter.h"
+
+namespace entryforms {
+
+using matching::ControlRef;
+
+inline constexpr int kEnterKey = 13;
+inline constexpr int kBackspaceKey = 8;
+
+// Texts of the three filter boxes.
+inline constexpr const char* kWillShowOnly = "Will Show only Species of ";
+inline constexpr const char* kWillShowWith = "Will Show Species with ";
+inline constexpr const char* kGenusHint = "To narrow to 1 genus, type and press Enter";
+inline constexpr const char* kFamilyHint = "To narrow to 1 family, type and press Enter";
+inline constexpr const char* kSearchHint = "To search for a word, type word, press Enter";
+
+class Framework : public matching::EntryFormEvents {
+public:
+    Framework(matching::Program& program, FormState& state, FormHost& host, EntryForms& forms,
+              platform::Prompter& prompter);
+    ~Framework() override;
+
+    matching::Program& program() { return program_; }
+    FormState& state() { return state_; }
+
+    // The current category's form; touching an unloaded form loads it from
+    // its design (the load steps and the layout's texts run).
+    matching::EntryFormControls& Form();
+    const FormDesign& Design();
+    bool FormLoaded() const;
+    // Unloads the current category's form (runs EntryFormUnload first).
+    void UnloadForm();
+    // Unloads every loaded form (the main window's UnloadSecondaryForms).
+    void UnloadAllForms();
+    // Shows the current form, modeless, owned by the main window.
+    void ShowForm();
+
+    // Events raised by the form's controls.
+    void Click(const ControlRef& control) override;
+    void Change(const ControlRef& control) override;
+
+    // --- Entry form and its events ---
+    void CancelAddFields();
+    void AddFieldsDone();
+    void SaveSpeciesChanges();
+    void UndoSpeciesChanges();
+    void EntryFormUnload();
+    void UnloadUnlessArrow();
+    void EnableAllCharacters();
+    void MarkFieldChanged(int index);
+    // Methods other subsystems call by name on the current form.
+    void cmdShowMatches_Click() { ShowMatches(); }
+    void UnloadIfNoArrow() { UnloadUnlessArrow(); }
+    void cmdAddFieldsDone_Click() { AddFieldsDone(); }
+    void cmdAddFieldsCancel_click() { CancelAddFields(); }
+    void GoodCharactersOn();
+    void GoodCharactersOff();
+
+    // --- Character clicks and click modes ---
+    void CharacterClick(int index);
+    void CharacterRightClick(int index, int button);
+    // Right button released over description label `index`.
+    void lblAddSpeciesLabel_MouseUp(int index, int button);
+    void ArmRequired();
+    void ArmNever();
+    void ArmLinkOr();
+    void ArmLinkAnd();
+    void RestoreLastMatch();
+    void ColourLastMatch();
+    // Toggles a character box as a swatch or picture press does.
+    void ToggleCharacter(int character);
+    // A press on frame `frame` at (x, y) twips from its corner: its swatch grid.
+    void Frame_MouseDown(int frame, float x, float y);
+    // A press on a shape picture at (x, y) twips from its corner.
+    void Picture_MouseDown(const std::string& picture, float x, float y);
+    void Picture_Click(const std::string& picture);
+
+    // --- Measurement, spin and percent boxes ---
+    void SpinButtonDown(int index, bool shift);
+    void SpinButtonUp(int index);
+    void SpinTimerTick();
+    void SizeChanged(int index);
+    void SelectSizeText(int index);
+    void SizeGotFocus(int index) { SelectSizeText(index); }
+    void FilterSizeKey(int index, int& key);
+    void ClearSizeRequired(int index);
+    void SelectPercentText();
+    void FilterPercentKey(int& key);
+    void PercentDown();
+    void PercentUp();
+
+    // --- Show matches, filter boxes and species navigation ---
+    void ShowMatches();
+    void SpeciesBoxKeyPress(int& key);
+    void FamilyBoxKeyPress(int& key);
+    void SearchBoxKeyPress(int& key);
+    void SelectSpeciesText();
+    void SelectSearchText();
+    void SelectFamilyText();
+    void FirstSpecies();
+    void PreviousSpecies();
+    void NextSpecies();
+    void LastSpecies();
+
+    // --- Entry-form states for matching and browsing ---
+    void ResetEntryForm();
+    void LoadSpeciesIntoForm();
+    void ColourMatchedCharacters();
+    void ShowSpeciesCharactersMode();
+
+    // --- Context help ---
+    void ShowWhatsThis();
+
+    // --- The Match menu's steps on the form ---
+    // Make A New Match: resets the modes, marks and filters, resets the form,
+    // shows the controls of identify mode with the percent at 100, and shows it.
+    void MakeANewMatch();
+    // Change the Match: the last match back on the form, recoloured.
+    void ChangeTheMatch();
+    // Shows the controls identify mode uses (tabs, mode buttons, percent,
+    // filter boxes, Show Matches).
+    void ShowIdentifyControls();
+
+private:
+    void LoadForm(store::CategoryIndex category);
+    void SetCheckGuarded(int i, std::int16_t value);
+    void ApplyMode(int i, bool reChecked);
+    void Dissolve(int i, matching::Colour colour);
+    void LinkStep(int i, bool orLink, bool withCancel, bool requiredRow);
+    void PlainStep(int button);
+    void SetSizeText(int box, const std::string& text);
+    void ArmCommon();
+    void NavigateTo(int row);
+    bool IsOtherForm();
+
+    matching::Program& program_;
+    FormState& state_;
+    FormHost& host_;
+    EntryForms& forms_;
+    platform::Prompter& prompter_;
+    bool unloading_ = false;
+};
+
+}  // namespace entryforms

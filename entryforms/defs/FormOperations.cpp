@@ -1,0 +1,20 @@
+#include "entryforms/defs/FormOperations.h"
+
+namespace entryforms::defs {
+
+void GoodCharactersOn(const EntryFormDefinition& form, matching::EntryFormControls& controls) {
+    for (int i = 0; i < form.CharacterCount(); ++i)
+        if (!form.IsGoodCharacter(i)) controls.SetEnabled(matching::check(i), false);
+}
+
+void GoodCharactersOff(const EntryFormDefinition& form, matching::EntryFormControls& controls) {
+    for (int i = 0; i < form.CharacterCount(); ++i) controls.SetEnabled(matching::check(i), true);
+}
+
+std::vector<std::string> PageCaptions(const EntryFormDefinition& form) {
+    std::vector<std::string> captions;
+    for (const TabPage& page : form.TabPages) captions.push_back(page.Caption);
+    return captions;
+}
+
+}  // namespace entryforms::defs

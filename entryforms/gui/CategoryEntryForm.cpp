@@ -1,0 +1,876 @@
+#include "entryforms/gui/CategoryEntryForm.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+#include "entryforms/Framework.h"
+#include "platform/ScreenMetrics.h"
+#include "platform/gui/QtText.h"
+
+namespace entryforms {
+
+using matching::check;
+using matching::Colour;
+using matching::ControlRef;
+using matching::Named;
+using platform::FromQString;
+using platform::ToQString;
+
+namespace {
+
+QColor ToQColor(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+bool IsLight(Colour c) {
+    const QColor q = ToQColor(c);
+    return 0.299 * q.red() + 0.587 * q.green() + 0.114 * q.blue() > 170;
+}
+
+// A key press as the forms' key handlers know it: the character code, 8 for
+// Backspace, 13 for Enter; 0 for keys that type nothing.
+int KeyCode(const QKeyEvent* e) {
+    if (e->key() == Qt::Key_Backspace) return kBackspaceKey;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return kEnterKey;
+    const std::string text = FromQString(e->text());
+    if (text.size() != 1 || static_cast<unsigned char>(text[0]) < 32) return 0;
+    return static_cast<unsigned char>(text[0]);
+}
+
+QFont CaptionFont() {
+    QFont font("DejaVu Sans Condensed");
+    font.setPixelSize(11);
+    return font;
+}
+
+// A character box: its caption wraps onto a second line when it is long, and
+// a caption in a light colour gets a dark backing so that it stays legible.
+class CharacterBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+    std::function<void(int)> onRelease;  // mouse button released (1 left, 2 right)
+    Colour fore = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        const QRect indicator = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+        option.rect = indicator;
+        p.drawPrimitive(QStyle::PE_IndicatorCheckBox, option);
+        QRect textRect = rect().adjusted(indicator.right() + 4, 0, 0, 0);
+        const int flags = Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap;
+        const QRect used = p.fontMetrics().boundingRect(textRect, flags, text());
+        if (IsLight(fore) && fore != 0) {
+            p.fillRect(used.adjusted(-2, 0, 2, 0), QColor(60, 60, 60));
+        }
+        p.setPen(isEnabled() ? ToQColor(fore) : palette().color(QPalette::Disabled, QPalette::WindowText));
+        p.drawText(textRect, flags, text());
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = used.adjusted(-1, 0, 1, 0);
+            p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        QCheckBox::mouseReleaseEvent(e);
+        if (onRelease) onRelease(e->button() == Qt::RightButton ? 2 : e->button() == Qt::LeftButton ? 1 : 4);
+    }
+};
+
+// A captioned frame; a press anywhere in it goes to its swatch grid. The
+// swatches are painted on the frame itself, so a press on one reaches it.
+class SwatchFrame : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+    std::vector<std::pair<QRect, QColor>> swatches;
+    std::function<void(QPoint)> onPress;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QGroupBox::paintEvent(e);
+        QPainter p(this);
+        for (const auto& [r, colour] : swatches) {
+            p.fillRect(r, colour);
+            p.setPen(QColor(90, 90, 90));
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+        }
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (onPress) onPress(e->position().toPoint());
+        QGroupBox::mousePressEvent(e);
+    }
+};
+
+class KeyLineEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    std::function<void(int&)> onKey;
+    std::function<void()> onFocus;
+    std::function<void()> onClick;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        int key = KeyCode(e);
+        if (key != 0 && onKey) {
+            onKey(key);
+            if (key == 0) return;  // the handler dropped it
+        }
+        QLineEdit::keyPressEvent(e);
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        QLineEdit::focusInEvent(e);
+        if (onFocus) onFocus();
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        QLineEdit::mouseReleaseEvent(e);
+        if (onClick && !hasSelectedText()) onClick();
+    }
+};
+
+// A spin button steps on a press of any mouse button and repeats while held.
+class SpinButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+    std::function<void(bool)> onDown;
+    std::function<void()> onUp;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        setDown(true);
+        if (onDown) onDown((e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0);
+    }
+    void mouseReleaseEvent(QMouseEvent*) override {
+        setDown(false);
+        if (onUp) onUp();
+    }
+};
+
+class ClickLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void(int)> onRelease;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        QLabel::mouseReleaseEvent(e);
+        if (onRelease) onRelease(e->button() == Qt::RightButton ? 2 : e->button() == Qt::LeftButton ? 1 : 4);
+    }
+};
+
+// A shape picture: its bitmap when the program has one, else the outlines of
+// its clickable regions.
+class ShapePicture : public QWidget {
+public:
+    using QWidget::QWidget;
+    QPixmap pixmap;
+    std::vector<QRect> regions;
+    std::function<void(QPoint)> onPress;
+    std::function<void()> onClick;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (!pixmap.isNull()) {
+            p.drawPixmap(rect(), pixmap);
+            return;
+        }
+        p.fillRect(rect(), QColor(250, 247, 238));
+        p.setPen(QColor(170, 150, 120));
+        for (const QRect& r : regions) p.drawRoundedRect(r.adjusted(2, 2, -2, -2), 6, 6);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (onPress) onPress(e->position().toPoint());
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick) onClick();
+    }
+};
+
+// Twips of the design.
+constexpr double kRow = 255;          // pitch of plain check rows
+constexpr double kFrameTitle = 270;   // from a frame's top to its first row
+constexpr double kGap = 105;
+constexpr double kPageHeight = 6560;  // page area above the button strip
+constexpr double kPageWidth = 9795;
+
+}  // namespace
+
+CategoryEntryForm::CategoryEntryForm(const FormDesign& design, std::function<Framework*()> framework, QWidget* owner,
+                                     float screenScale, int twipsPerPixel)
+    : QWidget(owner, Qt::Window),
+      design_(design),
+      framework_(std::move(framework)),
+      scale_(screenScale),
+      tpp_(twipsPerPixel) {
+    setObjectName(ToQString(design.FormName));
+    setWindowTitle(ToQString(design.Caption));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    Build();
+}
+
+CategoryEntryForm::~CategoryEntryForm() { events_ = nullptr; }
+
+EntryForms::Builder CategoryEntryForm::Builder(std::function<Framework*()> framework, QWidget* owner,
+                                               std::function<float()> screenScale, int twipsPerPixel) {
+    return [=](const FormDesign& design) {
+        auto* form = new CategoryEntryForm(design, framework, owner, screenScale(), twipsPerPixel);
+        WriteDesignValues(*form, design);
+        return EntryForms::FormPtr(form, [](matching::EntryFormControls* p) {
+            auto* f = static_cast<CategoryEntryForm*>(p);
+            f->Detach();
+            f->hide();
+            f->deleteLater();
+        });
+    };
+}
+
+int CategoryEntryForm::Px(double twips) const { return platform::TwipsToPixels(twips, tpp_); }
+
+void CategoryEntryForm::Place(QWidget* w, double left, double top, double width, double height) {
+    w->setGeometry(Px(left), Px(top), std::max(1, Px(width)), std::max(1, Px(height)));
+}
+
+QWidget* CategoryEntryForm::Add(const ControlRef& ref, QWidget* widget) {
+    widget->setObjectName(ToQString(ref.index >= 0 ? ref.name + "_" + std::to_string(ref.index) : ref.name));
+    Control& control = controls_[ref];
+    control.widget = widget;
+    return widget;
+}
+
+QWidget* CategoryEntryForm::Widget(const ControlRef& c) const {
+    auto it = controls_.find(c);
+    return it == controls_.end() ? nullptr : it->second.widget;
+}
+
+void CategoryEntryForm::Detach() {
+    detached_ = true;
+    events_ = nullptr;
+    if (timer_) timer_->stop();
+}
+
+void CategoryEntryForm::Build() {
+    const double s = scale_;
+    setFixedSize(Px(9915), Px(9000 * s));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(236, 232, 220));
+    setPalette(pal);
+    QFont font = CaptionFont();
+    setFont(font);
+
+    tabs_ = new QTabWidget(this);
+    Add(Named("SSTab1"), tabs_);
+    tabs_->setGeometry(0, Px(15), Px(9915), Px(9000 * s) - Px(15));
+    tabs_->tabBar()->setExpanding(false);
+    tabs_->setUsesScrollButtons(false);
+    QFont tabFont = font;
+    tabFont.setPixelSize(10);
+    tabs_->tabBar()->setFont(tabFont);
+    tabs_->setStyleSheet(
+        "QTabBar::tab { padding: 3px 4px; background: #d9d2bd; border: 1px solid #a39a80; }"
+        "QTabBar::tab:selected { background: #f4f0e4; font-weight: bold; }"
+        "QTabWidget::pane { background: #f4f0e4; border: 1px solid #a39a80; }");
+
+    timer_ = new QTimer(this);
+    timer_->setObjectName("Timer2");
+    timer_->setInterval(50);
+    connect(timer_, &QTimer::timeout, this, [this] {
+        if (Framework* f = fw()) f->SpinTimerTick();
+    });
+
+    menu_ = new QMenu(this);
+    menu_->setObjectName("mnuContextHelp");
+    QAction* whatsThis = menu_->addAction("What's This?");
+    whatsThis->setObjectName("mnuContextHelpWhatsThis");
+    connect(whatsThis, &QAction::triggered, this, [this] {
+        if (Framework* f = fw()) f->ShowWhatsThis();
+    });
+
+    BuildPages();
+    BuildStrip();
+    BuildDescriptionPanel();
+}
+
+QWidget* CategoryEntryForm::NewCharacterBox(int i, QWidget* frame) {
+    auto* cb = new CharacterBox(ToQString(design_.Characters[static_cast<std::size_t>(i)]), frame);
+    Add(check(i), cb);
+    connect(cb, &QCheckBox::stateChanged, this, [this, i] { Raise(check(i)); });
+    cb->onRelease = [this, i](int button) {
+        if (Framework* f = fw()) f->CharacterRightClick(i, button);
+    };
+    return cb;
+}
+
+void CategoryEntryForm::BuildPages() {
+    const double s = scale_;
+    const QFontMetrics metrics(font());
+    const double indicatorTw = 22.0 * tpp_;
+    const auto captionTw = [&](int i) {
+        return metrics.horizontalAdvance(ToQString(design_.Characters[static_cast<std::size_t>(i)])) * tpp_ + indicatorTw;
+    };
+    const int pages = std::max<int>(1, static_cast<int>(design_.TabCaptions.size()));
+    std::vector<QWidget*> pageWidgets;
+    for (int t = 0; t < pages; ++t) {
+        auto* page = new QWidget;
+        page->setObjectName(QString("page_%1").arg(t));
+        tabs_->addTab(page, t < static_cast<int>(design_.TabCaptions.size())
+                                ? ToQString(design_.TabCaptions[static_cast<std::size_t>(t)])
+                                : QString());
+        pageWidgets.push_back(page);
+    }
+    if (design_.IsOther()) return;
+
+    // Each page fills its columns from the top, frame after frame.
+    struct Flow {
+        double x = 120, y = 90, columnWidth = 0;
+    };
+    std::vector<Flow> flows(static_cast<std::size_t>(pages));
+    const auto place = [&](int tab, double width, double height) {
+        Flow& f = flows[static_cast<std::size_t>(std::clamp(tab, 0, pages - 1))];
+        if (f.y > 90 && f.y + height > kPageHeight) {
+            f.x += f.columnWidth + kGap;
+            f.y = 90;
+            f.columnWidth = 0;
+        }
+        const QPointF at(f.x, f.y);
+        f.y += height + kGap;
+        f.columnWidth = std::max(f.columnWidth, width);
+        return at;
+    };
+
+    for (const FrameDesign& frame : design_.Frames) {
+        QWidget* page = pageWidgets[static_cast<std::size_t>(std::clamp(frame.Tab, 0, pages - 1))];
+        auto* box = new SwatchFrame(ToQString(frame.Caption), page);
+        Add({"Frame", frame.Index}, box);
+        const SwatchGrid* grid = design_.GridOfFrame(frame.Index);
+        const bool fixed = std::find(design_.FixedColourFrames.begin(), design_.FixedColourFrames.end(),
+                                     frame.Index) != design_.FixedColourFrames.end();
+        const double k = grid && !grid->ScaleY ? 1.0 : s;
+        std::vector<int> loose;  // characters outside the grid
+        double width = 0, height = 0;
+        const PictureDesign* picture = nullptr;
+        for (const PictureDesign& p : design_.Pictures)
+            if (p.Frame == frame.Index) picture = &p;
+
+        if (grid) {
+            const int rows = grid->RowsPerColumn;
+            const int columns = static_cast<int>(grid->Columns.size());
+            const int last = grid->FirstCheck + rows * columns - 1;
+            double right = 0;
+            for (int c = 0; c < columns; ++c) {
+                const SwatchColumn& col = grid->Columns[static_cast<std::size_t>(c)];
+                const double boxLeft = c == 0 ? 90.0 : grid->Columns[static_cast<std::size_t>(c - 1)].XMax + 60.0;
+                for (int r = 0; r < rows; ++r) {
+                    const int i = grid->FirstCheck + c * rows + r;
+                    if (i > frame.LastCharacter || i >= design_.CharacterCount()) continue;
+                    const double top = grid->RowOffset + r * grid->RowPitch;
+                    auto* cb = NewCharacterBox(i, box);
+                    Place(cb, boxLeft, k * top - 40, col.XMin - boxLeft - 45, k * (grid->BandHeight + 80));
+                    // The swatches of one row share the column's extent.
+                    std::vector<Colour> fills;
+                    for (const Swatch& sw : frame.Swatches)
+                        if (sw.Character == i) fills.push_back(sw.Fill);
+                    const int n = static_cast<int>(fills.size());
+                    for (int j = 0; j < n; ++j) {
+                        const double x0 = col.XMin + (col.XMax - col.XMin) * j / n;
+                        const double x1 = col.XMin + (col.XMax - col.XMin) * (j + 1) / n;
+                        box->swatches.push_back({QRect(Px(x0), Px(k * top), Px(x1 - x0), Px(k * grid->BandHeight)),
+                                                 ToQColor(fills[static_cast<std::size_t>(j)])});
+                    }
+                }
+                right = std::max(right, static_cast<double>(col.XMax));
+            }
+            width = right + 120;
+            height = k * (grid->RowOffset + rows * grid->RowPitch);
+            for (int i = frame.FirstCharacter; i <= frame.LastCharacter; ++i)
+                if (i < grid->FirstCheck || i > last) loose.push_back(i);
+            for (std::size_t j = 0; j < loose.size(); ++j) {
+                auto* cb = NewCharacterBox(loose[j], box);
+                Place(cb, 90, height + j * kRow * s, std::max(1200.0, captionTw(loose[j])), kRow * s);
+            }
+            height += static_cast<double>(loose.size()) * kRow * s + 90;
+        } else {
+            const int n = frame.LastCharacter - frame.FirstCharacter + 1;
+            const double pictureTw = picture ? picture->WidthPx * tpp_ + 120 : 0;
+            const double pictureHeight = picture ? picture->HeightPx * tpp_ : 0;
+            const int fit = std::max(1, static_cast<int>((kPageHeight - 180 - kFrameTitle) / (kRow * s)));
+            const int columns = std::max(1, (n + fit - 1) / fit);
+            const int perColumn = std::max(1, (n + columns - 1) / columns);
+            double x = 90;
+            for (int c = 0; c < columns; ++c) {
+                double colWidth = 900;
+                for (int r = 0; r < perColumn; ++r) {
+                    const int i = frame.FirstCharacter + c * perColumn + r;
+                    if (i > frame.LastCharacter || i >= design_.CharacterCount()) break;
+                    colWidth = std::max(colWidth, captionTw(i));
+                }
+                for (int r = 0; r < perColumn; ++r) {
+                    const int i = frame.FirstCharacter + c * perColumn + r;
+                    if (i > frame.LastCharacter || i >= design_.CharacterCount()) break;
+                    auto* cb = NewCharacterBox(i, box);
+                    Place(cb, x, (kFrameTitle + r * kRow) * s, colWidth, kRow * s);
+                }
+                x += colWidth + 90;
+            }
+            if (picture) {
+                auto* pic = new ShapePicture(box);
+                Add(Named(picture->Name), pic);
+                pic->setGeometry(Px(x), Px(kFrameTitle * s), picture->WidthPx, picture->HeightPx);
+                x += pictureTw;
+            }
+            width = std::max(x + 30, captionTw(0) * 0 + 1400);
+            height = std::max(kFrameTitle + perColumn * kRow, pictureHeight + kFrameTitle) * s + 120;
+        }
+        (void)fixed;
+        if (!frame.Caption.empty()) {
+            const double titleTw = QFontMetrics(box->font()).horizontalAdvance(box->title()) * tpp_ + 400;
+            width = std::max(width, titleTw);
+        }
+        const QPointF at = place(frame.Tab, width, height);
+        Place(box, at.x(), at.y(), width, height);
+        box->onPress = [this, index = frame.Index](QPoint p) {
+            if (Framework* f = fw()) f->Frame_MouseDown(index, Twips(p.x()), Twips(p.y()));
+        };
+    }
+
+    // Loose pictures of a page (not inside a frame).
+    for (const PictureDesign& p : design_.Pictures) {
+        if (p.Frame >= 0 && Widget({"Frame", p.Frame})) continue;
+        QWidget* page = pageWidgets[static_cast<std::size_t>(std::clamp(p.Tab, 0, pages - 1))];
+        auto* pic = new ShapePicture(page);
+        Add(Named(p.Name), pic);
+        const QPointF at = place(p.Tab, p.WidthPx * tpp_, p.HeightPx * tpp_);
+        pic->setGeometry(Px(at.x()), Px(at.y()), p.WidthPx, p.HeightPx);
+    }
+    for (const PictureDesign& p : design_.Pictures) {
+        auto* pic = static_cast<ShapePicture*>(Widget(Named(p.Name)));
+        if (!pic) continue;
+        if (!p.File.empty() && QFile::exists(ToQString(p.File))) pic->pixmap = QPixmap(ToQString(p.File));
+        const double k = p.ScaleRegions ? scale_ : 1.0;
+        for (const PictureRegion& r : p.Regions)
+            pic->regions.push_back(QRect(Px(r.XMin * k), Px(r.YMin * k), Px((r.XMax - r.XMin) * k),
+                                         Px((r.YMax - r.YMin) * k)));
+        pic->onPress = [this, name = p.Name](QPoint at) {
+            if (Framework* f = fw()) f->Picture_MouseDown(name, Twips(at.x()), Twips(at.y()));
+        };
+        pic->onClick = [this, name = p.Name] {
+            if (Framework* f = fw()) f->Picture_Click(name);
+        };
+    }
+
+    // The measurement boxes of each page, in pairs: minimum beside maximum.
+    std::map<int, std::vector<int>> boxesOfTab;
+    for (int k = 0; k < design_.MeasurementCount(); ++k)
+        boxesOfTab[design_.SizeBoxes[static_cast<std::size_t>(k)].Tab].push_back(k);
+    for (const auto& [tab, boxes] : boxesOfTab) {
+        QWidget* page = pageWidgets[static_cast<std::size_t>(std::clamp(tab, 0, pages - 1))];
+        const bool spores = std::any_of(boxes.begin(), boxes.end(), [](int k) { return k >= 6; });
+        const double pairHeight = 660;
+        const int pairs = (static_cast<int>(boxes.size()) + 1) / 2;
+        auto* panel = new QGroupBox(spores ? "SPORE SIZE" : "MEASUREMENTS", page);
+        if (spores) Add(Named("Label1"), panel);
+        const QPointF at = place(tab, 3330, kFrameTitle + pairs * pairHeight + 60);
+        Place(panel, at.x(), at.y(), 3330, kFrameTitle + pairs * pairHeight + 60);
+        for (std::size_t j = 0; j < boxes.size(); ++j) {
+            const int k = boxes[j];
+            const double left = 90 + (k % 2) * 1620;
+            const double top = kFrameTitle + (j / 2) * pairHeight;
+            auto* label = new ClickLabel(panel);
+            Add({"LabelAbove", k}, label);
+            Place(label, left, top, 1560, 225);
+            label->onRelease = [this, k](int button) {
+                if (button != 1) return;
+                if (Framework* f = fw()) f->ClearSizeRequired(k);
+            };
+            auto* edit = new KeyLineEdit(panel);
+            Add({"size", k}, edit);
+            Place(edit, left, top + 240, 690, 300);
+            edit->setAlignment(Qt::AlignRight);
+            connect(edit, &QLineEdit::textChanged, this, [this, k] { RaiseChange({"size", k}); });
+            edit->onKey = [this, k](int& key) {
+                if (Framework* f = fw()) f->FilterSizeKey(k, key);
+            };
+            edit->onFocus = [this, k] {
+                if (Framework* f = fw()) f->SizeGotFocus(k);
+            };
+            edit->onClick = [this, k] {
+                if (Framework* f = fw()) f->SelectSizeText(k);
+            };
+            for (int d = 0; d < 2; ++d) {
+                const int b = 2 * k + d;
+                auto* spin = new SpinButton(panel);
+                Add({"cmdChangeNum", b}, spin);
+                Place(spin, left + 705 + d * 255, top + 240, 240, 300);
+                spin->onDown = [this, b](bool shift) {
+                    if (Framework* f = fw()) f->SpinButtonDown(b, shift);
+                };
+                spin->onUp = [this, b] {
+                    if (Framework* f = fw()) f->SpinButtonUp(b);
+                };
+            }
+            auto* unit = new QLabel(panel);
+            Add({"Cm", k}, unit);
+            Place(unit, left + 1230, top + 270, 330, 240);
+        }
+    }
+}
+
+void CategoryEntryForm::BuildStrip() {
+    const double s = scale_;
+    const auto strip = [&](double designTop) { return 400 + s * designTop; };
+    const auto button = [&](const std::string& name, double left, double top, double width, double height,
+                            std::function<void(Framework*)> action) {
+        auto* b = new QPushButton(this);
+        Add(Named(name), b);
+        Place(b, left, top, width, height);
+        connect(b, &QPushButton::clicked, this, [this, action] {
+            if (Framework* f = fw()) action(f);
+        });
+        return b;
+    };
+    if (!design_.IsOther()) {
+        const double modeTops[] = {6700, 6980, 7260, 7540};
+        const char* modeNames[] = {"cmdLinkOr", "cmdLinkAnd", "cmdRequired", "cmdNegative"};
+        const std::function<void(Framework*)> modeActions[] = {
+            [](Framework* f) { f->ArmLinkOr(); }, [](Framework* f) { f->ArmLinkAnd(); },
+            [](Framework* f) { f->ArmRequired(); }, [](Framework* f) { f->ArmNever(); }};
+        for (int m = 0; m < 4; ++m) button(modeNames[m], 180, strip(modeTops[m]), 1140, 270 * s, modeActions[m]);
+
+        auto* lblPercent = new QLabel(this);
+        Add(Named("lblPercent"), lblPercent);
+        Place(lblPercent, 6660, strip(6680), 1260, 240);
+        auto* percent = new KeyLineEdit(this);
+        Add(Named("PercentMatch"), percent);
+        Place(percent, 6660, strip(6960), 600, 300);
+        percent->setAlignment(Qt::AlignRight);
+        percent->onKey = [this](int& key) {
+            if (Framework* f = fw()) f->FilterPercentKey(key);
+        };
+        percent->onClick = [this] {
+            if (Framework* f = fw()) f->SelectPercentText();
+        };
+        // The two percent buttons stand a tenth of their width right and a
+        // fifth of their height lower than designed, and follow the scale.
+        const double w = 300, h = 300;
+        button("PercentMatchDown", 7290 + 0.1 * w, strip(6960) + 0.2 * h - 60, s * w, s * h,
+               [](Framework* f) { f->PercentDown(); });
+        button("PercentMatchUp", 7605 + 0.1 * w, strip(6960) + 0.2 * h - 60, s * w, s * h,
+               [](Framework* f) { f->PercentUp(); });
+    }
+
+    const auto filterBox = [&](const std::string& name, double top, auto onKey, auto onFocus) {
+        auto* edit = new KeyLineEdit(this);
+        Add(Named(name), edit);
+        Place(edit, 1500, strip(top), 3900, 300);
+        edit->onKey = [this, onKey](int& key) {
+            if (Framework* f = fw()) (f->*onKey)(key);
+        };
+        edit->onFocus = [this, onFocus] {
+            if (Framework* f = fw()) (f->*onFocus)();
+        };
+        return edit;
+    };
+    filterBox("TextSpecies", 6700, &Framework::SpeciesBoxKeyPress, &Framework::SelectSpeciesText);
+    filterBox("TextFamily", 7040, &Framework::FamilyBoxKeyPress, &Framework::SelectFamilyText);
+    filterBox("TextSearch", 7380, &Framework::SearchBoxKeyPress, &Framework::SelectSearchText);
+    const char* navNames[] = {"cmdTextSpeciesStart", "cmdTextSpeciesPrevious", "cmdTextSpeciesNext",
+                              "cmdTextSpeciesEnd"};
+    const std::function<void(Framework*)> navActions[] = {
+        [](Framework* f) { f->FirstSpecies(); }, [](Framework* f) { f->PreviousSpecies(); },
+        [](Framework* f) { f->NextSpecies(); }, [](Framework* f) { f->LastSpecies(); }};
+    for (int n = 0; n < 4; ++n) button(navNames[n], 5460 + n * 300, strip(6700), 300, 300, navActions[n]);
+
+    for (int o = 0; o < 2; ++o) {
+        auto* option = new QCheckBox(this);
+        const ControlRef ref = Named(o == 0 ? "chkWholeWord" : "chkMatchCase");
+        Add(ref, option);
+        Place(option, 1500 + o * 1900, strip(7720), 1800, 270 * s);
+        connect(option, &QCheckBox::stateChanged, this, [this, ref] { Raise(ref); });
+    }
+
+    auto* progress = new QWidget(this);
+    Add(Named("shape2"), progress);
+    Place(progress, 1500, strip(8050), 5000, 60);
+    progress->setStyleSheet("background: #ffffff; border: 1px solid #555;");
+    auto* fill = new QWidget(this);
+    Add(Named("shape3"), fill);
+    Place(fill, 1500, strip(8050), 200, 60);
+    fill->setStyleSheet("background: #2d6a2d;");
+
+    auto* choose = new QLabel(this);
+    Add(Named("lblChoose"), choose);
+    Place(choose, 180, strip(8100), 9500, 270);
+    auto* loading = new QLabel(this);
+    Add(Named("lblLoading"), loading);
+    loading->hide();
+
+    auto* show = button("cmdShowMatches", 8040, strip(6780), 1560, 900, [](Framework* f) { f->ShowMatches(); });
+    QFont bold = show->font();
+    bold.setBold(true);
+    show->setFont(bold);
+    show->setStyleSheet("QPushButton { background: #3f6e3a; color: white; border-radius: 4px; }"
+                        "QPushButton:pressed { background: #2f522b; }");
+    button("cmdSaveChanges", 8040, strip(6780), 1560, 900, [](Framework* f) { f->SaveSpeciesChanges(); });
+    button("cmdUndoChanges", 6825, strip(6780), 1140, 900, [](Framework* f) { f->UndoSpeciesChanges(); });
+    button("cmdAddFieldsCancel", 6825, strip(6780), 1140, 900, [](Framework* f) { f->CancelAddFields(); });
+}
+
+void CategoryEntryForm::BuildDescriptionPanel() {
+    auto* panel = new QFrame(this);
+    Add(Named("Frame4"), panel);
+    panel->setFrameShape(QFrame::Box);
+    panel->setAutoFillBackground(true);
+    Place(panel, 160, 0, 9915 - 200, 9000 * scale_ - 160);
+    auto* shape5 = new QWidget(panel);
+    Add(Named("Shape5"), shape5);
+    Place(shape5, 860, 6810 * scale_, 5000, 45);
+    auto* shape6 = new QWidget(panel);
+    Add(Named("Shape6"), shape6);
+    Place(shape6, 860, 6810 * scale_, 200, 45);
+    const int fields = static_cast<int>(design_.DescriptionFields.size());
+    const int perColumn = (fields + 2) / 3;
+    for (int c = 0; c < fields; ++c) {
+        const double left = 120 + (c / perColumn) * 3150;
+        const double top = 90 + (c % perColumn) * 900 * scale_;
+        auto* label = new ClickLabel(panel);
+        Add({"lblAddSpeciesLabel", c}, label);
+        Place(label, left, top, 3000, 240);
+        label->onRelease = [this, c](int button) {
+            if (Framework* f = fw()) f->lblAddSpeciesLabel_MouseUp(c, button);
+        };
+        auto* edit = new QPlainTextEdit(panel);
+        Add({"txtAddSpeciesText", c}, edit);
+        Place(edit, left, top + 240, 3000, 600 * scale_);
+        QFont serif("Times New Roman");
+        serif.setPointSize(10);
+        edit->setFont(serif);
+        connect(edit, &QPlainTextEdit::textChanged, this, [this, c] { RaiseChange({"txtAddSpeciesText", c}); });
+    }
+    auto* done = new QPushButton(panel);
+    Add(Named("cmdAddFieldsDone"), done);
+    Place(done, 8040 - 160, 400 + 6780 * scale_, 1560, 900);
+    connect(done, &QPushButton::clicked, this, [this] {
+        if (Framework* f = fw()) f->AddFieldsDone();
+    });
+    panel->raise();
+}
+
+// --- Control access ---
+
+void CategoryEntryForm::Raise(const ControlRef& c) {
+    if (events_) events_->Click(c);
+}
+
+void CategoryEntryForm::RaiseChange(const ControlRef& c) {
+    if (events_) events_->Change(c);
+}
+
+std::int16_t CategoryEntryForm::Value(const ControlRef& c) const {
+    QWidget* w = Widget(c);
+    if (auto* box = qobject_cast<QCheckBox*>(w)) {
+        if (box->checkState() == Qt::PartiallyChecked) return 2;
+        return box->isChecked() ? 1 : 0;
+    }
+    if (auto* tabs = qobject_cast<QTabWidget*>(w)) return static_cast<std::int16_t>(tabs->currentIndex());
+    return 0;
+}
+
+void CategoryEntryForm::SetValue(const ControlRef& c, std::int16_t value) {
+    QWidget* w = Widget(c);
+    if (auto* box = qobject_cast<QCheckBox*>(w)) {
+        if (Value(c) == value) return;
+        // The box's stateChanged raises the Click, once, inside this call.
+        if (value == 2) {
+            box->setTristate(true);
+            box->setCheckState(Qt::PartiallyChecked);
+        } else {
+            box->setCheckState(value != 0 ? Qt::Checked : Qt::Unchecked);
+            box->setTristate(false);
+        }
+        return;
+    }
+    if (auto* tabs = qobject_cast<QTabWidget*>(w)) tabs->setCurrentIndex(value);
+}
+
+std::string CategoryEntryForm::Text(const ControlRef& c) const {
+    if (c.name == "Form") return FromQString(windowTitle());
+    if (c.name == "TabCaption") return tabs_ ? FromQString(tabs_->tabText(c.index)) : std::string();
+    if (c.name == "mnuContextHelp") return FromQString(menu_->title());
+    if (c.name == "mnuContextHelpWhatsThis") return FromQString(menu_->actions().front()->text());
+    QWidget* w = Widget(c);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) return FromQString(edit->text());
+    if (auto* text = qobject_cast<QPlainTextEdit*>(w)) return FromQString(text->toPlainText());
+    if (auto* label = qobject_cast<QLabel*>(w)) return FromQString(label->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) return FromQString(button->text());
+    if (auto* group = qobject_cast<QGroupBox*>(w)) return FromQString(group->title());
+    return {};
+}
+
+void CategoryEntryForm::SetText(const ControlRef& c, const std::string& text) {
+    const QString q = ToQString(text);
+    if (c.name == "Form") return setWindowTitle(q);
+    if (c.name == "TabCaption") {
+        if (tabs_ && c.index >= 0 && c.index < tabs_->count()) tabs_->setTabText(c.index, q);
+        return;
+    }
+    if (c.name == "mnuContextHelp") return menu_->setTitle(q);
+    if (c.name == "mnuContextHelpWhatsThis") return menu_->actions().front()->setText(q);
+    QWidget* w = Widget(c);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        if (edit->text() != q) edit->setText(q);  // textChanged raises the Change
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
+        if (plain->toPlainText() != q) plain->setPlainText(q);
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+        label->setText(q);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        // Design captions pad with blanks to centre them on two lines.
+        button->setText(c.name == "cmdShowMatches" || c.name == "cmdSaveChanges" || c.name == "cmdUndoChanges"
+                            ? q.simplified().replace(QRegularExpression(" +"), "\n")
+                            : q);
+        if (c.name == "cmdShowMatches" || c.name == "cmdSaveChanges" || c.name == "cmdUndoChanges")
+            button->setProperty("caption", q);
+    } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+        group->setTitle(q);
+    }
+}
+
+bool CategoryEntryForm::Visible(const ControlRef& c) const {
+    auto it = controls_.find(c);
+    if (it != controls_.end()) return it->second.visible;
+    if (c.name == "Timer2") return false;
+    return false;
+}
+
+void CategoryEntryForm::SetVisible(const ControlRef& c, bool visible) {
+    auto it = controls_.find(c);
+    if (it == controls_.end()) return;
+    it->second.visible = visible;
+    it->second.widget->setVisible(visible);
+    if (visible && c.name == "Frame4") it->second.widget->raise();
+}
+
+bool CategoryEntryForm::Enabled(const ControlRef& c) const {
+    if (c.name == "Timer2") return timer_->isActive();
+    auto it = controls_.find(c);
+    return it != controls_.end() && it->second.enabled;
+}
+
+void CategoryEntryForm::SetEnabled(const ControlRef& c, bool enabled) {
+    if (c.name == "Timer2") {
+        if (enabled && !detached_) timer_->start();
+        else timer_->stop();
+        return;
+    }
+    auto it = controls_.find(c);
+    if (it == controls_.end()) return;
+    it->second.enabled = enabled;
+    it->second.widget->setEnabled(enabled);
+}
+
+Colour CategoryEntryForm::ForeColour(const ControlRef& c) const {
+    auto it = controls_.find(c);
+    return it == controls_.end() ? 0 : it->second.fore;
+}
+
+void CategoryEntryForm::SetForeColour(const ControlRef& c, Colour colour) {
+    auto it = controls_.find(c);
+    if (it == controls_.end()) return;
+    it->second.fore = colour;
+    ApplyColours(it->second);
+}
+
+Colour CategoryEntryForm::BackColour(const ControlRef& c) const {
+    auto it = controls_.find(c);
+    return it == controls_.end() ? 0xFFFFFF : it->second.back;
+}
+
+void CategoryEntryForm::SetBackColour(const ControlRef& c, Colour colour) {
+    auto it = controls_.find(c);
+    if (it == controls_.end()) return;
+    it->second.back = colour;
+    ApplyColours(it->second);
+}
+
+void CategoryEntryForm::ApplyColours(Control& control) {
+    if (auto* box = dynamic_cast<CharacterBox*>(control.widget)) {
+        box->fore = control.fore;
+        box->update();
+        return;
+    }
+    QPalette pal = control.widget->palette();
+    pal.setColor(QPalette::WindowText, ToQColor(control.fore));
+    if (IsLight(control.fore) && control.fore != 0) {
+        // A light caption (a required size pair is cyan) on a dark backing.
+        control.widget->setAutoFillBackground(true);
+        pal.setColor(QPalette::Window, QColor(60, 60, 60));
+    } else {
+        control.widget->setAutoFillBackground(false);
+    }
+    control.widget->setPalette(pal);
+}
+
+bool CategoryEntryForm::Locked(const ControlRef& c) const {
+    auto it = controls_.find(c);
+    return it != controls_.end() && it->second.locked;
+}
+
+void CategoryEntryForm::SetLocked(const ControlRef& c, bool locked) {
+    auto it = controls_.find(c);
+    if (it == controls_.end()) return;
+    it->second.locked = locked;
+    if (auto* edit = qobject_cast<QLineEdit*>(it->second.widget)) edit->setReadOnly(locked);
+}
+
+void CategoryEntryForm::SelectAll(const ControlRef& c) {
+    if (auto* edit = qobject_cast<QLineEdit*>(Widget(c))) {
+        // After the press that focused the box has placed the cursor.
+        QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+        edit->selectAll();
+    }
+}
+
+void CategoryEntryForm::ShowModeless() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void CategoryEntryForm::PopupContextMenu() {
+    if (QGuiApplication::platformName() == "offscreen") return;  // no one to choose from it
+    menu_->popup(QCursor::pos());
+}
+
+void CategoryEntryForm::closeEvent(QCloseEvent* event) {
+    Framework* f = fw();
+    if (f && f->FormLoaded() && &f->Form() == static_cast<matching::EntryFormControls*>(this)) {
+        event->ignore();  // the unload discards the window
+        f->UnloadForm();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+}  // namespace entryforms

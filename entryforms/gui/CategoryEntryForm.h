@@ -1,0 +1,104 @@
+#pragma once
+// The entry form as a Qt window: every control of the form under its name
+// (objectName "check_12", "size_3", "PercentMatch" ...), laid out from the
+// category's form design in twips, each event handed to the framework
+// procedure that serves it.
+#include <QWidget>
+#include <functional>
+#include <map>
+
+#include "entryforms/EntryForms.h"
+#include "entryforms/FormDesign.h"
+#include "matching/EntryFormControls.h"
+
+class QMenu;
+class QTabWidget;
+class QTimer;
+
+namespace entryforms {
+
+class Framework;
+
+class CategoryEntryForm : public QWidget, public matching::EntryFormControls, public FormWindow {
+public:
+    // `framework` answers the framework that serves the form's events (it is
+    // built after the forms table). `owner` is the main window.
+    CategoryEntryForm(const FormDesign& design, std::function<Framework*()> framework, QWidget* owner,
+                      float screenScale, int twipsPerPixel = 15);
+    ~CategoryEntryForm() override;
+
+    // EntryFormControls
+    std::int16_t Value(const matching::ControlRef& c) const override;
+    void SetValue(const matching::ControlRef& c, std::int16_t value) override;
+    std::string Text(const matching::ControlRef& c) const override;
+    void SetText(const matching::ControlRef& c, const std::string& text) override;
+    bool Visible(const matching::ControlRef& c) const override;
+    void SetVisible(const matching::ControlRef& c, bool visible) override;
+    bool Enabled(const matching::ControlRef& c) const override;
+    void SetEnabled(const matching::ControlRef& c, bool enabled) override;
+    matching::Colour ForeColour(const matching::ControlRef& c) const override;
+    void SetForeColour(const matching::ControlRef& c, matching::Colour colour) override;
+    matching::Colour BackColour(const matching::ControlRef& c) const override;
+    void SetBackColour(const matching::ControlRef& c, matching::Colour colour) override;
+    bool Locked(const matching::ControlRef& c) const override;
+    void SetLocked(const matching::ControlRef& c, bool locked) override;
+    void SelectAll(const matching::ControlRef& c) override;
+    void SetEvents(matching::EntryFormEvents* events) override { events_ = events; }
+
+    // FormWindow
+    void ShowModeless() override;
+    bool IsShown() const override { return isVisible(); }
+    void PopupContextMenu() override;
+
+    // The widget of a control (nullptr when the form has none of that name).
+    QWidget* Widget(const matching::ControlRef& c) const;
+    // Stops forwarding events: the form is being discarded.
+    void Detach();
+    // Twips <-> pixels on this form.
+    int Px(double twips) const;
+    float Twips(int pixels) const { return static_cast<float>(pixels * tpp_); }
+    const FormDesign& design() const { return design_; }
+    QMenu* contextMenu() const { return menu_; }
+
+    // The forms table's builder of Qt forms.
+    static EntryForms::Builder Builder(std::function<Framework*()> framework, QWidget* owner,
+                                       std::function<float()> screenScale, int twipsPerPixel = 15);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct Control {
+        QWidget* widget = nullptr;
+        bool visible = true;
+        bool enabled = true;
+        matching::Colour fore = 0;
+        matching::Colour back = 0xFFFFFF;
+        bool locked = false;
+    };
+
+    void Build();
+    void BuildPages();
+    void BuildStrip();
+    void BuildDescriptionPanel();
+    QWidget* NewCharacterBox(int i, QWidget* frame);
+    QWidget* Add(const matching::ControlRef& ref, QWidget* widget);
+    void Place(QWidget* w, double left, double top, double width, double height);
+    void Raise(const matching::ControlRef& c);  // a Click of a check box
+    void RaiseChange(const matching::ControlRef& c);
+    void ApplyColours(Control& control);
+    Framework* fw() const { return detached_ ? nullptr : framework_(); }
+
+    FormDesign design_;
+    std::function<Framework*()> framework_;
+    matching::EntryFormEvents* events_ = nullptr;
+    float scale_;
+    int tpp_;
+    bool detached_ = false;
+    std::map<matching::ControlRef, Control> controls_;
+    QTabWidget* tabs_ = nullptr;
+    QTimer* timer_ = nullptr;
+    QMenu* menu_ = nullptr;
+};
+
+}  // namespace entryforms

@@ -1,0 +1,97 @@
+#include "mainwindow/ListFiles.h"
+
+#include <algorithm>
+
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+
+namespace mainwindow {
+
+int LeadingNumber(const std::string& line) {
+    std::size_t i = line.find_first_not_of(" \t");
+    if (i == std::string::npos) return 0;
+    bool negative = false;
+    if (line[i] == '-' || line[i] == '+') {
+        negative = line[i] == '-';
+        ++i;
+    }
+    long value = 0;
+    bool any = false;
+    while (i < line.size() && line[i] >= '0' && line[i] <= '9') {
+        value = value * 10 + (line[i] - '0');
+        if (value > 32767) value = 32767;
+        any = true;
+        ++i;
+    }
+    if (!any || negative) return 0;
+    return static_cast<int>(value);
+}
+
+std::string TaxonRow(const std::string& nameLine, bool genera) {
+    std::size_t blank = nameLine.find(' ');
+    if (blank == std::string::npos) return nameLine;
+    if (genera) {
+        std::string remark = nameLine.substr(blank + 1);
+        if (remark.rfind("SEC", 0) == 0 || remark.rfind("SUB", 0) == 0) return nameLine;
+    }
+    return nameLine.substr(0, blank);
+}
+
+std::string ParagraphBreaks(const std::string& text) { return platform::ReplaceAll(text, "|", "\r\n\t"); }
+
+std::string TaxonDescription(const TaxonListFile::Entry& entry) {
+    return entry.nameLine + "\r\n" + ParagraphBreaks(entry.text);
+}
+
+std::optional<TaxonListFile> ReadTaxonListFile(const std::string& dataFolder, const std::string& prefix, bool genera) {
+    auto lines = platform::ReadLines(
+        platform::ResolvePath(dataFolder, prefix + (genera ? "_Genera.txt" : "_Family.txt")));
+    if (!lines) return std::nullopt;
+    TaxonListFile file;
+    if (lines->empty()) return file;
+    file.firstLine = (*lines)[0];
+    int n = LeadingNumber(file.firstLine);
+    for (int k = 0; k < n; ++k) {
+        std::size_t at = 1 + 2 * static_cast<std::size_t>(k);
+        if (at >= lines->size()) break;
+        TaxonListFile::Entry e;
+        e.nameLine = (*lines)[at];
+        if (at + 1 < lines->size()) e.text = (*lines)[at + 1];
+        file.entries.push_back(std::move(e));
+    }
+    return file;
+}
+
+}  // namespace mainwindow
+
+namespace mainwindow {
+
+std::vector<std::array<std::string, 2>> ReadGlossary(const std::string& dataFolder) {
+    std::vector<std::array<std::string, 2>> out;
+    auto lines = platform::ReadLines(platform::ResolvePath(dataFolder, "glossary.txt"));
+    if (!lines) return out;
+    std::vector<std::string> pictures;
+    for (const auto& f : platform::ListFiles(dataFolder, "GlosItem", "*.jpg")) pictures.push_back(platform::Utf8ToCp1252(f));
+    for (std::size_t i = 0; i + 1 < lines->size(); i += 2) {
+        std::string term = (*lines)[i];
+        std::size_t mark = term.find(" #");
+        if (mark != std::string::npos) term.resize(mark);
+        term = platform::TrimRightBlanks(term);
+        if (term.empty()) continue;
+        for (const auto& pic : pictures) {
+            std::string base = pic.substr(0, pic.size() - 4);
+            if (base.rfind(term + " #", 0) == 0) {
+                term = base;
+                break;
+            }
+        }
+        out.push_back({term, (*lines)[i + 1]});
+    }
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
+        return platform::UpperCase(a[0]) < platform::UpperCase(b[0]);
+    });
+    return out;
+}
+
+}  // namespace mainwindow

@@ -1,0 +1,218 @@
+#include "mainwindow/ListRows.h"
+
+#include <array>
+
+#include "platform/Paths.h"
+#include "platform/Text.h"
+
+namespace mainwindow {
+namespace {
+
+int Species(const store::NameRow& row) {
+    try {
+        return std::stoi(row[0]);
+    } catch (...) {
+        return -1;
+    }
+}
+
+void AddTable(std::vector<ListRow>& rows, const store::NameTable& table, bool alternate) {
+    rows.reserve(table.size());
+    for (const auto& r : table) rows.push_back({alternate ? AlternateRowText(r[1]) : r[1], Species(r)});
+}
+
+// The text before the character that precedes the first occurrence of
+// `mark` when `mark` stands after the first character; else the whole text.
+std::string CutBeforeMark(const std::string& text, char mark) {
+    std::size_t at = text.find(mark);
+    if (at == std::string::npos || at == 0) return text;
+    return text.substr(0, at - 1);
+}
+
+}  // namespace
+
+std::string AlternateRowText(const std::string& name) { return CutBeforeMark(name, '='); }
+
+std::vector<ListRow> NameListRows(int kind, const ListSources& src, bool commonOnly) {
+    std::vector<ListRow> rows;
+    auto latin = [&](int s) {
+        std::string text = s >= 0 && static_cast<std::size_t>(s) < src.LatinNames.size()
+                               ? src.LatinNames[static_cast<std::size_t>(s)]
+                               : std::string();
+        rows.push_back({text, s});
+    };
+    switch (kind) {
+        case ListCategory:
+            if (commonOnly)
+                for (int s : src.CommonIndexes) latin(s);
+            else
+                for (std::size_t s = 0; s < src.LatinNames.size(); ++s) latin(static_cast<int>(s));
+            break;
+        case ListBySpecies:
+            AddTable(rows, commonOnly ? src.CommonSpeciesNames : src.SpeciesNames, false);
+            break;
+        case ListAlternate:
+            AddTable(rows, commonOnly ? src.CommonAlternateNames : src.AlternateNames, true);
+            break;
+        case ListEnglishNames:
+            AddTable(rows, commonOnly ? src.CommonEnglishNames : src.EnglishNames, false);
+            break;
+        case ListIllustratedSpecies:
+            for (int s : commonOnly ? src.IllustratedCommonSpecies : src.IllustratedSpecies) latin(s);
+            break;
+        case ListAllGallery:
+        case ListAllSpecies: {
+            auto add = [&](int r) {
+                if (r >= 0 && static_cast<std::size_t>(r) < src.AllSpecies.size())
+                    rows.push_back({src.AllSpecies[static_cast<std::size_t>(r)][1], r});
+            };
+            if (kind == ListAllGallery) {
+                for (int r : commonOnly ? src.AllIllustratedCommonSpecies : src.AllIllustratedSpecies) add(r);
+            } else if (commonOnly) {
+                for (int r : src.AllCommonSpecies) add(r);
+            } else {
+                for (std::size_t r = 0; r < src.AllSpecies.size(); ++r) add(static_cast<int>(r));
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return rows;
+}
+
+std::vector<ListRow> MatchedListRows(const ListSources& src, const store::CategoryState& category,
+                                     const matching::MatchState& match, bool commonOnly,
+                                     std::vector<std::int16_t>& matched) {
+    std::vector<ListRow> rows;
+    matched.clear();
+    const int n = std::min<int>(category.SpeciesCount, static_cast<int>(match.MatchFlags.size()));
+    for (int l = 0; l < n; ++l) {
+        auto i = static_cast<std::size_t>(l);
+        bool listed = (match.MatchFlags[i] == 1 && match.SearchNegated == 0) ||
+                      (match.MatchFlags[i] == 0 && match.SearchNegated == -1);
+        if (!listed) continue;
+        matched.push_back(static_cast<std::int16_t>(l));
+        bool common = i < category.CommonFlags.size() && category.CommonFlags[i] > 0;
+        if (commonOnly && !common) continue;
+        std::string name = i < src.LatinNames.size() ? src.LatinNames[i] : std::string();
+        int percent = i < match.MatchPercent.size() ? match.MatchPercent[i] : 0;
+        rows.push_back({name + "  " + platform::IntText(percent) + "%", l});
+    }
+    return rows;
+}
+
+int SimilarityPercent(const store::CategoryState& c, int s, int j, int measurementCount, int characterCount) {
+    int m = 0;
+    long g = 0;
+    const bool haveMeasurements = c.Measurements.SpeciesCount() > std::max(s, j);
+    for (int k = 0; haveMeasurements && k < measurementCount; ++k) {
+        float a = c.Measurements.Get(s, k);
+        float b = c.Measurements.Get(j, k);
+        if (!(a > 0 && a < 100 && b > 0 && b < 100)) continue;
+        m += 2;
+        float q = (a - b) / (a + b);
+        if (q < 0.2f) g += 2;
+    }
+    const bool haveCharacters = c.Characters.SpeciesCount() > std::max(s, j);
+    for (int i = 0; haveCharacters && i < characterCount; ++i) {
+        if (c.Characters.Get(s, i) != 1) continue;
+        m += 1;
+        if (c.Characters.Get(j, i) == 1) g += 1;
+    }
+    return m == 0 ? 0 : static_cast<int>(g * 100 / m);
+}
+
+std::vector<ListRow> SimilarListRows(const ListSources& src, const store::CategoryState& category, int reference,
+                                     int measurementCount, int characterCount, bool commonOnly,
+                                     const std::function<void(double)>& progress) {
+    const int n = category.SpeciesCount;
+    std::vector<std::array<int, 2>> scores(static_cast<std::size_t>(std::max(n, 0)), {0, 0});
+    std::vector<bool> scored(scores.size(), false);
+    for (int j = 0; j < n; ++j) {
+        auto i = static_cast<std::size_t>(j);
+        bool common = i < category.CommonFlags.size() && category.CommonFlags[i] > 0;
+        if (!commonOnly || common) {
+            scores[i] = {j, SimilarityPercent(category, reference, j, measurementCount, characterCount)};
+            scored[i] = true;
+        }
+        if (progress && j % 30 == 0) progress(static_cast<double>(j) / n);
+    }
+    if (progress) progress(1.0);
+    // Common only: the scored rows move to the front in species order.
+    // Tracked explicitly, so species 0 (whose row reads {0, p}) is kept too.
+    if (commonOnly) {
+        std::vector<std::array<int, 2>> kept;
+        for (std::size_t i = 0; i < scores.size(); ++i)
+            if (scored[i]) kept.push_back(scores[i]);
+        scores = std::move(kept);
+    }
+    store::QuickSortPairArr(scores, 0, static_cast<int>(scores.size()) - 1);
+    std::vector<ListRow> rows;
+    for (auto it = scores.rbegin(); it != scores.rend(); ++it) {
+        int s = (*it)[0];
+        std::string name = static_cast<std::size_t>(s) < src.LatinNames.size()
+                               ? src.LatinNames[static_cast<std::size_t>(s)]
+                               : std::string();
+        rows.push_back({name + " (" + platform::IntText((*it)[1]) + "%)", s});
+    }
+    return rows;
+}
+
+std::string ListStatusText(const StatusHintInput& in) {
+    std::string t;
+    if (in.largeScreen == 1) {
+        if (!in.commonOnly) {
+            if (in.kind == ListIllustratedSpecies && in.gilledCurrent)
+                t += platform::IntText(in.gilledPhotoCount) + " images of ";
+            else if (in.kind == ListAllGallery)
+                t += platform::IntText(in.gilledPhotoCount + in.nongilledPhotoCount) + " images of ";
+        }
+        t += platform::IntText(in.rowCount) + " ";
+        if (in.commonOnly) t += "common ";
+        if (in.kind == ListIllustratedSpecies || in.kind == ListAllGallery) t += "illustrated ";
+        t += in.rowCount == 1 ? "taxon. " : "taxa. ";
+    }
+    if (IsAllCategoryKind(in.kind)) t += "(ALL CATEGORIES) ";
+    t += "Click for description";
+    if (in.illustrationMode == 4)
+        t += " and illustrations. ";
+    else if (in.illustrationMode == 3)
+        t += ". Use menu for illustrations. ";
+    else
+        t += ". Double click for illustrations. ";
+    if (in.kind == ListSelectedSpecies)
+        t += "Press DEL/F1 to remove from Matched List.";
+    else if (in.commonOnly)
+        t += "Press DEL/F1 to remove from Common List.";
+    else
+        t += "Press INS/F2 to add to Common List - " + platform::FileTitle(in.commonListFile);
+    return t;
+}
+
+std::string TaxonStatusText(const std::string& firstLine, bool genera, int tpp, std::int16_t largeScreen) {
+    bool shortText = tpp == 12 && largeScreen == 0;
+    if (genera)
+        return firstLine + (shortText ? " genera listed." : " genera listed.  Click with left mouse button on genus desired.");
+    return firstLine +
+           (shortText ? " families listed." : " families listed.  Click with left mouse button on family desired.");
+}
+
+std::string SavedRowText(const std::string& row) {
+    std::string t = row;
+    for (const char* cut : {"*", "  ", " ("}) {
+        std::size_t at = t.find(cut);
+        if (at != std::string::npos) t.resize(at);
+    }
+    return t;
+}
+
+std::string GlossaryHeading(const std::string& term) { return CutBeforeMark(term, '#'); }
+
+std::string GlossaryRowText(const std::string& term) {
+    std::size_t at = term.find('#');
+    if (at == std::string::npos || at == 0) return term;
+    return platform::TrimRightBlanks(term.substr(0, at - 1)) + "*";
+}
+
+}  // namespace mainwindow

@@ -1,0 +1,105 @@
+#pragma once
+// The rows of the results list for each list kind, the similar-species
+// scores, the status hints and the row texts of saved lists and of the
+// glossary. Plain C++: the window only shows what these return.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "matching/MatchState.h"
+#include "store/State.h"
+#include "store/TextHelpers.h"
+
+namespace mainwindow {
+
+// ListMode values.
+enum ListMode : std::int16_t {
+    ListCategory = 0,
+    ListBySpecies = 1,
+    ListAlternate = 2,
+    ListEnglishNames = 3,
+    ListSelectedSpecies = 4,
+    ListGenera = 5,
+    ListFamilies = 6,
+    ListGlossary = 7,
+    ListIllustratedSpecies = 8,
+    ListAllGallery = 9,
+    ListSimilarSpecies = 10,
+    ListAllSpecies = 11,
+};
+
+// Single-category species kinds (0-4, 8, 10) and the all-category kinds (9, 11).
+inline bool IsSpeciesKind(int kind) { return (kind >= 0 && kind <= 4) || kind == 8 || kind == 10; }
+inline bool IsAllCategoryKind(int kind) { return kind == 9 || kind == 11; }
+
+// The name tables of the data store that the list kinds show. Row counts are
+// the sizes of the tables.
+struct ListSources {
+    std::vector<std::string> LatinNames;       // per species, "*" when illustrated
+    std::vector<int> CommonIndexes;            // species indexes of the common species, file order
+    store::NameTable SpeciesNames, CommonSpeciesNames;
+    store::NameTable AlternateNames, CommonAlternateNames;
+    store::NameTable EnglishNames, CommonEnglishNames;
+    std::vector<int> IllustratedSpecies, IllustratedCommonSpecies;
+    store::NameTable AllSpecies;               // column 1 display name, column 0 category code
+    std::vector<int> AllCommonSpecies, AllIllustratedSpecies, AllIllustratedCommonSpecies;
+    int GilledPhotoCount = 0;
+    int NongilledPhotoCount = 0;
+};
+
+struct ListRow {
+    std::string text;
+    int species = -1;  // species index, or the AllSpecies row in kinds 9 and 11
+    friend bool operator==(const ListRow&, const ListRow&) = default;
+};
+
+// An alternate-name row: the text before the character that precedes the
+// first "=" ("epithet, Genus* = Primary" gives "epithet, Genus*").
+std::string AlternateRowText(const std::string& name);
+
+// Rows of kinds 0-3, 8, 9 and 11.
+std::vector<ListRow> NameListRows(int kind, const ListSources& src, bool commonOnly);
+
+// Rows of the matched list (kind 4), in species order. `matched` receives
+// every listed species, rows or not (MatchedSpecies).
+std::vector<ListRow> MatchedListRows(const ListSources& src, const store::CategoryState& category,
+                                     const matching::MatchState& match, bool commonOnly,
+                                     std::vector<std::int16_t>& matched);
+
+// The similarity of species `j` to the reference `s` in percent.
+int SimilarityPercent(const store::CategoryState& category, int s, int j, int measurementCount, int characterCount);
+
+// Rows of the similar-species list (kind 10), highest percent first.
+// `progress` is told the share done every 30 species.
+std::vector<ListRow> SimilarListRows(const ListSources& src, const store::CategoryState& category, int reference,
+                                     int measurementCount, int characterCount, bool commonOnly,
+                                     const std::function<void(double)>& progress = {});
+
+struct StatusHintInput {
+    int kind = 0;
+    int rowCount = 0;
+    bool commonOnly = false;
+    std::int16_t largeScreen = 1;
+    int illustrationMode = 1;
+    bool gilledCurrent = false;
+    int gilledPhotoCount = 0;
+    int nongilledPhotoCount = 0;
+    std::string commonListFile;
+};
+// ShowListStatus: the hint that describes the list.
+std::string ListStatusText(const StatusHintInput& in);
+
+// The status text of the genus (family) list: line 1 as read, then the hint.
+std::string TaxonStatusText(const std::string& firstLine, bool genera, int twipsPerPixel, std::int16_t largeScreen);
+
+// A row as Save Species List writes it: cut before the first "*", then the
+// first double blank, then the first " (".
+std::string SavedRowText(const std::string& row);
+
+// The glossary list row of a term column ("Term #credit" gives "Term*").
+std::string GlossaryRowText(const std::string& term);
+// The heading shown for a picked term (the same cut, not trimmed, no "*").
+std::string GlossaryHeading(const std::string& term);
+
+}  // namespace mainwindow

@@ -1,0 +1,1361 @@
+#include "mainwindow/MainWindow.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QEventLoop>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+#include <algorithm>
+
+#include "mainwindow/CategoryArt.h"
+#include "mainwindow/ChooseDialog.h"
+#include "mainwindow/DescriptionFormat.h"
+#include "mainwindow/InstructionsWindow.h"
+#include "mainwindow/SimpleComboBox.h"
+#include "mainwindow/StartUp.h"
+#include "mainwindow/UserSettingsFile.h"
+#include "platform/DataLocation.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+#include "platform/gui/QtText.h"
+
+namespace mainwindow {
+
+using platform::ToQString;
+
+namespace {
+
+QColor FromBgr(std::int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+QFont MakeFont(const std::string& name, int size, int italic, int bold) {
+    QFont f(ToQString(name));
+    f.setPointSize(size > 0 ? size : 12);
+    f.setItalic(italic != 0);
+    f.setBold(bold != 0);
+    return f;
+}
+
+// The splash: the picture alone, centred, closing itself on its 17th tick.
+class SplashWindow : public QWidget {
+public:
+    SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
+        setObjectName("Startup");
+        setAttribute(Qt::WA_DeleteOnClose);
+        auto* picture = new QLabel(this);
+        picture->setPixmap(SplashPicture());
+        picture->setGeometry(0, 0, kSplashSize.width(), kSplashSize.height());
+        setFixedSize(kSplashSize);
+        if (QScreen* s = QGuiApplication::primaryScreen()) {
+            QRect g = s->geometry();
+            move(g.left() + (g.width() - width()) / 2, g.top() + (g.height() - height()) / 2);
+        }
+        auto* timer = new QTimer(this);
+        timer->setInterval(60);
+        connect(timer, &QTimer::timeout, this, [this] {
+            if (ticks_ > 15)
+                close();
+            else
+                ++ticks_;
+        });
+        timer->start();
+    }
+
+private:
+    int ticks_ = 0;
+};
+
+const char* kListItemOfKind[12] = {"mnuListCategory",   "mnuListBySpecies",          "mnuListAlternate",
+                                   "mnuListEnglishNames", "mnuListSelectedSpecies",  "mnuListGenera",
+                                   "mnuListFamilies",   "mnuListGlossary",           "mnuListIllustratedSpecies",
+                                   "mnuListAllGallery", "mnuListSimilarSpecies",     "mnuListAllSpecies"};
+
+}  // namespace
+
+MainWindow::MainWindow(matching::Program& program, platform::Prompter& prompter,
+                       std::unique_ptr<CategoryBackend> backend)
+    : program_(program), prompter_(prompter), backend_(std::move(backend)) {
+    setObjectName("Main");
+    text1000_ = std::make_unique<QTextDocument>();
+    BuildControls();
+    BuildMenus();
+    setWindowTitle(kProductCaption);
+}
+
+MainWindow::~MainWindow() {
+    for (QWidget* w : splash_) delete w;
+}
+
+// ---------------------------------------------------------------- controls
+
+void MainWindow::BuildControls() {
+    client_ = new QWidget(this);
+    client_->setObjectName("client");
+    setCentralWidget(client_);
+    client_->installEventFilter(this);
+
+    comboBox1_ = new SimpleComboBox(client_);
+    comboBox1_->setObjectName("comboBox1");
+    comboBox1_->keyDown = [this](int key, Qt::KeyboardModifiers mods) { return ComboBox1_KeyDown(key, mods); };
+    connect(comboBox1_, &SimpleComboBox::Click, this, [this] { ComboBox1_Click(); });
+    connect(comboBox1_, &SimpleComboBox::DblClick, this, [this] { ComboBox1_DblClick(); });
+    connect(comboBox1_, &SimpleComboBox::Change, this, [this] { ComboBox1_Change(); });
+
+    comboBox2_ = new SimpleComboBox(client_);
+    comboBox2_->setObjectName("comboBox2");
+    comboBox2_->hide();
+    connect(comboBox2_, &SimpleComboBox::Click, this, [this] { ComboBox2_Click(); });
+
+    for (int i = 0; i < 3; ++i) {
+        auto* t = new QTextBrowser(client_);
+        t->setObjectName(QString("Text1_%1").arg(i));
+        t->setOpenLinks(false);
+        t->setReadOnly(true);
+        t->hide();
+        text1_[static_cast<std::size_t>(i)] = t;
+    }
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QPushButton("Close", client_);
+        b->setObjectName(QString("cmdClose_%1").arg(i));
+        b->hide();
+        connect(b, &QPushButton::clicked, this, [this, i] { cmdClose_Click(i); });
+        cmdClose_[static_cast<std::size_t>(i)] = b;
+    }
+
+    cmdReduce_ = new QPushButton("Reduce % Match by 10% and ReMatch", client_);
+    cmdReduce_->setObjectName("cmdReducePercentBy10");
+    cmdReduce_->hide();
+    connect(cmdReduce_, &QPushButton::clicked, this, [this] { cmdReducePercentBy10_Click(); });
+    lblPercentUsed_ = new QLabel(client_);
+    lblPercentUsed_->setObjectName("lblPercentUsed");
+    lblPercentUsed_->hide();
+    labelStatusLine_ = new QLabel(ToQString(statusText_), client_);
+    labelStatusLine_->setObjectName("labelStatusLine");
+    labelStatusLine_->hide();
+
+    shape1_ = new QFrame(client_);
+    shape1_->setObjectName("Shape1");
+    shape1_->setFrameShape(QFrame::Box);
+    shape1_->hide();
+    shape2_ = new QFrame(client_);
+    shape2_->setObjectName("Shape2");
+    shape2_->setAutoFillBackground(true);
+    QPalette fill = shape2_->palette();
+    fill.setColor(QPalette::Window, QColor(0, 0, 128));
+    shape2_->setPalette(fill);
+    shape2_->hide();
+
+    shape4_ = new QFrame(client_);
+    shape4_->setFrameShape(QFrame::Box);
+    shape4_->setStyleSheet("QFrame { border: 1px solid #400040; }");
+    shape4_->hide();
+    label10_ = new QLabel("PRESS ESC TO EXIT GLOSSARY", client_);
+    label10_->setObjectName("Label10");
+    label10_->setFont(QFont("Arial", 12));
+    label10_->setAlignment(Qt::AlignCenter);
+    label10_->hide();
+    label12_ = new QLabel("To view lists and glossary together, use Help Glossary", client_);
+    label12_->setObjectName("Label12");
+    label12_->hide();
+
+    // The welcome panel.
+    frame1_ = new QFrame(client_);
+    frame1_->setObjectName("Frame1");
+    frame1_->setFrameShape(QFrame::StyledPanel);
+    image1_ = new QLabel(frame1_);
+    image1_->setObjectName("Image1");
+    image1_->setAlignment(Qt::AlignCenter);
+    lblOrlick_ = new QLabel(frame1_);
+    lblOrlick_->setObjectName("lblOrlick");
+    lblOrlick_->setWordWrap(true);
+    lblOrlick_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    QFont small("Arial", 7);
+    lblOrlick_->setFont(small);
+    label7_ = new QLabel("WELCOME TO ", frame1_);
+    label7_->setFont(QFont("Arial", 16));
+    label8_ = new QLabel(kProductCaption, frame1_);
+    label8_->setFont(QFont("Arial", 16));
+    label8_->setStyleSheet("color: red;");
+    shape3_ = new QFrame(frame1_);
+    shape3_->setFrameShape(QFrame::Box);
+    shape5_ = new QFrame(frame1_);
+    shape5_->setFrameShape(QFrame::Box);
+    const char* lines[6] = {"To Make a Match, click on the Menu:",   "\"Match\" then Make a New Match",
+                            "To read a mushroom's description,",     "click on its Latin name",
+                            "For further help, click on the Menu:", "Help, then Fendrel Help"};
+    for (int i = 0; i < 6; ++i) {
+        auto* l = new QLabel(lines[i], frame1_);
+        l->setFont(QFont("Arial", 10));
+        l->setGeometry(Px(kInstructionLabelsInitial[static_cast<std::size_t>(i)]));
+        instructionLabels_[static_cast<std::size_t>(i)] = l;
+    }
+    label9_ = new QLabel("Photographers hold copyright for all photographs", frame1_);
+    label9_->setFont(QFont("Arial", 11));
+    label9_->setWordWrap(true);
+    label9_->setGeometry(Px(kLabel9Initial));
+    shape3_->setGeometry(Px(kShape3Initial));
+    shape5_->setGeometry(Px(kShape5Initial));
+    image1_->setGeometry(Px(kImage1));
+    const char* captions[3] = {"Beginners Click Here", "Topics of Interest", "NEW! QZ Mobile"};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QPushButton(captions[i], client_);
+        b->setObjectName(QString("Command1_%1").arg(i));
+        if (i == 2) {
+            QFont f = b->font();
+            f.setBold(true);
+            b->setFont(f);
+        }
+        b->setStyleSheet("QPushButton { white-space: normal; }");
+        command1_[static_cast<std::size_t>(i)] = b;
+        connect(b, &QPushButton::clicked, this, [this, i] {
+            // The about pages and the mobile page belong to the viewing windows.
+            if (i == 2)
+                prompter_.MsgBox("The QZ Mobile page opens from the Mobile menu.", platform::Buttons::Ok);
+            else
+                prompter_.MsgBox(i == 0 ? "The beginners' pages are in the Help menu."
+                                        : "The topics of interest are in the Help menu.",
+                                 platform::Buttons::Ok);
+        });
+    }
+    // Wrap long captions on the welcome buttons.
+    for (auto* b : command1_) {
+        QString t = b->text();
+        b->setText(t.replace(' ', '\n').replace("\nClick\nHere", "\nClick Here").replace("of\nInterest", "of Interest"));
+    }
+}
+
+QAction* MainWindow::AddAction(QMenu* menu, const std::string& name, const QString& caption,
+                               std::function<void()> handler) {
+    auto* a = menu->addAction(caption);
+    a->setObjectName(QString::fromStdString(name));
+    if (handler) connect(a, &QAction::triggered, this, [handler] { handler(); });
+    actions_[name] = a;
+    return a;
+}
+
+QAction* MainWindow::Action(const std::string& name) const {
+    auto it = actions_.find(name);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+void MainWindow::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    QMenu* file = bar->addMenu("&File");
+    AddAction(file, "mnuFileShowNongiiledCategories", "&Show Categories", [this] { ShowChooser(); });
+    AddAction(file, "mnuFileExit", "E&xit", [this] {
+        UnloadSecondaryForms();
+        close();
+    });
+
+    QMenu* categories = bar->addMenu("&Categories");
+    AddAction(categories, "mnuCategoryShowChoices", "&Show Categories", [this] { ShowChooser(); });
+    struct Item {
+        const char* name;
+        const char* caption;
+        store::CategoryIndex index;
+    };
+    const Item items[15] = {
+        {"mnuChooseGilled", "    &Gilled", store::kGilled},
+        {"mnuChooseBoletes", "    &Boletes", store::kBoletes},
+        {"mnuChoosePolypores", "    &Polypores", store::kPolypores},
+        {"mnuChooseToothed", "    &Toothed", store::kToothed},
+        {"mnuChooseVeined", "    &Veined", store::kVeined},
+        {"mnuChooseMorels", "    &Morels etc.", store::kMorels},
+        {"mnuChooseCups", "    &Cups", store::kCups},
+        {"mnuChooseBirdsNests", "    Bird's &Nests", store::kBirdsNests},
+        {"mnuChooseCorals", "    C&orals", store::kCorals},
+        {"mnuChooseClubs", "    C&lubs", store::kClubs},
+        {"mnuChooseJelly", "    &Jelly", store::kJelly},
+        {"mnuChooseCrusts", "    C&rusts", store::kCrusts},
+        {"mnuChoosePuffballs", "    Pu&ffballs etc.", store::kPuffballs},
+        {"mnuChooseTruffles", "    Tr&uffles etc.", store::kTruffles},
+        {"mnuChooseOther", "    Ot&her", store::kOther},
+    };
+    for (const Item& it : items) {
+        QAction* a = AddAction(categories, it.name, it.caption, [this, c = it.index] { SwitchCategory(c); });
+        a->setCheckable(true);
+        categoryActions_[static_cast<std::size_t>(it.index)] = a;
+    }
+
+    QMenu* list = bar->addMenu("&List");
+    list->setObjectName("mnuList");
+    auto kindAction = [&](const char* name, const char* caption, int kind) {
+        QAction* a = AddAction(list, name, caption, [this, kind] { ListCommand(kind); });
+        a->setCheckable(true);
+    };
+    kindAction("mnuListCategory", "&List This Category", ListCategory);
+    kindAction("mnuListBySpecies", "  &By Species Name", ListBySpecies);
+    kindAction("mnuListAlternate", "  Alternate &Names", ListAlternate);
+    kindAction("mnuListEnglishNames", "  &English Names", ListEnglishNames);
+    kindAction("mnuListIllustratedSpecies", "  &Illustrated Only", ListIllustratedSpecies);
+    kindAction("mnuListSelectedSpecies", "  &Matched Species", ListSelectedSpecies);
+    kindAction("mnuListSimilarSpecies", "  &Similar Species", ListSimilarSpecies);
+    kindAction("mnuListGenera", "&Genera", ListGenera);
+    kindAction("mnuListFamilies", "&Families", ListFamilies);
+    AddAction(list, "mnuListOtherNongilledCategories", "Choose Another &Category", [this] { ShowChooser(); });
+    list->addSeparator();
+    kindAction("mnuListAllSpecies", "List &All Categories", ListAllSpecies);
+    kindAction("mnuListAllGallery", "List All Illustrated S&pecies", ListAllGallery);
+    list->addSeparator();
+    AddAction(list, "mnuListGlossary", "&Glossary", [this] { mnuListGlossary_Click(); })->setCheckable(true);
+    Action("mnuListCategory")->setChecked(true);
+    Action("mnuListSelectedSpecies")->setEnabled(false);
+    connect(list, &QMenu::aboutToShow, this, [this] {
+        Action("mnuListCategory")
+            ->setText(ToQString("List " + store::CategoryTitle(program_.main.CurrentCategory) + " as 'Genus species'"));
+        Action("mnuListBySpecies")->setText("  as 'species, Genus'");
+        Action("mnuListSimilarSpecies")
+            ->setEnabled(program_.main.CurrentSpecies >= 0 && program_.main.CurrentCategory != store::kOther);
+    });
+
+    QMenu* match = bar->addMenu("&Match");
+    match->setObjectName("mnuSorvanta");
+    AddAction(match, "mnuSorvantaMakeANewMatch", "Make A &New Match", [this] { mnuSorvantaMakeaNewMatch_Click(); });
+    AddAction(match, "mnuSorvantaChangeTheMatch", "&Change the Match", [this] { mnuSorvantaChangeTheMatch_Click(); });
+    AddAction(match, "mnuSorvantaBestCharacters", "&Best Characters", [this] { mnuSorvantaBestCharacters_Click(); });
+    match->addSeparator();
+    AddAction(match, "mnuSorvantaViewCharactersChecked", "&View Characters Checked",
+              [this] { mnuSorvantaViewCharactersChecked_Click(); });
+    AddAction(match, "mnuSorvantaCompareTo", "Co&mpare To", [this] { program_.main.CompareArmed = -1; });
+    AddAction(match, "mnuSorvantaMatchCommonOnly", "Match Common &Only", [this] { mnuSorvantaMatchCommonOnly_Click(); });
+    AddAction(match, "mnuSorvantaMatchAllSpecies", "Match &All Species", [this] { mnuSorvantaMatchAllSpecies_Click(); });
+    AddAction(match, "mnuSorvantaRevertToGenusOnly", "Revert to &Genus Only",
+              [this] { mnuSorvantaRevertToGenusOnly_Click(); });
+    AddAction(match, "mnuSorvantaUndoLastMatch", "&Undo Last Match", [this] { mnuSorvantaUndoLastMatch_Click(); });
+    for (const char* n : {"mnuSorvantaChangeTheMatch", "mnuSorvantaBestCharacters", "mnuSorvantaViewCharactersChecked",
+                          "mnuSorvantaMatchCommonOnly", "mnuSorvantaMatchAllSpecies", "mnuSorvantaRevertToGenusOnly",
+                          "mnuSorvantaUndoLastMatch"})
+        Action(n)->setEnabled(false);
+    Action("mnuSorvantaCompareTo")->setVisible(false);
+    connect(match, &QMenu::aboutToShow, this, [this] { mnuSorvantaOpening(); });
+
+    QMenu* advanced = bar->addMenu("&Advanced");
+    AddAction(advanced, "mnuAdvancedSaveSpeciesListQZC", "Save Species List as Common List...",
+              [this] { SaveSpeciesList(true); });
+    AddAction(advanced, "mnuAdvancedSaveSpeciesListTXT", "Save Species List as Text...",
+              [this] { SaveSpeciesList(false); });
+
+    QMenu* help = bar->addMenu("&Help");
+    AddAction(help, "mnuHelpShowInstructions", "Show &Instructions", [this] { mnuHelpShowInstructions_Click(); });
+}
+
+// ----------------------------------------------------------------- geometry
+
+int MainWindow::Px(int twips) const { return platform::TwipsToPixels(twips, tppX_); }
+QRect MainWindow::Px(const TwipRect& r) const {
+    return QRect(Px(r.left), platform::TwipsToPixels(r.top, tppY_), Px(r.width), platform::TwipsToPixels(r.height, tppY_));
+}
+std::int32_t MainWindow::Twips(int px) const { return px * tppX_; }
+
+void MainWindow::GetScreenMetrics() {
+    platform::ScreenInfo info;
+    if (screenOverride_) {
+        info = *screenOverride_;
+    } else if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        int tpp = static_cast<int>(std::lround(1440.0 / std::max(1.0, s->logicalDotsPerInchX())));
+        int tppY = static_cast<int>(std::lround(1440.0 / std::max(1.0, s->logicalDotsPerInchY())));
+        QRect a = s->availableGeometry();
+        info.twipsPerPixelX = tpp;
+        info.twipsPerPixelY = tppY;
+        info.screenHeightPx = s->geometry().height();
+        info.workAreaPx = {a.left(), a.top(), a.right() + 1, a.bottom() + 1};
+    }
+    platform::ScreenValues v = platform::GetScreenMetrics(info);
+    program_.main.LargeScreen = v.LargeScreen;
+    program_.main.ScreenScale = v.ScreenScale;
+    program_.main.WorkArea = v.WorkArea;
+    tppX_ = v.twipsPerPixelX > 0 ? v.twipsPerPixelX : 15;
+    tppY_ = v.twipsPerPixelY > 0 ? v.twipsPerPixelY : 15;
+}
+
+void MainWindow::PositionMainControls() {
+    MainLayoutInput in;
+    in.scaleWidth = Twips(client_->width());
+    in.scaleHeight = client_->height() * tppY_;
+    // The outer size counts the menu bar and a title bar, as the rule expects.
+    int titlePx = std::max(0, frameGeometry().height() - geometry().height());
+    if (titlePx == 0) titlePx = 20;
+    in.width = Twips(std::max(width(), frameGeometry().width()));
+    in.height = (client_->height() + menuBar()->height() + titlePx) * tppY_;
+    in.twipsPerPixel = tppX_;
+    in.largeScreen = program_.main.LargeScreen;
+    in.picture1 = picture1_;
+    in.closeButtonWidth = Twips(cmdClose_[0]->sizeHint().width());
+    MainLayout L = mainwindow::PositionMainControls(in);
+    picture1_ = L.picture1;
+
+    comboBox1_->setGeometry(Px(L.list));
+    comboBox2_->setGeometry(Px(L.list));
+    QRect f = Px(L.frame1);
+    if (L.frame1.width <= 0) f.setWidth(frame1_->width());
+    if (L.frame1.height <= 0) f.setHeight(frame1_->height());
+    frame1_->setGeometry(f);
+    shape4_->setGeometry(Px(L.shape4));
+    lblOrlick_->setGeometry(Px(L.lblOrlick));
+    for (int i = 0; i < 3; ++i) command1_[static_cast<std::size_t>(i)]->setGeometry(Px(L.command1[static_cast<std::size_t>(i)]));
+    auto place = [this](QLabel* l, const Placed& p) {
+        l->setGeometry(Px(p.rect));
+        if (p.fontSize) {
+            QFont font = l->font();
+            font.setPointSizeF(*p.fontSize);
+            l->setFont(font);
+        }
+    };
+    place(label10_, L.label10);
+    place(label12_, L.label12);
+    place(label7_, L.label7);
+    place(label8_, L.label8);
+    if (L.instructionLabels)
+        for (int i = 0; i < 6; ++i) place(instructionLabels_[static_cast<std::size_t>(i)], (*L.instructionLabels)[static_cast<std::size_t>(i)]);
+    if (L.label9) place(label9_, *L.label9);
+    if (L.shape3) shape3_->setGeometry(Px(*L.shape3));
+    if (L.shape5) shape5_->setGeometry(Px(*L.shape5));
+    for (auto* t : text1_) t->setGeometry(Px(L.text1Left), t->y(), Px(L.text1Width), t->height());
+    for (auto* b : cmdClose_) b->move(Px(L.cmdCloseLeft), b->y());
+    cmdReduce_->setGeometry(Px(L.reduceButton));
+    lblPercentUsed_->setGeometry(Px(L.percentLabel));
+    ShowStatus(statusText_);
+}
+
+void MainWindow::ArrangeDescriptionWindows() {
+    int n = program_.main.OpenDescriptionWindows;
+    std::int32_t clientH = client_->height() * tppY_;
+    std::int32_t a = clientH > 450 ? clientH - 450 : 0;
+    auto setPane = [this](int i, std::int32_t top, std::int32_t height) {
+        QTextBrowser* t = text1_[static_cast<std::size_t>(i)];
+        t->setGeometry(t->x(), platform::TwipsToPixels(top, tppY_), t->width(), platform::TwipsToPixels(height, tppY_));
+    };
+    if (n == 1) {
+        setPane(0, 50, a);
+    } else if (n == 2) {
+        setPane(1, 50, a / 2);
+        setPane(0, a / 2 + 50, a / 2);
+    } else if (n == 3) {
+        setPane(2, 50, a / 3);
+        setPane(1, a / 3 + 50, a / 3);
+        setPane(0, (2 * a) / 3 + 50, a / 3);
+    }
+    for (int i = 0; i < 3; ++i) {
+        QTextBrowser* t = text1_[static_cast<std::size_t>(i)];
+        QPushButton* b = cmdClose_[static_cast<std::size_t>(i)];
+        b->resize(b->sizeHint());
+        // 295 and 30 twips in from the pane's lower right corner, clear of its scroll bar.
+        b->move(t->x() + t->width() - b->width() - Px(295), t->y() + t->height() - b->height() - Px(30));
+        b->raise();
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    PositionMainControls();
+    ArrangeDescriptionWindows();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_) {
+        if (event->type() == QEvent::Resize) {
+            PositionMainControls();
+            ArrangeDescriptionWindows();
+        } else if (event->type() == QEvent::MouseButtonPress) {
+            HideWelcomePanel();
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::mousePressEvent(QMouseEvent* event) {
+    HideWelcomePanel();
+    QMainWindow::mousePressEvent(event);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        LeaveGlossaryMode();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+// ----------------------------------------------------- status and progress
+
+void MainWindow::ShowStatus(const std::string& text) {
+    statusText_ = text;
+    TwipRect r = StatusLineRect(120, client_->height() * tppY_, Twips(std::max(width(), frameGeometry().width())));
+    QRect g = Px(r);
+    // While the Reduce button and its label are hidden the line may use
+    // their room too, so a long hint is not cut off.
+    if (cmdReduce_->isHidden() && lblPercentUsed_->isHidden())
+        g.setWidth(std::max(g.width(), client_->width() - g.left() - 8));
+    // 200 twips is one line of the label's font; keep the text whole.
+    g.setHeight(std::max(g.height(), labelStatusLine_->fontMetrics().height()));
+    g.moveTop(std::min(g.top(), client_->height() - g.height()));
+    labelStatusLine_->setGeometry(g);
+    labelStatusLine_->setText(ToQString(text));
+    labelStatusLine_->show();
+    labelStatusLine_->raise();
+}
+
+void MainWindow::HideStatus() { labelStatusLine_->hide(); }
+
+std::string MainWindow::StatusText() const { return statusText_; }
+
+void MainWindow::ShowProgressBar() {
+    std::int32_t height = (client_->height() + menuBar()->height() + 20) * tppY_;
+    TwipRect r = ProgressBarRect(Twips(text1_[0]->x()), Twips(text1_[0]->width()), height);
+    QRect g = Px(r);
+    g.setHeight(std::max(3, g.height()));
+    shape1_->setGeometry(g);
+    shape2_->setGeometry(g.x(), g.y(), 0, g.height());
+    shape1_->show();
+    shape2_->show();
+    shape1_->raise();
+    shape2_->raise();
+}
+
+void MainWindow::SetProgressFill(double fraction) {
+    fraction = std::clamp(fraction, 0.0, 1.0);
+    shape2_->resize(static_cast<int>(shape1_->width() * fraction), shape1_->height());
+    if (shape2_->isVisible()) shape2_->repaint();
+}
+
+void MainWindow::HideProgressBar() {
+    shape1_->hide();
+    shape2_->hide();
+}
+
+void MainWindow::SetBusy(bool busy) {
+    if (busy) {
+        if (busy_++ == 0) QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (busy_ > 0) {
+        if (--busy_ == 0) QApplication::restoreOverrideCursor();
+    }
+}
+
+// ----------------------------------------------------------------- start-up
+
+void MainWindow::WaitForTimer() {
+    QEventLoop loop;
+    QTimer::singleShot(100, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void MainWindow::FormLoad(const StartOptions& options) {
+    auto& m = program_.main;
+    // 1-2. The category table is constant; the screen is read.
+    screenOverride_ = options.screen;
+    GetScreenMetrics();
+    // 3. The data folder. (Virtualised copies have no meaning here.)
+    m.DataFolder = options.dataFolder.empty() ? platform::FindDataFolder(platform::ProgramFolder()) : options.dataFolder;
+    // 4. Hourglass.
+    SetBusy(true);
+    // 5. Size and place the window in the work area.
+    TwipRect place = MainWindowPlacement(m.WorkArea, m.LargeScreen, tppX_);
+    setGeometry(Px(place.left), platform::TwipsToPixels(place.top, tppY_), Px(place.width),
+                platform::TwipsToPixels(place.height, tppY_) - menuBar()->sizeHint().height());
+    // 6-7. Splash, then one timer tick.
+    if (options.showSplash) {
+        auto* splash = new SplashWindow();
+        splash_.push_back(splash);
+        connect(splash, &QObject::destroyed, this, [this, splash] { std::erase(splash_, splash); });
+        splash->show();
+    }
+    WaitForTimer();
+    // 8. The welcome picture; a missing one leaves a drawn stand-in.
+    QPixmap welcome(QString::fromStdString(platform::ResolvePath(m.DataFolder, kWelcomePictureName)));
+    if (welcome.isNull()) welcome = WelcomePlaceholder(image1_->size());
+    image1_->setPixmap(welcome.scaled(image1_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    lblOrlick_->setText("Photo:\nFendrel");
+    // 9. User settings.
+    LoadUserSettings();
+    // 10. The all-categories index is rebuilt when first needed.
+    program_.category.AllSpeciesLoaded = {0, 0};
+    // 11. The start category (a value out of range opens the gilled mushrooms).
+    SwitchCategory(StartCategoryIndex(program_.settings.StartCategory));
+    // 12. Generated browse pages are made again when needed.
+    for (const char* page : {"browse/gilled.htm", "browse/bol.htm"}) {
+        std::string path = platform::ResolvePath(m.DataFolder, page);
+        if (platform::FileExists(path)) platform::RemoveFile(path);
+    }
+    // 13-14. Show the window and mark the program as running.
+    show();
+    setProperty("SORVANTA_APPLICATION", 1);
+    QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty()) {
+        runningMark_ = std::make_unique<QLockFile>(QDir(runtime).filePath("sorvanta-Sorvanta.lock"));
+        runningMark_->setStaleLockTime(0);
+        if (!runningMark_->tryLock(0)) runningMark_.reset();
+    }
+    // 15. Normal pointer.
+    SetBusy(false);
+    // 16. Context help; a missing file leaves every entry empty.
+    ReadContextHelp(m.DataFolder, m.ContextHelpLines);
+    // 17. The chooser.
+    if (options.showChooser) ShowChooser();
+}
+
+bool MainWindow::RunningMarkHeld() const { return runningMark_ && runningMark_->isLocked(); }
+
+void MainWindow::HideWelcomePanel() {
+    if (welcomeHidden_) return;
+    welcomeHidden_ = true;
+    frame1_->hide();
+    lblOrlick_->hide();
+    for (auto* b : command1_) b->hide();
+}
+
+void MainWindow::UnloadSecondaryForms() {
+    if (instructions_) instructions_->close();
+    // The fifteen entry forms, after the secondary windows.
+    if (framework_) framework_->UnloadAllForms();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    UnloadSecondaryForms();
+    runningMark_.reset();
+    event->accept();
+}
+
+// ------------------------------------------------------------- settings
+
+void MainWindow::LoadUserSettings() {
+    LoadedSettings loaded = LoadUserSettingsFile(program_.main.DataFolder);
+    program_.settings = loaded.settings;
+    if (!loaded.message.empty()) prompter_.MsgBox(loaded.message, platform::Buttons::Ok, "", platform::Icon::Warning);
+    ApplySettingsToMenus();
+    ApplyListFont();
+    ApplyDescriptionFont();
+}
+
+void MainWindow::SaveUserSettings() {
+    std::string error;
+    if (SaveUserSettingsFile(program_.main.DataFolder, program_.settings, &error)) {
+        settingsSaveFailed_ = false;
+        return;
+    }
+    // One message per run of failures; the options stay in effect meanwhile.
+    if (settingsSaveFailed_) return;
+    settingsSaveFailed_ = true;
+    prompter_.MsgBox("The settings could not be saved in \"user.txt\" (" + error +
+                         ").\r\nYour choices stay in effect until the program ends.",
+                     platform::Buttons::Ok, "", platform::Icon::Warning);
+}
+
+void MainWindow::ApplySettingsToMenus() {
+    const auto& s = program_.settings;
+    Action("mnuSorvantaCompareTo")->setVisible(s.CompareAllFeatures != 0 || s.CompareDifferences != 0);
+    Action("mnuSorvantaMatchCommonOnly")->setVisible(s.ShowCommonOnly == 0);
+    Action("mnuSorvantaMatchAllSpecies")->setVisible(s.ShowCommonOnly != 0);
+}
+
+void MainWindow::ApplyListFont() {
+    auto& s = program_.settings;
+    if (s.DefaultListFont != 0) {
+        s.ListFontName = kDefaultFontName;
+        s.ListFontSize = 12;
+        s.ListFontItalic = 0;
+        s.ListFontBold = 0;
+    }
+    QFont f = MakeFont(s.ListFontName, s.ListFontSize, s.ListFontItalic, s.ListFontBold);
+    comboBox1_->setFont(f);
+    comboBox2_->setFont(f);
+    PositionMainControls();
+}
+
+void MainWindow::ApplyDescriptionFont() {
+    auto& s = program_.settings;
+    if (s.DefaultDescriptionFont != 0) {
+        s.DescriptionFontName = kDefaultFontName;
+        s.DescriptionFontSize = 12;
+        s.DescriptionFontItalic = 0;
+        s.DescriptionFontBold = 0;
+    }
+    QFont f = MakeFont(s.DescriptionFontName, s.DescriptionFontSize, s.DescriptionFontItalic, s.DescriptionFontBold);
+    for (auto* t : text1_) {
+        QTextCursor c(t->document());
+        c.select(QTextCursor::Document);
+        QTextCharFormat fmt;
+        fmt.setFontFamilies({f.family()});
+        fmt.setFontPointSize(f.pointSizeF());
+        fmt.setFontItalic(f.italic());
+        fmt.setFontWeight(f.bold() ? QFont::Bold : QFont::Normal);
+        c.mergeCharFormat(fmt);
+    }
+}
+
+// ---------------------------------------------------- category and chooser
+
+void MainWindow::RunStartupKind(int startupKind) {
+    if (auto c = store::CategoryFromStartupKind(startupKind)) SwitchCategory(*c);
+}
+
+void MainWindow::PrepareCategoryChange() {
+    for (const char* n : {"mnuSorvantaChangeTheMatch", "mnuSorvantaBestCharacters", "mnuSorvantaViewCharactersChecked",
+                          "mnuSorvantaMatchCommonOnly", "mnuSorvantaMatchAllSpecies", "mnuSorvantaRevertToGenusOnly",
+                          "mnuSorvantaUndoLastMatch", "mnuListSelectedSpecies"})
+        Action(n)->setEnabled(false);
+    cmdReduce_->hide();
+    lblPercentUsed_->hide();
+    program_.match.MatchMade = 0;
+    LeaveGlossaryMode();
+    UnloadSecondaryForms();
+}
+
+void MainWindow::ChangeCategory() {
+    auto& m = program_.main;
+    m.CurrentListMode = 0;
+    program_.match.EntryMode = matching::Identify;
+    program_.match.GenusFilter.clear();
+    program_.match.FamilyFilter.clear();
+    program_.match.SearchText.clear();
+    m.CategoryFiles = store::SetCategoryFilePaths(m.DataFolder, m.CurrentCategory);
+    SetBusy(true);
+    backend_->RefreshCategory(program_, *this, prompter_);
+    SetBusy(false);
+    similarReference_ = -1;
+}
+
+void MainWindow::SwitchCategory(store::CategoryIndex category) {
+    PrepareCategoryChange();
+    program_.main.CurrentCategory = category;
+    SetMainCaption();
+    ChangeCategory();
+    UncheckCategoryMenus();
+    categoryActions_[static_cast<std::size_t>(category)]->setChecked(true);
+    ListCommand(ListCategory);
+}
+
+void MainWindow::UncheckCategoryMenus() {
+    for (auto* a : categoryActions_) a->setChecked(false);
+}
+
+void MainWindow::SetMainCaption() { setWindowTitle(ToQString(MainCaption(program_.main.CurrentCategory, program_.settings))); }
+
+void MainWindow::ShowChooser() {
+    ChooseDialog dialog(this, program_.main.LargeScreen, tppX_);
+    connect(&dialog, &ChooseDialog::KindClicked, this, [this](int index, bool makeDefault) {
+        if (makeDefault) {
+            program_.settings.StartCategory = static_cast<std::int16_t>(index);
+            SaveUserSettings();
+        }
+    });
+    if (runChooser)
+        runChooser(dialog);
+    else
+        dialog.exec();
+    if (dialog.Picked() >= 0) RunStartupKind(dialog.Picked());
+}
+
+// ------------------------------------------------------------ results list
+
+void MainWindow::UncheckListMenus() {
+    for (const char* n : kListItemOfKind) Action(n)->setChecked(false);
+}
+
+void MainWindow::CheckListItem(int kind) {
+    if (kind >= 0 && kind < 12 && kind != ListGlossary) Action(kListItemOfKind[kind])->setChecked(true);
+}
+
+void MainWindow::ListCommand(int kind) {
+    LeaveGlossaryMode();
+    UnloadEntryForm();
+    program_.main.CurrentListMode = static_cast<std::int16_t>(kind);
+    ShowList();
+    UncheckListMenus();
+    CheckListItem(program_.main.CurrentListMode);
+}
+
+void MainWindow::FillRows(const std::vector<ListRow>& rows) {
+    QStringList texts;
+    texts.reserve(static_cast<int>(rows.size()));
+    listItems_.clear();
+    program_.main.ListItemSpecies.clear();
+    for (const auto& r : rows) {
+        texts << ToQString(r.text);
+        listItems_.push_back(r.text);
+        program_.main.ListItemSpecies.push_back(static_cast<std::int16_t>(r.species));
+    }
+    comboBox1_->AddItems(texts);
+}
+
+void MainWindow::ShowTaxonList(bool genera) {
+    const auto& m = program_.main;
+    std::string prefix = store::CategoryPrefix(m.CurrentCategory);
+    taxonFile_ = ReadTaxonListFile(m.DataFolder, prefix, genera);
+    if (!taxonFile_) {
+        prompter_.MsgBox(std::string("The ") + (genera ? "genus" : "family") + " list \"" + prefix +
+                             (genera ? "_Genera.txt" : "_Family.txt") + "\" could not be read.",
+                         platform::Buttons::Ok, "", platform::Icon::Warning);
+        ShowStatus(TaxonStatusText("0", genera, tppX_, m.LargeScreen));
+        return;
+    }
+    QStringList rows;
+    for (const auto& e : taxonFile_->entries) rows << ToQString(TaxonRow(e.nameLine, genera));
+    comboBox1_->AddItems(rows);
+    ShowStatus(TaxonStatusText(taxonFile_->firstLine, genera, tppX_, m.LargeScreen));
+}
+
+void MainWindow::ShowList() {
+    auto& m = program_.main;
+    auto& cat = program_.category;
+    const int kind = m.CurrentListMode;
+    const bool commonOnly = program_.settings.ShowCommonOnly == -1;
+    if (cat.SpeciesCount == 0 && kind != ListGenera && kind != ListFamilies && !IsAllCategoryKind(kind)) {
+        comboBox1_->Clear();
+        listItems_.clear();
+        m.ListItemSpecies.clear();
+        CloseDescriptionWindows();
+        ShowListStatus();
+        return;
+    }
+    // The reference of the similar list: the current species, or the one the
+    // list was last built for when no species is current (a refill leaves none).
+    if (m.CurrentSpecies >= 0) similarReference_ = m.CurrentSpecies;
+    pickedListIndex_ = -1;
+    comboBox1_->Clear();
+    SetBusy(true);
+    if (IsAllCategoryKind(kind) && cat.AllSpeciesLoaded[0] == 0) backend_->BuildAllSpeciesIndex(program_, *this, prompter_);
+    const ListSources& src = backend_->Sources();
+    const auto& info = store::Category(m.CurrentCategory);
+    switch (kind) {
+        case ListSelectedSpecies: {
+            auto rows = MatchedListRows(src, cat, program_.match, commonOnly || m.MatchCommonOnly == -1, m.MatchedSpecies);
+            m.MatchedSpeciesCount = static_cast<std::int16_t>(m.MatchedSpecies.size());
+            FillRows(rows);
+            ShowListStatus();
+            break;
+        }
+        case ListGenera:
+        case ListFamilies:
+            ShowTaxonList(kind == ListGenera);
+            break;
+        case ListGlossary:
+            break;
+        case ListSimilarSpecies: {
+            if (similarReference_ < 0 || similarReference_ >= cat.SpeciesCount) {
+                // No species was ever current: the category list stands in.
+                m.CurrentListMode = ListCategory;
+                FillRows(NameListRows(ListCategory, src, commonOnly));
+                ShowListStatus();
+                break;
+            }
+            ShowProgressBar();
+            auto rows = SimilarListRows(src, cat, similarReference_, info.MeasurementCount, info.CharacterCount,
+                                        commonOnly, [this](double f) { SetProgressFill(f); });
+            HideProgressBar();
+            FillRows(rows);
+            ShowListStatus();
+            break;
+        }
+        default:
+            FillRows(NameListRows(kind, src, commonOnly));
+            ShowListStatus();
+            break;
+    }
+    CloseDescriptionWindows();
+    m.CurrentSpecies = -1;
+    m.CurrentSpeciesName.clear();
+    SetBusy(false);
+}
+
+void MainWindow::ShowListStatus() {
+    const auto& m = program_.main;
+    StatusHintInput in;
+    in.kind = m.CurrentListMode;
+    in.rowCount = comboBox1_->ListCount();
+    in.commonOnly = program_.settings.ShowCommonOnly == -1;
+    in.largeScreen = m.LargeScreen;
+    in.illustrationMode = program_.settings.IllustrationMode;
+    in.gilledCurrent = m.CurrentCategory == store::kGilled;
+    in.gilledPhotoCount = backend_->Sources().GilledPhotoCount;
+    in.nongilledPhotoCount = backend_->Sources().NongilledPhotoCount;
+    in.commonListFile = program_.settings.CommonListFile;
+    ShowStatus(ListStatusText(in));
+}
+
+void MainWindow::ComboBox1_Click() {
+    auto& m = program_.main;
+    const int r = comboBox1_->ListIndex();
+    if (r < 0) return;
+    const int kind = m.CurrentListMode;
+    const auto row = static_cast<std::size_t>(r);
+    if (IsAllCategoryKind(kind)) pickedListIndex_ = r;
+    if (IsSpeciesKind(kind) && row < m.ListItemSpecies.size()) {
+        pickedListIndex_ = r;
+        // A comparison (armed by Compare To) needs the compare window, which
+        // belongs to the viewing windows; the pick itself goes on.
+        m.PickedSpecies = m.ListItemSpecies[row];
+    }
+    SetBusy(true);
+    HideWelcomePanel();
+    NextDescriptionWindow();
+    const int window = m.OpenDescriptionWindows - 1;
+    if (IsSpeciesKind(kind) && row < m.ListItemSpecies.size()) {
+        int species = m.ListItemSpecies[row];
+        m.CurrentSpecies = static_cast<std::int16_t>(species);
+        const auto& names = program_.category.LatinNames;
+        m.CurrentSpeciesName = species >= 0 && static_cast<std::size_t>(species) < names.size()
+                                   ? names[static_cast<std::size_t>(species)]
+                                   : std::string();
+        FormatDescription(backend_->SpeciesDescription(program_, species), window);
+        comboBox1_->ListWidget()->setFocus();
+    } else if (IsAllCategoryKind(kind) && row < m.ListItemSpecies.size()) {
+        m.CurrentSpecies = -1;
+        m.CurrentSpeciesName = platform::FromQString(comboBox1_->List(r));
+        FormatDescription(backend_->AllListDescription(program_, m.ListItemSpecies[row]), window);
+    } else if ((kind == ListGenera || kind == ListFamilies) && taxonFile_ && row < taxonFile_->entries.size()) {
+        FormatDescription(TaxonDescription(taxonFile_->entries[row]), window);
+    }
+    ShowListStatus();
+    SetBusy(false);
+}
+
+void MainWindow::ComboBox1_DblClick() {
+    // Pictures are shown by the viewing windows; nothing to do without them.
+}
+
+void MainWindow::ComboBox1_Change() {
+    if (comboBox1_->ListIndex() >= 0) return;
+    program_.main.CurrentSpecies = -1;
+    program_.main.CurrentSpeciesName.clear();
+}
+
+bool MainWindow::ComboBox1_KeyDown(int key, Qt::KeyboardModifiers) {
+    auto& m = program_.main;
+    const int a = comboBox1_->ListIndex();
+    const int kind = m.CurrentListMode;
+    const bool del = key == Qt::Key_Delete || key == Qt::Key_F1;
+    if (del && a >= 0 && kind == ListSelectedSpecies) {
+        // The row's own species leaves the matched list: with common-only rows
+        // or a negated search, entry a of MatchedSpecies is another species.
+        const auto row = static_cast<std::size_t>(a);
+        int species = row < m.ListItemSpecies.size() ? m.ListItemSpecies[row] : -1;
+        auto& flags = program_.match.MatchFlags;
+        if (species >= 0 && static_cast<std::size_t>(species) < flags.size())
+            flags[static_cast<std::size_t>(species)] = program_.match.SearchNegated == -1 ? 1 : 0;
+        auto it = std::find(m.MatchedSpecies.begin(), m.MatchedSpecies.end(), species);
+        if (it != m.MatchedSpecies.end()) {
+            m.MatchedSpecies.erase(it);
+            m.MatchedSpeciesCount = static_cast<std::int16_t>(m.MatchedSpecies.size());
+        }
+        if (row < listItems_.size()) listItems_.erase(listItems_.begin() + a);
+        if (row < m.ListItemSpecies.size()) m.ListItemSpecies.erase(m.ListItemSpecies.begin() + a);
+        comboBox1_->SetListIndex(-1);
+        delete comboBox1_->ListWidget()->takeItem(a);
+        comboBox1_->SetListIndex(-1);
+        int count = comboBox1_->ListCount();
+        comboBox1_->SetListIndex(a < count ? a : count - 1);
+        ShowListStatus();
+        return true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return false;
+    return false;
+}
+
+void MainWindow::SaveSpeciesList(bool commonList) {
+    std::vector<platform::FileFilter> filter{commonList ? platform::FileFilter{"Sorvanta Common", "*.qzc"}
+                                                        : platform::FileFilter{"Text", "*.txt"}};
+    auto path = prompter_.SaveFileName("Save Species List", program_.main.DataFolder, "", filter);
+    if (!path || path->empty()) return;
+    std::vector<std::string> lines;
+    for (int i = 0; i < comboBox1_->ListCount(); ++i) lines.push_back(SavedRowText(platform::FromQString(comboBox1_->List(i))));
+    std::string error;
+    if (!platform::WriteLinesAtomic(*path, lines, &error))
+        prompter_.MsgBox("The list could not be saved in \"" + *path + "\" (" + error + ").", platform::Buttons::Ok, "",
+                         platform::Icon::Warning);
+}
+
+bool MainWindow::DisplayListKey(int key, int) {
+    const auto& s = program_.settings;
+    if (!(s.AllowMultipleIllustrations == 0 && s.IllustrationMode == 4)) return false;
+    int r = comboBox1_->ListIndex();
+    if (key == Qt::Key_Down) {
+        if (r < comboBox1_->ListCount() - 1) comboBox1_->SetListIndex(r + 1);
+        return true;
+    }
+    if (key == Qt::Key_Up) {
+        if (r > 0) comboBox1_->SetListIndex(r - 1);
+        return true;
+    }
+    return false;
+}
+
+// ------------------------------------------------------------ glossary
+
+void MainWindow::mnuListGlossary_Click() {
+    auto& m = program_.main;
+    if (m.GlossaryMode == -1) {
+        // Already shown: keep the state to return to.
+        comboBox2_->ListWidget()->setFocus();
+        UncheckListMenus();
+        Action("mnuListGlossary")->setChecked(true);
+        return;
+    }
+    HideWelcomePanel();
+    UnloadEntryForm();
+    m.GlossaryMode = -1;
+    savedListMode_ = m.CurrentListMode;
+    savedStatus_ = statusText_;
+    savedListIndex_ = comboBox1_->ListIndex() >= 0 ? comboBox1_->ListIndex() : pickedListIndex_;
+    m.CurrentListMode = ListGlossary;
+    comboBox1_->hide();
+    comboBox2_->show();
+    FillGlossaryList();
+    UncheckListMenus();
+    Action("mnuListGlossary")->setChecked(true);
+    label10_->show();
+    label12_->show();
+    shape4_->show();
+    shape4_->lower();
+}
+
+void MainWindow::FillGlossaryList() {
+    auto& m = program_.main;
+    comboBox1_->SetListIndex(-1);
+    m.CurrentSpecies = -1;
+    m.CurrentSpeciesName.clear();
+    pickedListIndex_ = -1;
+    CloseDescriptionWindows();
+    comboBox2_->Clear();
+    SetBusy(true);
+    glossary_ = ReadGlossary(m.DataFolder);
+    QStringList rows;
+    for (const auto& e : glossary_) rows << ToQString(GlossaryRowText(e[0]));
+    comboBox2_->AddItems(rows);
+    SetBusy(false);
+    ShowStatus("Press Esc when finished");
+    comboBox2_->ListWidget()->setFocus();
+}
+
+void MainWindow::ComboBox2_Click() {
+    int i = comboBox2_->ListIndex();
+    if (i < 0 || static_cast<std::size_t>(i) >= glossary_.size()) return;
+    SetBusy(true);
+    HideWelcomePanel();
+    const auto& e = glossary_[static_cast<std::size_t>(i)];
+    glossaryPickIndex_ = i;
+    glossaryPickText_ = platform::FromQString(comboBox2_->List(i));
+    NextDescriptionWindow();
+    FormatDescription(GlossaryHeading(e[0]) + "\r\n" + ParagraphBreaks(e[1]), program_.main.OpenDescriptionWindows - 1);
+    SetBusy(false);
+}
+
+void MainWindow::LeaveGlossaryMode() {
+    auto& m = program_.main;
+    if (m.GlossaryMode != -1) return;
+    m.GlossaryMode = 0;
+    CloseDescriptionWindows();
+    comboBox2_->hide();
+    comboBox1_->show();
+    m.CurrentListMode = static_cast<std::int16_t>(savedListMode_);
+    comboBox1_->SetListIndex(-1);
+    comboBox1_->SetListIndex(savedListIndex_);
+    UncheckListMenus();
+    CheckListItem(m.CurrentListMode);
+    ShowStatus(savedStatus_);
+    label10_->hide();
+    label12_->hide();
+    shape4_->hide();
+}
+
+// ------------------------------------------------------- description panes
+
+void MainWindow::EmptyPane(int i) {
+    auto* t = text1_[static_cast<std::size_t>(i)];
+    t->clear();
+    t->hide();
+    cmdClose_[static_cast<std::size_t>(i)]->hide();
+}
+
+void MainWindow::CopyPane(int from, int to) {
+    auto* dst = text1_[static_cast<std::size_t>(to)];
+    dst->setHtml(text1_[static_cast<std::size_t>(from)]->toHtml());
+    dst->moveCursor(QTextCursor::Start);
+}
+
+void MainWindow::NextDescriptionWindow() {
+    auto& n = program_.main.OpenDescriptionWindows;
+    const int limit = program_.settings.DescriptionWindowLimit;
+    if (n < 3 && n < limit) {
+        ++n;
+        text1_[static_cast<std::size_t>(n - 1)]->show();
+        cmdClose_[static_cast<std::size_t>(n - 1)]->show();
+        return;
+    }
+    CopyPane(1, 0);
+    CopyPane(2, 1);
+}
+
+void MainWindow::cmdClose_Click(int index) {
+    auto& n = program_.main.OpenDescriptionWindows;
+    if (index < 0 || index >= n) return;
+    for (int i = index; i + 1 < n; ++i) CopyPane(i + 1, i);
+    EmptyPane(n - 1);
+    --n;
+    ArrangeDescriptionWindows();
+}
+
+void MainWindow::CloseDescriptionWindows() {
+    auto& n = program_.main.OpenDescriptionWindows;
+    if (n == 3) cmdClose_Click(2);
+    if (n == 2) cmdClose_Click(1);
+    if (n == 1) cmdClose_Click(0);
+}
+
+void MainWindow::CloseExtraDescriptionWindows() {
+    auto& n = program_.main.OpenDescriptionWindows;
+    const int limit = program_.settings.DescriptionWindowLimit;
+    if (limit == 1) {
+        if (n == 3) cmdClose_Click(0);
+        if (n == 2) cmdClose_Click(0);
+    } else if (limit == 2 && n == 3) {
+        cmdClose_Click(0);
+    }
+}
+
+void MainWindow::RefreshDescription() {
+    auto& m = program_.main;
+    const int kind = m.CurrentListMode;
+    if (m.OpenDescriptionWindows == 0 || kind == ListGenera || kind == ListFamilies || kind == ListGlossary) return;
+    CloseDescriptionWindows();
+    auto saved = m.CompareArmed;
+    m.CompareArmed = 0;
+    if (pickedListIndex_ >= 0 && comboBox1_->ListIndex() < 0) {
+        if (pickedListIndex_ < comboBox1_->ListCount()) comboBox1_->SetListIndex(pickedListIndex_);
+    } else if (comboBox1_->ListIndex() >= 0) {
+        ComboBox1_Click();
+    }
+    m.CompareArmed = saved;
+}
+
+void MainWindow::FormatDescription(const std::string& text, int window) {
+    if (window < 0 || window > 2) return;
+    ArrangeDescriptionWindows();
+    const auto& s = program_.settings;
+    const auto& m = program_.main;
+    std::string plain = NormaliseLineBreaks(text);
+    QTextDocument& buffer = *text1000_;
+    buffer.clear();
+    QFont font = MakeFont(s.DescriptionFontName, s.DescriptionFontSize, s.DescriptionFontItalic, s.DescriptionFontBold);
+    buffer.setDefaultFont(font);
+    buffer.setPlainText(ToQString(plain));
+    QTextCursor all(&buffer);
+    all.select(QTextCursor::Document);
+    QTextCharFormat base;
+    base.setForeground(Qt::black);
+    base.setFontFamilies({font.family()});
+    base.setFontPointSize(font.pointSizeF());
+    base.setFontItalic(font.italic());
+    base.setFontWeight(font.bold() ? QFont::Bold : QFont::Normal);
+    all.mergeCharFormat(base);
+    auto colour = [&buffer](const ColourSpan& span, const QColor& c) {
+        if (span.length <= 0) return;
+        QTextCursor cur(&buffer);
+        cur.setPosition(span.start);
+        cur.setPosition(span.start + span.length, QTextCursor::KeepAnchor);
+        QTextCharFormat f;
+        f.setForeground(c);
+        cur.mergeCharFormat(f);
+    };
+    const int kind = m.CurrentListMode;
+    if (kind == ListGenera || kind == ListFamilies || m.GlossaryMode == -1) {
+        colour(FirstLineSpan(plain, m.GlossaryMode == -1), FromBgr(s.SpeciesNameColor));
+    } else {
+        for (const auto& span : DescriptionSpans(plain, m.CurrentSpeciesName))
+            colour(span, FromBgr(span.kind == ColourSpan::Heading ? s.HeadingColor : s.SpeciesNameColor));
+    }
+    auto* pane = text1_[static_cast<std::size_t>(window)];
+    pane->setHtml(buffer.toHtml());
+    pane->moveCursor(QTextCursor::Start);
+}
+
+// -------------------------------------------------------------- entry forms
+
+void MainWindow::SetEntryForms(entryforms::DesignProvider designs, entryforms::EntryForms::Builder builder) {
+    framework_.reset();
+    forms_ = std::make_unique<entryforms::EntryForms>(std::move(designs), std::move(builder));
+    framework_ = std::make_unique<entryforms::Framework>(program_, formState_, *this, *forms_, prompter_);
+}
+
+void MainWindow::UnloadEntryForm() {
+    if (framework_) framework_->UnloadForm();
+}
+
+void MainWindow::Beep() { QApplication::beep(); }
+void MainWindow::UnloadInstructions() {
+    if (instructions_) instructions_->close();
+}
+void MainWindow::SetMenuEnabled(const std::string& item, bool enabled) {
+    if (QAction* a = Action(item)) a->setEnabled(enabled);
+}
+int MainWindow::ListCount() const { return comboBox1_->ListCount(); }
+int MainWindow::ListIndex() const { return comboBox1_->ListIndex(); }
+void MainWindow::SetListIndex(int row) { comboBox1_->SetListIndex(row); }
+std::string MainWindow::ListText(int row) const { return platform::FromQString(comboBox1_->List(row)); }
+void MainWindow::ParseSearchText() {
+    if (parseSearchText) parseSearchText();
+}
+void MainWindow::MatchSpecies() {
+    if (runMatch) runMatch();
+}
+
+// ------------------------------------------------------------ Match menu
+
+void MainWindow::mnuSorvantaOpening() {
+    const auto& m = program_.main;
+    const auto& mt = program_.match;
+    const auto& info = store::Category(m.CurrentCategory);
+    Action("mnuSorvantaMakeANewMatch")->setText(ToQString("Make a &New Match - " + store::CategoryTitle(m.CurrentCategory)));
+    bool more = false;
+    const auto& last = mt.LastMatchCriteria;
+    for (int i = 0; i < info.CharacterCount && !more; ++i) more = last.Checked[static_cast<std::size_t>(i)] == 1;
+    for (int k = 0; k < info.MeasurementCount && !more; ++k) more = last.SizeValue[static_cast<std::size_t>(k)] != "0";
+    more = more || last.PercentMatch != 100 || !mt.SearchText.empty() || !mt.FamilyFilter.empty();
+    Action("mnuSorvantaRevertToGenusOnly")->setEnabled(!mt.GenusFilter.empty() && mt.MatchMade == -1 && more);
+    if (m.CurrentCategory == store::kOther) {
+        for (const char* n : {"mnuSorvantaBestCharacters", "mnuSorvantaCompareTo", "mnuSorvantaViewCharactersChecked"})
+            Action(n)->setEnabled(false);
+        return;
+    }
+    Action("mnuSorvantaCompareTo")->setEnabled(IsSpeciesKind(m.CurrentListMode) && comboBox1_->ListIndex() >= 0);
+}
+
+void MainWindow::mnuSorvantaMakeaNewMatch_Click() {
+    PromptSaveChanges();
+    HideWelcomePanel();
+    LeaveGlossaryMode();
+    if (!framework_) return;
+    framework_->Form().SetValue(matching::Named("chkMatchCase"), 0);
+    framework_->Form().SetValue(matching::Named("chkWholeWord"), 0);
+    // The framework unticks every box through the character clicks with
+    // nothing armed, puts "100" in the percent box and shows the form.
+    framework_->MakeANewMatch();
+    if (program_.settings.ShowInstructions == 1) mnuHelpShowInstructions_Click();
+}
+
+void MainWindow::mnuSorvantaChangeTheMatch_Click() {
+    PromptSaveChanges();
+    LeaveGlossaryMode();
+    // The arming of the last session is cleared before the ticks go back on
+    // the form, so no stale mode is applied to the restored characters.
+    if (framework_) framework_->ChangeTheMatch();
+}
+
+void MainWindow::mnuSorvantaBestCharacters_Click() {
+    LeaveGlossaryMode();
+    CloseDescriptionWindows();
+    if (computeBestCharacters) computeBestCharacters();
+}
+
+void MainWindow::mnuSorvantaViewCharactersChecked_Click() {
+    LeaveGlossaryMode();
+    CloseDescriptionWindows();
+    if (!framework_) return;
+    framework_->RestoreLastMatch();
+    if (listCharactersChecked) listCharactersChecked();
+}
+
+void MainWindow::mnuSorvantaUndoLastMatch_Click() {
+    LeaveGlossaryMode();
+    auto& mt = program_.match;
+    auto& m = program_.main;
+    mt.LastMatchCriteria = mt.UndoCriteria;
+    if (m.CurrentCategory != store::kOther)
+        lblPercentUsed_->setText(ToQString("Matched at " + platform::IntText(mt.LastMatchCriteria.PercentMatch) + " %"));
+    const std::size_t n = std::min({static_cast<std::size_t>(std::max<int>(program_.category.SpeciesCount, 0)),
+                                    mt.MatchFlags.size(), mt.UndoMatchFlags.size()});
+    for (std::size_t s = 0; s < n; ++s) {
+        mt.MatchFlags[s] = mt.UndoMatchFlags[s];
+        mt.MatchPercent[s] = mt.UndoMatchPercent[s];
+    }
+    UncheckListMenus();
+    Action("mnuListSelectedSpecies")->setChecked(true);
+    m.CurrentListMode = ListSelectedSpecies;
+    ShowList();
+    comboBox1_->ListWidget()->setFocus();
+    Action("mnuSorvantaUndoLastMatch")->setEnabled(false);
+    m.MatchCommonOnly = m.UndoMatchCommonOnly;
+}
+
+void MainWindow::mnuSorvantaMatchCommonOnly_Click() {
+    program_.main.MatchCommonOnly = -1;
+    if (framework_) {
+        framework_->RestoreLastMatch();
+        framework_->cmdShowMatches_Click();
+    }
+    program_.main.UndoMatchCommonOnly = 0;
+    Action("mnuSorvantaMatchCommonOnly")->setVisible(false);
+    Action("mnuSorvantaMatchAllSpecies")->setVisible(true);
+    Action("mnuSorvantaMatchAllSpecies")->setEnabled(true);
+    Action("mnuSorvantaUndoLastMatch")->setEnabled(false);
+}
+
+void MainWindow::mnuSorvantaMatchAllSpecies_Click() {
+    if (program_.settings.ShowCommonOnly == -1) {
+        auto answer = prompter_.MsgBox(
+            "Press OK if you want to show all species that match.\r\nAfterwards if you want to show only common "
+            "species,\r\nyou may click again on Options -> Show Common Species Only.",
+            platform::Buttons::OkCancel, "Show All Species");
+        if (answer != platform::Answer::Ok) return;
+        // Options > Show All Species.
+        program_.settings.ShowCommonOnly = 0;
+        ApplySettingsToMenus();
+        SetMainCaption();
+        SaveUserSettings();
+    }
+    program_.main.MatchCommonOnly = 0;
+    if (framework_) {
+        framework_->RestoreLastMatch();
+        framework_->cmdShowMatches_Click();
+    }
+    program_.main.UndoMatchCommonOnly = -1;
+    Action("mnuSorvantaMatchCommonOnly")->setVisible(true);
+    Action("mnuSorvantaMatchCommonOnly")->setEnabled(true);
+    Action("mnuSorvantaMatchAllSpecies")->setVisible(false);
+    Action("mnuSorvantaUndoLastMatch")->setEnabled(false);
+}
+
+void MainWindow::mnuSorvantaRevertToGenusOnly_Click() {
+    LeaveGlossaryMode();
+    std::string genus = program_.match.GenusFilter;
+    mnuSorvantaMakeaNewMatch_Click();
+    if (!framework_) return;
+    framework_->Form().SetText(matching::Named("TextSpecies"), genus);
+    framework_->cmdShowMatches_Click();
+}
+
+void MainWindow::cmdReducePercentBy10_Click() {
+    if (reducePercentAndRematch) reducePercentAndRematch();
+}
+
+void MainWindow::mnuHelpShowInstructions_Click() {
+    if (instructions_) {
+        instructions_->raise();
+        instructions_->activateWindow();
+        return;
+    }
+    const auto& s = program_.settings;
+    instructions_ = new InstructionsWindow(
+        this, tppX_, MakeFont(s.DescriptionFontName, s.DescriptionFontSize, s.DescriptionFontItalic, s.DescriptionFontBold),
+        s.ShowInstructions, [this](int value) {
+            program_.settings.ShowInstructions = static_cast<std::int16_t>(value);
+            SaveUserSettings();
+        });
+    instructions_->show();
+}
+
+}  // namespace mainwindow

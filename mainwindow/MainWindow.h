@@ -1,0 +1,277 @@
+#pragma once
+// The main window: start-up and shut-down, the category switch, the results
+// list with its description panes, the menus, the status line and the
+// progress bar. It reads its controls into the program state, calls the
+// logic and shows the result; the logic itself lives in the plain files
+// beside it and in the core libraries.
+#include <QLockFile>
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "entryforms/EntryForms.h"
+#include "entryforms/FormHost.h"
+#include "entryforms/FormState.h"
+#include "entryforms/Framework.h"
+#include "mainwindow/CategoryBackend.h"
+#include "mainwindow/InstructionsWindow.h"
+#include "mainwindow/ListFiles.h"
+#include "mainwindow/ListRows.h"
+#include "mainwindow/MainLayout.h"
+#include "matching/Program.h"
+#include "platform/Prompter.h"
+#include "platform/ScreenMetrics.h"
+#include "store/MainServices.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTextBrowser;
+class QTextDocument;
+
+namespace mainwindow {
+
+class ChooseDialog;
+class SimpleComboBox;
+
+
+struct StartOptions {
+    // The data folder; empty: the platform's rule (dataloc.txt, per-user folder, public folder).
+    std::string dataFolder;
+    // Screen as the program should see it; empty: the primary screen.
+    std::optional<platform::ScreenInfo> screen;
+    bool showSplash = true;
+    bool showChooser = true;
+};
+
+class MainWindow : public QMainWindow, public store::MainServices, public entryforms::FormHost {
+    Q_OBJECT
+public:
+    MainWindow(matching::Program& program, platform::Prompter& prompter,
+               std::unique_ptr<CategoryBackend> backend = MakeRecordFileBackend());
+    ~MainWindow() override;
+
+    // The whole start-up (Main.Form_Load).
+    void FormLoad(const StartOptions& options = {});
+
+    // store::MainServices
+    void ShowStatus(const std::string& text) override;
+    void HideStatus() override;
+    void ShowProgressBar() override;
+    void SetProgressFill(double fraction) override;
+    void HideProgressBar() override;
+    void SetBusy(bool busy) override;
+
+    // The entry forms: their designs and how a form is built (on the screen
+    // or headless). Until this is called the Match menu has no form to show.
+    void SetEntryForms(entryforms::DesignProvider designs, entryforms::EntryForms::Builder builder);
+    entryforms::Framework* Framework() const { return framework_.get(); }
+    entryforms::FormState& FormState() { return formState_; }
+    // Runs the match on the current form (the engine's MatchSpecies) and the
+    // word search's parsing; set by the program, replaced in tests.
+    std::function<void()> runMatch;
+    std::function<void()> parseSearchText;
+    std::function<void()> reducePercentAndRematch;
+    std::function<void()> computeBestCharacters;
+    std::function<void()> listCharactersChecked;
+
+    // entryforms::FormHost
+    void Beep() override;
+    void UnloadInstructions() override;
+    void UnloadFindBox() override {}
+    void SetMenuEnabled(const std::string& item, bool enabled) override;
+    int ListCount() const override;
+    int ListIndex() const override;
+    void SetListIndex(int row) override;
+    std::string ListText(int row) const override;
+    void PromptSaveChanges() override {}
+    bool ValidateSpeciesFields() override { return true; }
+    void SaveEditedDescription() override {}
+    void SaveSpeciesCharacters() override {}
+    void ParseSearchText() override;
+    void MatchSpecies() override;
+
+    // Start-up pieces.
+    void GetScreenMetrics();
+    void WaitForTimer();
+    void HideWelcomePanel();
+    void UnloadSecondaryForms();
+    void LoadUserSettings();
+    void SaveUserSettings();
+    void ApplyListFont();
+    void ApplyDescriptionFont();
+
+    // Category switch and chooser.
+    void SwitchCategory(store::CategoryIndex category);  // one of the fifteen category commands
+    void RunStartupKind(int startupKind);               // the command of a StartupKindOrder number
+    void ShowChooser();
+    void SetMainCaption();
+    void UncheckCategoryMenus();
+    // Runs the chooser; replaced in tests so nothing blocks.
+    std::function<void(ChooseDialog&)> runChooser;
+
+    // Layout.
+    void PositionMainControls();
+    void ArrangeDescriptionWindows();
+
+    // Results list.
+    void ShowList();
+    void ShowListStatus();
+    void UncheckListMenus();
+    void ListCommand(int kind);   // a List menu list-kind command
+    void ComboBox1_Click();
+    void ComboBox1_DblClick();
+    bool ComboBox1_KeyDown(int key, Qt::KeyboardModifiers mods);
+    void ComboBox1_Change();
+    void SaveSpeciesList(bool commonList);
+    bool DisplayListKey(int key, int shift);
+
+    // Glossary list mode.
+    void mnuListGlossary_Click();
+    void LeaveGlossaryMode();
+    void FillGlossaryList();
+    void ComboBox2_Click();
+
+    // Description panes.
+    void NextDescriptionWindow();
+    void cmdClose_Click(int index);
+    void CloseDescriptionWindows();
+    void CloseExtraDescriptionWindows();
+    void RefreshDescription();
+    void FormatDescription(const std::string& text, int window);
+
+    // Match menu.
+    void mnuSorvantaMakeaNewMatch_Click();
+    void mnuSorvantaChangeTheMatch_Click();
+    void mnuSorvantaUndoLastMatch_Click();
+    void mnuSorvantaMatchCommonOnly_Click();
+    void mnuSorvantaMatchAllSpecies_Click();
+    void mnuSorvantaRevertToGenusOnly_Click();
+    void cmdReducePercentBy10_Click();
+    void mnuHelpShowInstructions_Click();
+    void mnuSorvantaOpening();
+    void mnuSorvantaBestCharacters_Click();
+    void mnuSorvantaViewCharactersChecked_Click();
+    void UnloadEntryForm();
+
+    // Access for other windows and tests.
+    matching::Program& program() { return program_; }
+    platform::Prompter& prompter() { return prompter_; }
+    QAction* Action(const std::string& name) const;
+    SimpleComboBox* comboBox1() const { return comboBox1_; }
+    SimpleComboBox* comboBox2() const { return comboBox2_; }
+    QTextBrowser* Text1(int i) const { return text1_[static_cast<std::size_t>(i)]; }
+    QPushButton* cmdClose(int i) const { return cmdClose_[static_cast<std::size_t>(i)]; }
+    QLabel* labelStatusLine() const { return labelStatusLine_; }
+    QFrame* Frame1() const { return frame1_; }
+    QFrame* Shape1() const { return shape1_; }
+    QFrame* Shape2() const { return shape2_; }
+    QPushButton* cmdReducePercentBy10() const { return cmdReduce_; }
+    QLabel* lblPercentUsed() const { return lblPercentUsed_; }
+    int twipsPerPixel() const { return tppX_; }
+    const ListSources& Sources() const { return backend_->Sources(); }
+    CategoryBackend& Backend() { return *backend_; }
+    int PickedListIndex() const { return pickedListIndex_; }
+    const std::vector<std::string>& ListItems() const { return listItems_; }
+    bool RunningMarkHeld() const;
+    std::string StatusText() const;
+    InstructionsWindow* Instructions() const { return instructions_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildMenus();
+    QAction* AddAction(QMenu* menu, const std::string& name, const QString& caption,
+                       std::function<void()> handler = {});
+    QRect Px(const TwipRect& r) const;
+    int Px(int twips) const;
+    std::int32_t Twips(int px) const;
+    void ApplySettingsToMenus();
+    void FillRows(const std::vector<ListRow>& rows);
+    void CheckListItem(int kind);
+    void ShowSimilarOrReference();
+    void PrepareCategoryChange();
+    void ChangeCategory();
+    void ShowTaxonList(bool genera);
+    void CopyPane(int from, int to);
+    void EmptyPane(int i);
+
+    matching::Program& program_;
+    platform::Prompter& prompter_;
+    std::unique_ptr<CategoryBackend> backend_;
+
+    // Screen.
+    std::optional<platform::ScreenInfo> screenOverride_;
+    int tppX_ = 15, tppY_ = 15;
+    std::string statusText_ = "Loading information from file";
+    std::vector<QWidget*> splash_;
+    TwipRect picture1_{2130, 1200, 3360, 3780};
+
+    // Controls.
+    QWidget* client_ = nullptr;
+    SimpleComboBox* comboBox1_ = nullptr;
+    SimpleComboBox* comboBox2_ = nullptr;
+    std::array<QTextBrowser*, 3> text1_{};
+    std::array<QPushButton*, 3> cmdClose_{};
+    std::unique_ptr<QTextDocument> text1000_;
+    QPushButton* cmdReduce_ = nullptr;
+    QLabel* lblPercentUsed_ = nullptr;
+    QLabel* labelStatusLine_ = nullptr;
+    QFrame* shape1_ = nullptr;
+    QFrame* shape2_ = nullptr;
+    QLabel* label10_ = nullptr;
+    QLabel* label12_ = nullptr;
+    QFrame* shape4_ = nullptr;
+    QFrame* frame1_ = nullptr;
+    QLabel* image1_ = nullptr;
+    QLabel* lblOrlick_ = nullptr;
+    std::array<QLabel*, 6> instructionLabels_{};
+    QLabel* label7_ = nullptr;
+    QLabel* label8_ = nullptr;
+    QLabel* label9_ = nullptr;
+    QFrame* shape3_ = nullptr;
+    QFrame* shape5_ = nullptr;
+    std::array<QPushButton*, 3> command1_{};
+    bool welcomeHidden_ = false;
+    QPointer<InstructionsWindow> instructions_;
+
+    std::map<std::string, QAction*> actions_;
+    std::array<QAction*, 15> categoryActions_{};  // by CategoryIndex
+
+    // List state.
+    std::vector<std::string> listItems_;
+    int pickedListIndex_ = -1;
+    int similarReference_ = -1;
+    std::optional<TaxonListFile> taxonFile_;
+    // Glossary mode.
+    int savedListMode_ = 0;
+    std::string savedStatus_;
+    int savedListIndex_ = -1;
+    int glossaryPickIndex_ = -1;
+    std::string glossaryPickText_;
+    std::vector<std::array<std::string, 2>> glossary_;  // term, definition
+
+    // Entry forms.
+    entryforms::FormState formState_;
+    std::unique_ptr<entryforms::EntryForms> forms_;
+    std::unique_ptr<entryforms::Framework> framework_;
+
+    // Busy pointer nesting.
+    int busy_ = 0;
+    bool settingsSaveFailed_ = false;
+    std::unique_ptr<QLockFile> runningMark_;
+};
+
+}  // namespace mainwindow

@@ -1,0 +1,89 @@
+#include "mainwindow/SimpleComboBox.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace mainwindow {
+
+SimpleComboBox::SimpleComboBox(QWidget* parent) : QWidget(parent) {
+    edit_ = new QLineEdit(this);
+    list_ = new QListWidget(this);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setUniformItemSizes(true);
+    list_->setFocusPolicy(Qt::StrongFocus);
+    edit_->installEventFilter(this);
+    list_->installEventFilter(this);
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (filling_) return;
+        edit_->blockSignals(true);
+        edit_->setText(row >= 0 ? list_->item(row)->text() : QString());
+        edit_->blockSignals(false);
+        emit Click();
+    });
+    connect(list_, &QListWidget::itemDoubleClicked, this, [this] { emit DblClick(); });
+    connect(edit_, &QLineEdit::textEdited, this, [this] { emit Change(); });
+    Relayout();
+}
+
+int SimpleComboBox::ListIndex() const { return list_->currentRow(); }
+
+void SimpleComboBox::SetListIndex(int row) {
+    if (row < 0 || row >= list_->count()) row = -1;
+    if (row == list_->currentRow()) return;
+    if (row < 0) {
+        list_->setCurrentRow(-1);
+        list_->clearSelection();
+        return;
+    }
+    list_->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+}
+
+int SimpleComboBox::ListCount() const { return list_->count(); }
+QString SimpleComboBox::List(int row) const {
+    auto* item = list_->item(row);
+    return item ? item->text() : QString();
+}
+void SimpleComboBox::AddItem(const QString& text) { list_->addItem(text); }
+void SimpleComboBox::AddItems(const QStringList& texts) { list_->addItems(texts); }
+
+void SimpleComboBox::Clear() {
+    filling_ = true;
+    list_->clear();
+    edit_->clear();
+    filling_ = false;
+}
+
+QString SimpleComboBox::Text() const { return edit_->text(); }
+void SimpleComboBox::SetText(const QString& text) { edit_->setText(text); }
+
+bool SimpleComboBox::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && keyDown) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (keyDown(key->key(), key->modifiers())) return true;
+        if (watched == list_ && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            emit DblClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SimpleComboBox::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Relayout();
+}
+
+void SimpleComboBox::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) Relayout();
+}
+
+void SimpleComboBox::Relayout() {
+    int editH = edit_->sizeHint().height();
+    edit_->setGeometry(0, 0, width(), editH);
+    list_->setGeometry(0, editH, width(), std::max(0, height() - editH));
+}
+
+}  // namespace mainwindow

@@ -1,0 +1,46 @@
+#include "mainwindow/StartUp.h"
+
+#include <algorithm>
+
+#include "platform/Files.h"
+#include "platform/Paths.h"
+
+namespace mainwindow {
+
+TwipRect MainWindowPlacement(const std::array<std::int32_t, 4>& workArea, std::int16_t largeScreen,
+                             int twipsPerPixelX) {
+    std::int32_t areaW = workArea[2] - workArea[0];
+    std::int32_t areaH = workArea[3] - workArea[1];
+    TwipRect r;
+    r.width = areaW;
+    r.height = areaH;
+    if (largeScreen == 1 && twipsPerPixelX == 15) {
+        r.width = areaW * 9 / 10;
+        r.height = areaH * 9 / 10;
+    }
+    r.left = (areaW - r.width) / 2;
+    r.top = (areaH - r.height) / 2;
+    return r;
+}
+
+bool ReadContextHelp(const std::string& dataFolder, std::vector<std::string>& lines) {
+    lines.assign(kContextHelpLineCount, std::string());
+    auto read = platform::ReadLines(platform::ResolvePath(dataFolder, kContextHelpFileName));
+    if (!read) return false;
+    std::size_t n = std::min(read->size(), static_cast<std::size_t>(kContextHelpLineCount));
+    for (std::size_t i = 0; i < n; ++i) lines[i] = std::move((*read)[i]);
+    return true;
+}
+
+store::CategoryIndex StartCategoryIndex(int startCategory) {
+    return store::CategoryFromStartupKind(startCategory).value_or(store::kGilled);
+}
+
+std::string MainCaption(store::CategoryIndex category, const store::UserSettings& settings) {
+    std::string tail = settings.ShowCommonOnly == -1
+                           ? "Common Species - " + platform::FileTitle(settings.CommonListFile)
+                           : std::string("All Species");
+    return std::string(kProductCaption) + " - " + store::CategoryTitle(category) + " - " + tail;
+}
+
+}  // namespace mainwindow

@@ -1,0 +1,57 @@
+#pragma once
+// user.txt: the user's 28 options, one value per line, no keys. Numbers are
+// written in the print form of a number (" 14 ", "-1 "); lines 5, 9 and 28
+// hold text unchanged. Plain C++ so the round trip is testable headless.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "store/State.h"
+
+namespace mainwindow {
+
+inline constexpr int kUserSettingsLines = 28;
+inline constexpr const char* kUserSettingsFileName = "user.txt";
+inline constexpr const char* kOriginalSettingsFileName = "userorig.txt";
+inline constexpr const char* kDefaultFontName = "Times New Roman";
+
+// " 14 " for 14, "-1 " for -1.
+std::string PrintNumber(long long value);
+
+// The 28 lines of `settings`, in file order.
+std::vector<std::string> SerializeUserSettings(const store::UserSettings& settings);
+
+// The settings held by `lines` (the first 28 count; more are ignored). No
+// value when there are fewer than 28 lines or a number line that is read
+// does not hold a number of its width; `*badLine` then names the 1-based line.
+// A relative common-list file (line 28) is placed inside `dataFolder`. When
+// line 3 (4) is non-zero the list (description) font lines are not read and
+// the default font is taken, as the next save writes it.
+std::optional<store::UserSettings> ParseUserSettings(const std::vector<std::string>& lines,
+                                                     const std::string& dataFolder, int* badLine = nullptr);
+
+// Outcome of reading the settings at start-up or after a restore.
+struct LoadedSettings {
+    store::UserSettings settings;
+    enum class Source { UserFile, OriginalFile, BuiltIn } source = Source::UserFile;
+    // Empty when user.txt was read; else what was wrong and what was used.
+    std::string message;
+};
+
+// Reads user.txt of `dataFolder`; when it is missing or damaged falls back to
+// userorig.txt, then to the built-in values. Never fails.
+LoadedSettings LoadUserSettingsFile(const std::string& dataFolder);
+
+// The built-in values used when neither file can be read.
+store::UserSettings BuiltInUserSettings(const std::string& dataFolder);
+
+// Rewrites user.txt through a temporary copy. False (with a reason) when the
+// file cannot be written; the previous file then stays as it was.
+bool SaveUserSettingsFile(const std::string& dataFolder, const store::UserSettings& settings,
+                          std::string* error = nullptr);
+
+// The full path of a common-list value read from line 28: a relative value
+// names a file inside the data folder, an absolute one stays as it is.
+std::string CommonListPath(const std::string& dataFolder, const std::string& value);
+
+}  // namespace mainwindow

@@ -1,0 +1,49 @@
+#include "matching/CategorySwitch.h"
+
+#include "store/AllSpecies.h"
+#include "store/CategoryLoad.h"
+#include "store/KeyArrays.h"
+
+namespace matching {
+
+store::StoreContext MakeStoreContext(Program& program, store::MainServices& services, platform::Prompter& prompter) {
+    return store::StoreContext{program.main, program.settings, program.category, services, prompter};
+}
+
+void PrepareCategoryChange(Program& program, CategorySwitchServices& services, platform::Prompter& prompter) {
+    store::StoreContext ctx = MakeStoreContext(program, services, prompter);
+    if (program.main.CurrentCategory == store::kGilled) store::PrepareLeavingGilled(ctx);
+    services.DisableMatchMenus();
+    services.HideReduceControls();
+    program.match.MatchMade = kFalse;
+    services.LeaveGlossaryMode();
+    services.UnloadSecondaryForms();
+}
+
+bool ChangeCategory(Program& program, CategorySwitchServices& services, platform::Prompter& prompter) {
+    store::StoreContext ctx = MakeStoreContext(program, services, prompter);
+    program.main.CurrentListMode = 0;
+    program.match.EntryMode = Identify;
+    program.match.GenusFilter.clear();
+    program.match.FamilyFilter.clear();
+    program.match.SearchText.clear();
+    if (!store::RefreshCategory(ctx)) {
+        if (program.category.LoadedCategory >= 0) program.main.CurrentCategory = program.category.LoadedCategory;
+        return false;
+    }
+    store::ReadKeyArrays(ctx);
+    // Arrays of the new category, also when it has no species: arrays sized
+    // for the old category would be read past the new one's end.
+    program.match.RecreateMatchArrays(program.category.SpeciesCount);
+    return true;
+}
+
+bool RefreshCurrentCategory(Program& program, store::MainServices& services, platform::Prompter& prompter) {
+    store::StoreContext ctx = MakeStoreContext(program, services, prompter);
+    if (!store::RefreshCategory(ctx)) return false;
+    if (program.match.MatchFlags.size() != static_cast<std::size_t>(program.category.SpeciesCount))
+        program.match.RecreateMatchArrays(program.category.SpeciesCount);
+    return true;
+}
+
+}  // namespace matching

@@ -1,0 +1,293 @@
+#include "matching/WordSearch.h"
+
+#include <algorithm>
+
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+#include "store/TextHelpers.h"
+
+namespace matching {
+
+namespace {
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool StartsWithUpper(std::string_view text, std::string_view upperPrefix) {
+    if (text.size() < upperPrefix.size()) return false;
+    for (std::size_t i = 0; i < upperPrefix.size(); ++i)
+        if (platform::UpperCaseChar(text[i]) != upperPrefix[i]) return false;
+    return true;
+}
+
+// Whether `text`, upper-cased, contains `upperKey`; no copy of the text.
+bool ContainsUpper(std::string_view text, std::string_view upperKey) {
+    if (upperKey.empty()) return true;
+    if (text.size() < upperKey.size()) return false;
+    for (std::size_t p = 0; p + upperKey.size() <= text.size(); ++p) {
+        std::size_t i = 0;
+        while (i < upperKey.size() && platform::UpperCaseChar(text[p + i]) == upperKey[i]) ++i;
+        if (i == upperKey.size()) return true;
+    }
+    return false;
+}
+
+std::string LeftTrim(std::string_view s) { return store::TrimLeadingSpaces(s); }
+
+const ControlRef kShape3 = Named("shape3");
+
+}  // namespace
+
+void ParseSearchText(MatchState& m, store::CategoryIndex category) {
+    // 1.
+    m.SearchAnd = store::kFalse;
+    m.SearchOr = store::kFalse;
+    m.SearchPhrase1.clear();
+    m.SearchPhrase2.clear();
+    m.SearchNegated = store::kFalse;
+    std::string S = m.SearchText;
+
+    // 2. Negation.
+    if (S.size() > 8 && StartsWith(S, "neggative")) {
+        m.SearchNegated = store::kTrue;
+        S = S.size() >= 11 ? S.substr(10) : std::string();
+    }
+
+    // 3. Section.
+    std::string heading;
+    bool sectioned = false;
+    if (std::size_t p = S.find("includes"); p != std::string::npos) {
+        heading = S.substr(0, p);
+        S = S.substr(p + 8);
+        sectioned = true;
+    } else if (std::size_t q = S.find('='); q != std::string::npos) {
+        heading = S.substr(0, q);
+        S = S.substr(q + 1);
+        sectioned = true;
+    }
+    if (sectioned) {
+        if (!S.empty() && S[0] == ' ') S.erase(0, 1);
+        m.SearchSection = platform::UpperCase(platform::TrimBlanks(heading));
+    } else {
+        m.SearchSection.clear();
+    }
+
+    // 4. Headings that stand inside another field of the record.
+    if (m.SearchSection == "RANGE") m.SearchSection = "NOTES";
+    if (category == store::kGilled) {
+        if (m.SearchSection == "CHEMICAL REACTIONS") m.SearchSection = "NOTES";
+        if (m.SearchSection == "MILK") m.SearchSection = "FLESH";
+        if (m.SearchSection == "VOLVA") m.SearchSection = "STEM";
+    }
+    m.SearchText = S;
+
+    // 5.
+    const std::string T = platform::TrimBlanks(S);
+
+    // 6. Quoted phrases.
+    char Q = 0;
+    if (S.find('"') != std::string::npos)
+        Q = '"';
+    else if (S.find('\'') != std::string::npos)
+        Q = '\'';
+    if (Q != 0) {
+        std::string s = LeftTrim(S);
+        if (s.find(Q) >= 1) {  // does not begin with the quote
+            m.SearchText = s;
+            return;
+        }
+        s.erase(0, 1);
+        std::size_t q = s.find(Q);
+        if (q == std::string::npos) {
+            m.SearchText = s;
+            return;
+        }
+        m.SearchPhrase1 = s.substr(0, q);
+        s = LeftTrim(s.substr(q + 1));
+        bool isAnd = false, isOr = false;
+        if (StartsWith(s, "& ") || StartsWithUpper(s, "AND "))
+            isAnd = true;
+        else if (StartsWith(s, "| ") || StartsWithUpper(s, "OR "))
+            isOr = true;
+        else {
+            m.SearchText = m.SearchPhrase1;
+            return;
+        }
+        std::size_t blank = s.find(' ');
+        s = LeftTrim(blank == std::string::npos ? std::string_view() : std::string_view(s).substr(blank + 1));
+        if (!s.empty() && s[0] == Q) s.erase(0, 1);
+        q = s.find(Q);
+        if (s.empty() || q == std::string::npos) {
+            m.SearchText = m.SearchPhrase1;
+            return;
+        }
+        m.SearchPhrase2 = s.substr(0, q);
+        if (isAnd) m.SearchAnd = store::kTrue;
+        if (isOr) m.SearchOr = store::kTrue;
+        return;
+    }
+
+    // 7. Unquoted operators, in this order, at a position of 2 or more.
+    if (T.find(' ') == std::string::npos) return;
+    const std::string upper = platform::UpperCase(T);
+    bool isAnd = false;
+    std::size_t p;
+    if ((p = upper.find(" AND ")) != std::string::npos && p >= 1) {
+        m.SearchPhrase1 = T.substr(0, p);
+        m.SearchPhrase2 = platform::TrimBlanks(T.substr(p + 4));
+        isAnd = true;
+    } else if ((p = T.find('&')) != std::string::npos && p >= 1) {
+        // The sign is expected to have one blank before it.
+        m.SearchPhrase1 = T.substr(0, p - 1);
+        m.SearchPhrase2 = platform::TrimBlanks(T.substr(p + 1));
+        isAnd = true;
+    } else if ((p = upper.find(" OR ")) != std::string::npos && p >= 1) {
+        m.SearchPhrase1 = T.substr(0, p);
+        m.SearchPhrase2 = platform::TrimBlanks(T.substr(p + 3));
+    } else if ((p = T.find('|')) != std::string::npos && p >= 1) {
+        m.SearchPhrase1 = T.substr(0, p - 1);
+        m.SearchPhrase2 = platform::TrimBlanks(T.substr(p + 1));
+    } else {
+        return;
+    }
+    if (m.SearchPhrase2.empty()) return;
+    if (isAnd)
+        m.SearchAnd = store::kTrue;
+    else
+        m.SearchOr = store::kTrue;
+}
+
+namespace {
+
+// The word search over the category's record file. False when the file
+// cannot be read as a record file; the flags are then left as they were.
+bool WordSearch(Program& program, MatchServices& services) {
+    MatchState& m = program.match;
+    const store::CategoryState& cat = program.category;
+    const store::MainState& main = program.main;
+    const int n = cat.SpeciesCount;
+    const bool MC = m.LastMatchCriteria.MatchCase == 1;
+    const bool WW = m.LastMatchCriteria.WholeWord == 1;
+    const std::string F0 = MC ? m.SearchText : platform::UpperCase(m.SearchText);
+    const std::string F1 = MC ? m.SearchPhrase1 : platform::UpperCase(m.SearchPhrase1);
+    const std::string F2 = MC ? m.SearchPhrase2 : platform::UpperCase(m.SearchPhrase2);
+    const bool isAnd = m.SearchAnd != 0, isOr = m.SearchOr != 0;
+    const std::string& section = m.SearchSection;
+    const bool shortDescriptions = program.settings.ShortDescriptions != 0;
+    const bool commonOnly = program.settings.ShowCommonOnly != 0 || main.MatchCommonOnly != 0;
+    const int recordLines = store::Category(main.CurrentCategory).RecordLineCount;
+
+    services.ShowStatus("Searching for word");
+
+    std::string path = main.CategoryFiles.DataFile;
+    if (path.empty())
+        path = platform::ResolvePath(main.DataFolder, store::CategoryPrefix(main.CurrentCategory) + ".txt");
+    auto lines = platform::ReadLines(path);
+    if (!lines || lines->size() < 2) return false;
+    auto first = store::ParseSingle((*lines)[0]);
+    auto last = store::ParseSingle((*lines)[1]);
+    if (!first || !last || *first != static_cast<int>(*first) || *last != static_cast<int>(*last)) return false;
+    const int from = static_cast<int>(*first) - 1;
+    const int to = static_cast<int>(*last) - 1;
+    if (from < 0 || to < from - 1) return false;
+    const std::size_t needed = 2 + static_cast<std::size_t>(to - from + 1) * static_cast<std::size_t>(recordLines);
+    if (lines->size() < needed) return false;
+
+    auto passesCommon = [&](int i) {
+        if (!commonOnly) return true;
+        auto idx = static_cast<std::size_t>(i);
+        return idx < cat.CommonFlags.size() && cat.CommonFlags[idx] > 0;
+    };
+    auto found = [&](const std::string& U, const std::string& F) {
+        if (U.find(F) == std::string::npos) return false;
+        return !WW || store::ContainsWholeWord(U, F);
+    };
+
+    std::size_t line = 2;
+    std::string U;
+    for (int i = from; i <= to; ++i) {
+        const bool inRange = i >= 0 && i < n;  // a header that promises more species than loaded
+        auto idx = static_cast<std::size_t>(i);
+        if (inRange) m.MatchFlags[idx] = 0;
+        bool found1 = false, found2 = false, hit = false;
+        for (int r = 0; r < recordLines; ++r, ++line) {
+            std::string_view L = (*lines)[line];
+            if (shortDescriptions) {
+                std::size_t caret = L.find('^');
+                if (caret != std::string_view::npos) L = L.substr(0, caret);
+            }
+            const bool inSection = section.empty() || StartsWith(L, section);
+            if (!inSection) continue;
+            U = MC ? std::string(L) : platform::UpperCase(L);
+            if (isAnd) {
+                found1 = found1 || found(U, F1);
+                found2 = found2 || found(U, F2);
+            } else if (isOr) {
+                if (found(U, F1) || found(U, F2)) hit = true;
+            } else {
+                // With a section, the word is looked for after the heading,
+                // so a word that also stands in the heading is still found.
+                const std::string scope = section.empty() ? U : U.substr(std::min(section.size(), U.size()));
+                if (found(scope, F0)) hit = true;
+            }
+        }
+        if (isAnd && found1 && found2) hit = true;
+        if (inRange && hit && passesCommon(i)) m.MatchFlags[idx] = 1;
+        if (i % 30 == 0 && n > 0) services.SetProgressFill(static_cast<double>(i) / n);
+    }
+    return true;
+}
+
+}  // namespace
+
+void ApplyTextFilters(Program& program, EntryFormControls& form, MatchServices& services) {
+    MatchState& m = program.match;
+    const store::CategoryState& cat = program.category;
+    const int n = cat.SpeciesCount;
+
+    if (m.FamilyFilter.empty() && m.SearchText.empty() && m.GenusFilter.empty()) return;
+
+    if (!m.SearchText.empty() && !WordSearch(program, services)) {
+        std::string name = store::CategoryPrefix(program.main.CurrentCategory) + ".txt";
+        services.ShowMessage("The species descriptions (" + name +
+                             ") cannot be read, so the word search was left out of this match.");
+    }
+
+    // Progress of the family and genus passes (a one-species category shows
+    // a full bar at once).
+    auto progress = [&](int s) {
+        if (s % 300 != 0) return;
+        form.SetFillFraction(kShape3, n > 1 ? static_cast<double>(s) / (n - 1) : 1.0);
+    };
+
+    if (!m.FamilyFilter.empty()) {
+        const std::string key = platform::UpperCase(m.FamilyFilter);
+        for (int s = 0; s < n; ++s) {
+            auto idx = static_cast<std::size_t>(s);
+            std::string_view family = idx < cat.FamilyOfSpecies.size() ? cat.FamilyOfSpecies[idx] : std::string_view();
+            if (!ContainsUpper(family, key)) m.MatchFlags[idx] = 0;
+            progress(s);
+        }
+        form.SetFillFraction(kShape3, 1.0);
+    }
+
+    if (!m.GenusFilter.empty()) {
+        services.SetMenuEnabled(kMnuRevertToGenusOnly, true);
+        m.GenusFilter = platform::TrimBlanks(m.GenusFilter);
+        std::string key;
+        if (!m.GenusFilter.empty())
+            key = std::string(1, platform::UpperCaseChar(m.GenusFilter[0])) +
+                  platform::LowerCase(std::string_view(m.GenusFilter).substr(1));
+        for (int s = 0; s < n; ++s) {
+            auto idx = static_cast<std::size_t>(s);
+            std::string_view names = idx < cat.FullLatinNames.size() ? cat.FullLatinNames[idx] : std::string_view();
+            if (names.find(key) == std::string_view::npos) m.MatchFlags[idx] = 0;
+            progress(s);
+        }
+        form.SetFillFraction(kShape3, 1.0);
+    }
+}
+
+}  // namespace matching

@@ -1,0 +1,249 @@
+#include "store/CategoryLoad.h"
+
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+#include "store/CommonList.h"
+#include "store/NameLists.h"
+#include "store/Photos.h"
+#include "store/RecordFile.h"
+#include "store/Regions.h"
+#include "store/TextHelpers.h"
+
+namespace store {
+
+namespace {
+
+const char kAuthors[] = "Please contact the authors";
+
+// Restores the pointer and hides the status and progress bar on every way out.
+class BusyScope {
+public:
+    explicit BusyScope(MainServices& s, const std::string& status) : s_(s) {
+        s_.SetBusy(true);
+        s_.ShowProgressBar();
+        s_.ShowStatus(status);
+    }
+    ~BusyScope() {
+        s_.HideProgressBar();
+        s_.HideStatus();
+        s_.SetBusy(false);
+    }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    MainServices& s_;
+};
+
+struct DerivedFile {
+    std::string Path;
+    std::vector<std::string> Lines;
+};
+
+}  // namespace
+
+FamilySplit SplitFamily(const std::string& fam, bool gilled) {
+    FamilySplit out;
+    std::size_t blank = fam.find(' ');
+    out.Family = fam.substr(0, blank);
+    out.Line = fam;
+    std::size_t comma = fam.find(',');
+    if (comma == std::string::npos && gilled) {
+        // "Family of Order X" -> "Family, Order X"
+        if (blank != std::string::npos) out.Line = out.Family + ", " + Mid(fam, blank + 5);
+    } else if (comma != std::string::npos && comma >= 1) {
+        out.Family = fam.substr(0, comma);
+    } else {
+        out.Family = fam;
+    }
+    return out;
+}
+
+bool RefreshCategory(StoreContext& ctx) {
+    const CategoryIndex category = ctx.main.CurrentCategory;
+    const std::string& folder = ctx.main.DataFolder;
+    const bool gilled = category == kGilled;
+    BusyScope busy(ctx.services, "Refreshing Category");
+
+    // The record file first: a file that cannot be read changes nothing.
+    ctx.main.CategoryFiles = SetCategoryFilePaths(folder, category);
+    std::string error;
+    auto file = ReadCategoryRecordFile(folder, category, &error);
+    if (!file) {
+        ShowFileProblem(ctx.prompter, RecordFilePath(folder, category), error);
+        return false;
+    }
+
+    CategoryState next;
+    GlossaryTables glossary = BuildGlossaryTables(folder);
+    next.GlossaryEntries = std::move(glossary.Entries);
+    next.GlossaryLinks = std::move(glossary.Links);
+    PhotoIndex photos = gilled ? BuildGilledPhotoIndex(folder) : BuildNongilledPhotoIndex(folder);
+    next.CommonListNames = ReadCommonList(ctx);
+    MainPhotoLookup lookup(photos.MainPhotoNames);
+
+    const int n = file->LinesPerRecord;
+    const int count = file->SpeciesCount;
+    const int first = 0, last = count - 1;
+    std::vector<std::string> latinNamesLines, latinAllLines, familyLines;
+    latinNamesLines.reserve(static_cast<std::size_t>(count));
+    latinAllLines.reserve(static_cast<std::size_t>(count));
+    familyLines.reserve(static_cast<std::size_t>(count));
+    next.FamilyOfSpecies.reserve(static_cast<std::size_t>(count));
+    next.FullLatinNames.reserve(static_cast<std::size_t>(count));
+    next.RegionFlags.reserve(static_cast<std::size_t>(count));
+    next.RecordLines.assign(20, std::string());
+
+    bool numberingReported = false;
+    std::string previous;
+    const std::string messagePath = PathForMessage(file->Path);
+    for (int i = first; i <= last; ++i) {
+        for (int j = 0; j < n; ++j) next.RecordLines[static_cast<std::size_t>(j)] = file->Line(i, j);
+        const auto& lines = next.RecordLines;
+        auto number = ParseRecordNumber(lines[0]);
+        if ((!number || *number != i + 1) && !numberingReported) {
+            numberingReported = true;
+            ctx.prompter.MsgBox("ASSERT! " + messagePath + "\r\nNumbered wrong!\r\n" + kAuthors);
+        }
+        std::string bare = GetBareName(Mid(lines[2], 16));
+        if (bare < previous)
+            ctx.prompter.MsgBox("ASSERT! " + bare + " found after " + previous + "\r\n" + kAuthors);
+        previous = bare;
+
+        next.RegionFlags.emplace_back();
+        next.RegionFlags.back().fill(0);
+        SetRangeRegions(next, static_cast<std::int16_t>(i));
+
+        FamilySplit family = SplitFamily(Mid(lines[1], 9), gilled);
+        next.FamilyOfSpecies.push_back(family.Family);
+        familyLines.push_back(std::move(family.Line));
+
+        std::string latin = Mid(lines[2], 16);
+        latinAllLines.push_back(latin);
+        next.FullLatinNames.push_back(latin);
+        bool illustrated = false;
+        auto species = static_cast<std::int16_t>(i);
+        latinNamesLines.push_back(AddSpeciesListEntry(next, lookup, latin, species, illustrated));
+        AddAlternateNames(next, lines[2], species, illustrated);
+        AddSpeciesEpithetName(next, latin, species, illustrated);
+        AddEnglishNames(next, Mid(lines[3], 18), species, illustrated);
+
+        if (i % 30 == 0 && last != first)
+            ctx.services.SetProgressFill(static_cast<double>(i - first) / static_cast<double>(last - first));
+    }
+    ctx.services.SetProgressFill(1.0);
+    next.SpeciesCount = static_cast<std::int16_t>(count);
+    SortNameLists(next);
+
+    // The load is complete: write the derived files, then take the tables.
+    std::vector<DerivedFile> derived = {
+        {DerivedFilePath(folder, category, kLatinNamesSuffix), std::move(latinNamesLines)},
+        {DerivedFilePath(folder, category, kLatinAllSuffix), std::move(latinAllLines)},
+        {DerivedFilePath(folder, category, kFamilyOrderSuffix), std::move(familyLines)},
+        {DerivedFilePath(folder, category, kAlternateNamesSuffix), CountedNameFileLines(next.AlternateNames)},
+        {DerivedFilePath(folder, category, kSpeciesNamesSuffix), CountedNameFileLines(next.SpeciesNames)},
+        {DerivedFilePath(folder, category, kEnglishNamesSuffix), CountedNameFileLines(next.EnglishNames)},
+        {gilled ? GilledPhotoListPath(folder) : NongilledPhotoListPath(folder), photos.ListFileLines},
+    };
+    std::string unwritten;
+    for (const auto& d : derived)
+        if (!platform::WriteLinesAtomic(d.Path, d.Lines)) unwritten += "\r\n" + PathForMessage(d.Path);
+
+    CategoryState& c = ctx.category;
+    c.SpeciesCount = next.SpeciesCount;
+    c.LoadedCategory = category;
+    c.RecordLines = std::move(next.RecordLines);
+    c.FamilyOfSpecies = std::move(next.FamilyOfSpecies);
+    c.FullLatinNames = std::move(next.FullLatinNames);
+    c.LatinNames = std::move(next.LatinNames);
+    c.CommonFlags = std::move(next.CommonFlags);
+    c.RegionFlags = std::move(next.RegionFlags);
+    c.CommonIndexes = std::move(next.CommonIndexes);
+    c.CommonCount = next.CommonCount;
+    c.IllustratedSpecies = std::move(next.IllustratedSpecies);
+    c.IllustratedCommonSpecies = std::move(next.IllustratedCommonSpecies);
+    c.IllustratedCounts = next.IllustratedCounts;
+    c.AlternateNames = std::move(next.AlternateNames);
+    c.CommonAlternateNames = std::move(next.CommonAlternateNames);
+    c.AlternateNameCounts = next.AlternateNameCounts;
+    c.SpeciesNames = std::move(next.SpeciesNames);
+    c.CommonSpeciesNames = std::move(next.CommonSpeciesNames);
+    c.EnglishNames = std::move(next.EnglishNames);
+    c.CommonEnglishNames = std::move(next.CommonEnglishNames);
+    c.EnglishNameCounts = next.EnglishNameCounts;
+    c.CommonListNames = std::move(next.CommonListNames);
+    c.GlossaryEntries = std::move(next.GlossaryEntries);
+    c.GlossaryCount = static_cast<std::int16_t>(c.GlossaryEntries.size());
+    c.GlossaryLinks = std::move(next.GlossaryLinks);
+    c.GlossaryLinkCount = static_cast<std::int16_t>(c.GlossaryLinks.size());
+    if (gilled) {
+        c.GilledImages = std::move(photos.Rows);
+        c.GilledPhotoCount = static_cast<std::int16_t>(c.GilledImages.size());
+    } else {
+        c.NongilledImages = std::move(photos.Rows);
+        c.NongilledPhotoCount = static_cast<std::int16_t>(c.NongilledImages.size());
+    }
+    c.MainPhotoNames = std::move(photos.MainPhotoNames);
+
+    // While the all-species index is stale, so are the browse pages of this set.
+    if (c.AllSpeciesLoaded[0] == kFalse) {
+        std::string marker = platform::ResolvePath(folder, gilled ? "browse/gilled.htm" : "browse/bol.htm");
+        if (platform::FileExists(marker)) platform::RemoveFile(marker);
+    }
+    if (!unwritten.empty())
+        ctx.prompter.MsgBox("These files could not be written:" + unwritten, platform::Buttons::Ok, {},
+                            platform::Icon::Warning);
+    return true;
+}
+
+bool RefreshAllCategories(StoreContext& ctx) {
+    if (ctx.category.AllSpeciesLoaded[1] != kFalse) return true;
+    const CategoryIndex remembered = ctx.main.CurrentCategory;
+    bool ok = true;
+    for (CategoryIndex c = 0; c < kCategoryCount; ++c) {
+        ctx.main.CurrentCategory = c;
+        ok = RefreshCategory(ctx) && ok;
+    }
+    ctx.main.CurrentCategory = remembered;
+    ok = RefreshCategory(ctx) && ok;
+    if (ok) ctx.category.AllSpeciesLoaded[1] = kTrue;
+    return ok;
+}
+
+bool ReadGilledRecords(StoreContext& ctx) {
+    std::string error;
+    auto file = ReadCategoryRecordFile(ctx.main.DataFolder, kGilled, &error);
+    if (!file) {
+        ShowFileProblem(ctx.prompter, RecordFilePath(ctx.main.DataFolder, kGilled), error);
+        return false;
+    }
+    std::vector<std::vector<std::string>> records(static_cast<std::size_t>(file->SpeciesCount));
+    for (int s = 0; s < file->SpeciesCount; ++s) {
+        auto& r = records[static_cast<std::size_t>(s)];
+        r.reserve(static_cast<std::size_t>(file->LinesPerRecord));
+        for (int j = 0; j < file->LinesPerRecord; ++j) r.push_back(file->Line(s, j));
+    }
+    ctx.category.GilledRecords = std::move(records);
+    return true;
+}
+
+bool LoadGilledRecords(StoreContext& ctx) {
+    int mode = ctx.main.CurrentListMode;
+    bool kindShowsDescriptions = (mode >= 0 && mode <= 4) || (mode >= 8 && mode <= 11);
+    bool needsGilled = ctx.main.CurrentCategory == kGilled || mode == 9 || mode == 11;
+    if (!kindShowsDescriptions || !needsGilled) return true;
+    return ReadGilledRecords(ctx);
+}
+
+std::optional<int> ReadCategoryLatinNames(const std::string& dataFolder, std::vector<std::string>& names,
+                                          CategoryIndex category, std::string* error) {
+    auto file = ReadCategoryRecordFile(dataFolder, category, error);
+    if (!file) return std::nullopt;
+    names.clear();
+    names.reserve(static_cast<std::size_t>(file->SpeciesCount));
+    for (int s = 0; s < file->SpeciesCount; ++s) names.push_back(GetBareName(Mid(file->Line(s, 2), 16)));
+    return file->SpeciesCount;
+}
+
+}  // namespace store

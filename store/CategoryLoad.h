@@ -1,0 +1,49 @@
+#pragma once
+// Loading a category: its record file read species by species and checked,
+// every per-species table, the name lists and the six derived name files.
+// A load either completes or changes nothing: the file is checked and parsed
+// into new tables first, and only a complete load replaces the loaded
+// category and rewrites the derived files.
+//
+// The match state is not touched here: the category switch re-creates the
+// match arrays (matching/CategorySwitch.h), and a refresh of the same
+// category keeps the current match.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "store/StoreContext.h"
+
+namespace store {
+
+// Loads ctx.main.CurrentCategory. False when its record file could not be
+// read: the user has been told which file and why, and the tables and the
+// derived files are as they were.
+bool RefreshCategory(StoreContext& ctx);
+
+// Refreshes every category once per run (AllSpeciesLoaded(1)), then the
+// current one again. False when a category could not be loaded; the next
+// call then tries again.
+bool RefreshAllCategories(StoreContext& ctx);
+
+// Reads gil.txt into GilledRecords when the current list kind shows gilled
+// descriptions (kinds 0-4, 8-11; with the gilled category current or in the
+// all-category kinds 9 and 11). False when the file could not be read
+// (reported; GilledRecords unchanged).
+bool LoadGilledRecords(StoreContext& ctx);
+// Reads gil.txt into GilledRecords unconditionally.
+bool ReadGilledRecords(StoreContext& ctx);
+
+// The bare names of a category's species, one per species; no value when
+// its record file cannot be read (reason in *error).
+std::optional<int> ReadCategoryLatinNames(const std::string& dataFolder, std::vector<std::string>& names,
+                                          CategoryIndex category, std::string* error = nullptr);
+
+// The family and the family-order line of a FAMILY text (after its label).
+struct FamilySplit {
+    std::string Family;
+    std::string Line;
+};
+FamilySplit SplitFamily(const std::string& fam, bool gilled);
+
+}  // namespace store

@@ -1,0 +1,60 @@
+#pragma once
+// The name lists of a category, built species by species while it loads:
+// display Latin names with their common and photo marks, alternate names,
+// species-epithet names and English names, each with a twin that holds the
+// common species only; and the six derived name files other programs read.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "store/State.h"
+
+namespace store {
+
+// Finds the main photo of a species by its key: the bare name without dots,
+// upper-cased. Built from MainPhotoNames; a lookup rather than a forward walk,
+// so a record out of order still finds its photo.
+class MainPhotoLookup {
+public:
+    explicit MainPhotoLookup(const std::vector<std::string>& mainPhotoNames);
+    // The main photo's file name, or nullptr.
+    const std::string* Find(const std::string& key) const;
+    static std::string KeyOfBareName(std::string_view bare);
+
+private:
+    const std::vector<std::string>& names_;
+    std::unordered_map<std::string, std::size_t> first_;
+};
+
+// Empties every list and count.
+void ResetNameLists(CategoryState& category);
+
+// Sets LatinNames(i), CommonFlags(i) and the common and illustrated lists;
+// returns the species' line of <code>_Latin_names.txt and sets `illustrated`.
+std::string AddSpeciesListEntry(CategoryState& category, const MainPhotoLookup& photos, std::string_view latin,
+                                std::int16_t species, bool& illustrated);
+// `line` is the whole LATIN NAME(S) line, label included.
+void AddAlternateNames(CategoryState& category, std::string_view line, std::int16_t species, bool illustrated);
+void AddSpeciesEpithetName(CategoryState& category, std::string_view latin, std::int16_t species,
+                           bool illustrated);
+void AddEnglishNames(CategoryState& category, std::string_view english, std::int16_t species, bool illustrated);
+
+// Sorts the six lists by upper-cased text.
+void SortNameLists(CategoryState& category);
+
+// A counted name file: the count, then text and species index of each row.
+std::vector<std::string> CountedNameFileLines(const NameTable& rows);
+
+// Names of the derived files of a category (<code>_Latin_names.txt ...),
+// resolved inside the data folder.
+std::string DerivedFilePath(const std::string& dataFolder, CategoryIndex category, std::string_view suffix);
+inline constexpr std::string_view kLatinNamesSuffix = "_Latin_names.txt";
+inline constexpr std::string_view kLatinAllSuffix = "_Latin_all.txt";
+inline constexpr std::string_view kFamilyOrderSuffix = "_Family_Order.txt";
+inline constexpr std::string_view kAlternateNamesSuffix = "_Alternate_names.txt";
+inline constexpr std::string_view kSpeciesNamesSuffix = "_Species_names.txt";
+inline constexpr std::string_view kEnglishNamesSuffix = "_English_names.txt";
+
+}  // namespace store

@@ -1,0 +1,56 @@
+#pragma once
+// Photo and glossary indexes. Photographs lie in Images_G and Crgllgrc
+// (gilled) and Images_N and Crnggnrc (the other categories), named
+// "<bare name without dots> # <credit>.jpg" for the main photo and
+// "<bare name> %<n> <credit>.jpg" for alternate n. Glossary pictures lie in
+// GlosItem as "<term> # <credit>.jpg". The data names these folders in
+// varying letter case; they are found without regard to it. A missing
+// folder simply holds no photos.
+#include <string>
+#include <vector>
+
+#include "store/State.h"
+
+namespace store {
+
+// One photo set as indexed: rows sorted by upper-cased file name (the gilled
+// set with its tenth photos moved behind the ninth), the main photos sorted
+// with their closing empty entry, and the lines of the set's photo list file.
+struct PhotoIndex {
+    std::vector<PhotoRow> Rows;
+    std::vector<std::string> MainPhotoNames;
+    std::vector<std::string> ListFileLines;
+};
+
+PhotoIndex BuildGilledPhotoIndex(const std::string& dataFolder);
+PhotoIndex BuildNongilledPhotoIndex(const std::string& dataFolder);
+
+// Moves each species' "%10" row behind its "%9" row (rows as sorted).
+void ReorderTenthPhotos(std::vector<PhotoRow>& rows);
+
+// The photo list files: latin_gilled.txt, latin_nongilled.txt.
+std::string GilledPhotoListPath(const std::string& dataFolder);
+std::string NongilledPhotoListPath(const std::string& dataFolder);
+
+// Rebuild the index of a set in `category` and rewrite its photo list file
+// (false when the file could not be written; the index is set all the same).
+bool IndexGilledPhotos(CategoryState& category, const std::string& dataFolder);
+bool IndexNongilledPhotos(CategoryState& category, const std::string& dataFolder);
+
+struct GlossaryTables {
+    std::vector<GlossaryRow> Entries;  // glossary.txt, sorted, picture marks added
+    std::vector<GlossaryRow> Links;    // glossary2.txt, in file order
+};
+// A missing glossary file gives no rows; a file that ends after a term line
+// keeps that term with an empty definition.
+GlossaryTables BuildGlossaryTables(const std::string& dataFolder);
+void LoadGlossary(CategoryState& category, const std::string& dataFolder);
+
+// The full path on disk of a photo row (its file name is a Windows-1252
+// text like every name of the data; names on disk are UTF-8).
+std::string PhotoPath(const PhotoRow& row);
+
+// Sorts photo rows by upper-cased file name (the project's quick-sort).
+void SortPhotoRows(std::vector<PhotoRow>& rows);
+
+}  // namespace store

@@ -1,0 +1,115 @@
+#include "store/RecordFile.h"
+
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+
+namespace store {
+
+std::vector<std::string> RecordKeywords(CategoryIndex category) {
+    std::vector<std::string> k = {"", "FAMILY", "LATIN NAME(S)", "ENGLISH NAME(S)", "NOTES"};
+    auto nineteen = [&](const char* a, const char* b, const char* c, const char* d) {
+        for (const char* w : {"CHEMICAL REACTIONS", a, b, c, d, "ODOR", "TASTE", "EDIBILITY", "HABITAT",
+                              "SPORE DEPOSIT", "MICROSCOPIC", "NAME ORIGIN", "SIMILAR", "SOURCES"})
+            k.emplace_back(w);
+    };
+    switch (category) {
+        case kGilled:
+            for (const char* w : {"CAP", "FLESH", "GILLS", "STEM", "VEIL", "ODOR", "TASTE", "EDIBILITY", "HABITAT",
+                                  "SPORE DEPOSIT", "MICROSCOPIC", "NAME ORIGIN", "SIMILAR", "SOURCES"})
+                k.emplace_back(w);
+            break;
+        case kBoletes:
+        case kPolypores: nineteen("CAP", "FLESH", "PORES", "STEM"); break;
+        case kToothed: nineteen("CAP", "FLESH", "TEETH", "STEM"); break;
+        case kVeined:
+        case kMorels: nineteen("CAP", "FLESH", "UNDERSIDE", "STEM"); break;
+        case kCups: nineteen("UPPER SURFACE", "FLESH", "UNDERSIDE", "STEM"); break;
+        case kCorals: nineteen("FRUITING BODY", "FLESH", "BRANCH COLOR", "STEM"); break;
+        case kPuffballs: nineteen("OUTER SURFACE", "INNER LAYER", "SPORE MASS", "STEM"); break;
+        case kTruffles: nineteen("OUTER SURFACE", "INNER LAYER", "INTERIOR", "STEM"); break;
+        case kClubs:
+            for (const char* w : {"CHEMICAL REACTIONS", "FRUITING BODY", "FLESH", "STEM", "ODOR", "TASTE",
+                                  "EDIBILITY", "HABITAT", "SPORE DEPOSIT", "MICROSCOPIC", "NAME ORIGIN", "SIMILAR",
+                                  "SOURCES"})
+                k.emplace_back(w);
+            break;
+        case kBirdsNests:
+            for (const char* w : {"NEST", "OUTER SURFACE", "INNER SURFACE", "EGGS", "EDIBILITY", "HABITAT",
+                                  "MICROSCOPIC", "NAME ORIGIN", "SIMILAR", "SOURCES"})
+                k.emplace_back(w);
+            break;
+        default:  // jelly fungi, crusts, OTHER
+            for (const char* w : {"FRUITING BODY", "HABITAT", "MICROSCOPIC", "NAME ORIGIN", "SIMILAR", "SOURCES"})
+                k.emplace_back(w);
+            break;
+    }
+    return k;
+}
+
+std::string RecordFilePath(const std::string& dataFolder, CategoryIndex category) {
+    return platform::ResolvePath(dataFolder, CategoryPrefix(category) + ".txt");
+}
+
+std::optional<long> ParseRecordNumber(std::string_view text) {
+    std::string s = platform::TrimBlanks(text);
+    if (s.empty() || s.size() > 9) return std::nullopt;
+    long value = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+std::optional<RecordFile> ReadRecordFile(const std::string& path, int linesPerRecord, std::string* error) {
+    auto fail = [&](const std::string& why) -> std::optional<RecordFile> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    auto lines = platform::ReadLines(path);
+    if (!lines) return fail("The file cannot be opened.");
+    if (lines->size() < 2) return fail("The file ends before its two header lines.");
+    auto first = ParseRecordNumber((*lines)[0]);
+    auto last = ParseRecordNumber((*lines)[1]);
+    if (!first || *first != 1) return fail("Line 1 is not the number 1.");
+    if (!last || *last > 32767) return fail("Line 2 is not a species count.");
+    std::size_t needed = 2 + static_cast<std::size_t>(*last) * static_cast<std::size_t>(linesPerRecord);
+    if (lines->size() < needed)
+        return fail("The file holds fewer records than line 2 announces (" + platform::IntText(*last) + ").");
+    RecordFile file;
+    file.Path = path;
+    file.SpeciesCount = static_cast<std::int16_t>(*last);
+    file.LinesPerRecord = linesPerRecord;
+    file.Lines = std::move(*lines);
+    return file;
+}
+
+std::optional<RecordFile> ReadCategoryRecordFile(const std::string& dataFolder, CategoryIndex category,
+                                                 std::string* error) {
+    return ReadRecordFile(RecordFilePath(dataFolder, category), Category(category).RecordLineCount, error);
+}
+
+std::string Mid(std::string_view s, std::size_t start) {
+    if (start < 1) start = 1;
+    if (start > s.size()) return {};
+    return std::string(s.substr(start - 1));
+}
+
+std::string PathForMessage(const std::string& path) { return platform::Utf8ToCp1252(path); }
+
+std::string RestoreAdviceText() {
+    return "Error has occurred.\r\nAt next opportunity\r\nChoose Restore All Original Species from Advanced "
+           "menu\r\nor if you have added or deleted species or changed descriptions or data\r\ncontact the authors";
+}
+
+void ShowRestoreAdvice(platform::Prompter& prompter, std::int16_t) {
+    prompter.MsgBox(RestoreAdviceText(), platform::Buttons::Ok);
+}
+
+void ShowFileProblem(platform::Prompter& prompter, const std::string& path, const std::string& reason) {
+    prompter.MsgBox("Cannot read " + PathForMessage(path) + "\r\n" + reason + "\r\n\r\n" + RestoreAdviceText(),
+                    platform::Buttons::Ok, {}, platform::Icon::Warning);
+}
+
+}  // namespace store

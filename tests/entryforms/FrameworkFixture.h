@@ -1,0 +1,91 @@
+#pragma once
+// A framework on headless forms, with a main window that records what it is
+// asked to do.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "entryforms/Framework.h"
+#include "tests/entryforms/SampleDesign.h"
+
+namespace entryforms::testing {
+
+class RecordingHost : public FormHost {
+public:
+    int beeps = 0;
+    int instructionsUnloads = 0;
+    int findBoxUnloads = 0;
+    int matchRuns = 0;
+    int parses = 0;
+    int prompts = 0;
+    int savedCharacters = 0;
+    int savedDescriptions = 0;
+    bool validateAnswer = true;
+    std::map<std::string, bool> menus;
+    std::vector<std::string> rows;
+    std::vector<int> rowSpecies;
+    int selected = -1;
+    std::function<void()> onMatch;
+    std::function<void()> onPrompt;
+    std::function<void(int)> onSelect;
+
+    void Beep() override { ++beeps; }
+    void UnloadInstructions() override { ++instructionsUnloads; }
+    void UnloadFindBox() override { ++findBoxUnloads; }
+    void SetMenuEnabled(const std::string& item, bool enabled) override { menus[item] = enabled; }
+    int ListCount() const override { return static_cast<int>(rows.size()); }
+    int ListIndex() const override { return selected; }
+    void SetListIndex(int row) override {
+        selected = row;
+        if (onSelect) onSelect(row);
+    }
+    std::string ListText(int row) const override { return rows.at(static_cast<std::size_t>(row)); }
+    void PromptSaveChanges() override {
+        ++prompts;
+        if (onPrompt) onPrompt();
+    }
+    bool ValidateSpeciesFields() override { return validateAnswer; }
+    void SaveEditedDescription() override { ++savedDescriptions; }
+    void SaveSpeciesCharacters() override { ++savedCharacters; }
+    void ParseSearchText() override { ++parses; }
+    void MatchSpecies() override {
+        ++matchRuns;
+        if (onMatch) onMatch();
+    }
+};
+
+class FrameworkTest : public ::testing::Test {
+protected:
+    matching::Program program;
+    FormState state;
+    RecordingHost host;
+    platform::ScriptedPrompter prompter;
+    EntryForms forms{[](store::CategoryIndex c) { return SampleDesign(c); }, EntryForms::HeadlessBuilder()};
+    Framework fw{program, state, host, forms, prompter};
+
+    matching::EntryFormControls& form() { return fw.Form(); }
+    std::int16_t value(int i) { return form().Value(matching::check(i)); }
+    matching::Colour colour(int i) { return form().ForeColour(matching::check(i)); }
+    void tick(int i) { form().SetValue(matching::check(i), 1); }
+    void untick(int i) { form().SetValue(matching::check(i), 0); }
+    // The user clicks box i: its value flips.
+    void click(int i) { form().SetValue(matching::check(i), static_cast<std::int16_t>(1 - value(i))); }
+    std::string text(const std::string& name, int index = -1) { return form().Text({name, index}); }
+    void setText(const std::string& name, const std::string& t, int index = -1) { form().SetText({name, index}, t); }
+    matching::MatchCriteria& working() { return program.match.WorkingCriteria; }
+
+    // A category of `n` species with names, families, characters and sizes.
+    void LoadSpecies(const std::vector<std::string>& names, const std::vector<std::string>& families) {
+        auto& cat = program.category;
+        cat.SpeciesCount = static_cast<std::int16_t>(names.size());
+        cat.LatinNames = names;
+        cat.FamilyOfSpecies = families;
+        cat.Characters.Reset(static_cast<int>(names.size()));
+        cat.Measurements.Reset(static_cast<int>(names.size()));
+        program.match.RecreateMatchArrays(static_cast<int>(names.size()));
+    }
+};
+
+}  // namespace entryforms::testing

@@ -1,0 +1,264 @@
+#include "entryforms/CaptionColour.h"
+#include "tests/entryforms/FrameworkFixture.h"
+
+namespace entryforms::testing {
+namespace {
+
+using matching::Named;
+
+class ShowMatchesTest : public FrameworkTest {
+protected:
+    void SetUp() override {
+        LoadSpecies({"Agaricus augustus*", "Agaricus campestris", "Amanita muscaria", "Russula emetica"},
+                    {"Agaricaceae", "Agaricaceae", "Amanitaceae", " Russulaceae"});
+    }
+};
+
+TEST_F(ShowMatchesTest, RunsTheEngineOnTheTidiedFormAndUnloadsIt) {
+    tick(13);
+    setText("size", "3", 1);      // empty minimum takes the maximum
+    setText("size", "", 0);
+    setText("size", "2", 2);      // empty maximum takes the minimum
+    setText("size", "", 3);
+    setText("size", "", 4);       // both empty: "0"
+    setText("size", "", 5);
+    setText("size", "0.0", 6);    // "0.0" is a value, not the empty "0"
+    setText("size", "0", 7);
+    form().SetValue(Named("SSTab1"), 3);
+    std::vector<std::string> seen;
+    host.onMatch = [&] {
+        ASSERT_TRUE(fw.FormLoaded());
+        for (int k = 0; k < 8; ++k) seen.push_back(text("size", k));
+        EXPECT_EQ(form().Value(Named("SSTab1")), 0);
+        EXPECT_EQ(value(13), 1);
+    };
+    fw.ShowMatches();
+    EXPECT_EQ(host.matchRuns, 1);
+    EXPECT_EQ(host.parses, 1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"3", "3", "2", "2", "0", "0", "0.0", "0.0"}));
+    EXPECT_FALSE(fw.FormLoaded());
+    EXPECT_EQ(host.findBoxUnloads, 1);
+    // The next touch loads the form from its design.
+    EXPECT_EQ(value(13), 0);
+    EXPECT_EQ(text("size", 0), "0");
+    EXPECT_EQ(text("PercentMatch"), "    100");
+}
+
+TEST_F(ShowMatchesTest, ANewMatchResetsTheCandidatesAndDisablesTheUndoMenus) {
+    program.match.MatchFlags = {0, 1, 0, 1};
+    std::vector<std::int16_t> flagsSeen;
+    host.onMatch = [&] {
+        flagsSeen = program.match.MatchFlags;
+        // The engine keeps the flags it was given for Undo.
+        program.match.UndoMatchFlags = program.match.MatchFlags;
+    };
+    fw.ShowMatches();
+    EXPECT_EQ(flagsSeen, (std::vector<std::int16_t>{1, 1, 1, 1}));
+    EXPECT_FALSE(host.menus.at("mnuSorvantaUndoLastMatch"));
+    EXPECT_FALSE(host.menus.at("mnuSorvantaRevertToGenusOnly"));
+    // Undo Last Match brings back the match that was listed.
+    EXPECT_EQ(program.match.UndoMatchFlags, (std::vector<std::int16_t>{0, 1, 0, 1}));
+}
+
+TEST_F(ShowMatchesTest, AChangedMatchKeepsTheCandidatesAndTheMenus) {
+    program.main.RefiningMatch = 1;
+    program.match.MatchFlags = {0, 1, 0, 1};
+    std::vector<std::int16_t> flagsSeen;
+    host.onMatch = [&] { flagsSeen = program.match.MatchFlags; };
+    fw.ShowMatches();
+    EXPECT_EQ(flagsSeen, (std::vector<std::int16_t>{0, 1, 0, 1}));
+    EXPECT_TRUE(host.menus.empty());
+}
+
+struct WordCase {
+    const char* typed;
+    const char* before;
+    const char* expectSearch;
+    const char* expectBox;
+};
+
+class WordBox : public ShowMatchesTest, public ::testing::WithParamInterface<WordCase> {};
+
+TEST_P(WordBox, ShowMatchesTurnsTheWordBoxIntoTheSearchText) {
+    program.match.SearchText = GetParam().before;
+    setText("TextSearch", GetParam().typed);
+    std::string box;
+    host.onMatch = [&] { box = text("TextSearch"); };
+    fw.ShowMatches();
+    EXPECT_EQ(program.match.SearchText, GetParam().expectSearch);
+    EXPECT_EQ(box, GetParam().expectBox);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WordBox,
+    ::testing::Values(WordCase{"", "old", "", kSearchHint}, WordCase{kSearchHint, "old", "", kSearchHint},
+                      WordCase{"Will Show Species with spore", "old", "spore", "Will Show Species with spore"},
+                      WordCase{"x Will Show Species with spore", "old", "old", "x Will Show Species with spore"},
+                      WordCase{"spore", "", "spore", "Will Show Species with spore"}));
+
+TEST_F(ShowMatchesTest, GenusAndFamilyBoxesAreLookedUpInAnyLetterCase) {
+    setText("TextSpecies", " 'aga");
+    setText("TextFamily", "russ");
+    std::string genusBox, familyBox;
+    host.onMatch = [&] {
+        genusBox = text("TextSpecies");
+        familyBox = text("TextFamily");
+    };
+    fw.ShowMatches();
+    EXPECT_EQ(program.match.GenusFilter, "Agaricus");
+    EXPECT_EQ(genusBox, "Will Show only Species of Agaricus");
+    EXPECT_EQ(program.match.FamilyFilter, "Russulaceae");
+    EXPECT_EQ(familyBox, "Will Show only Species of Russulaceae");
+}
+
+TEST_F(ShowMatchesTest, UnknownNamesGiveTheHintsAndNoFilter) {
+    program.match.GenusFilter = "Old";
+    setText("TextSpecies", "Boletus");
+    setText("TextFamily", "Text1");
+    std::string genusBox, familyBox;
+    host.onMatch = [&] {
+        genusBox = text("TextSpecies");
+        familyBox = text("TextFamily");
+    };
+    fw.ShowMatches();
+    EXPECT_EQ(program.match.GenusFilter, "");
+    EXPECT_EQ(genusBox, kGenusHint);
+    EXPECT_EQ(familyBox, kFamilyHint);
+}
+
+TEST_F(ShowMatchesTest, AnAcceptedFilterSurvivesShowMatches) {
+    program.match.GenusFilter = "Amanita";
+    setText("TextSpecies", "Will Show only Species of Amanita");
+    fw.ShowMatches();
+    EXPECT_EQ(program.match.GenusFilter, "Amanita");
+}
+
+TEST_F(ShowMatchesTest, AnEngineErrorLeavesTheFormLoaded) {
+    host.onMatch = [] { throw std::runtime_error("engine"); };
+    EXPECT_THROW(fw.ShowMatches(), std::runtime_error);
+    EXPECT_TRUE(fw.FormLoaded());
+}
+
+TEST_F(ShowMatchesTest, GenusEnterCapitalisesAndComparesExactly) {
+    int enter = kEnterKey;
+    setText("TextSpecies", "agaricus");
+    fw.SpeciesBoxKeyPress(enter);
+    EXPECT_EQ(text("TextSpecies"), "Will Show only Species of Agaricus");
+    EXPECT_EQ(program.match.GenusFilter, "Agaricus");
+    setText("TextSpecies", "boletus");
+    fw.SpeciesBoxKeyPress(enter);
+    EXPECT_EQ(text("TextSpecies"), kGenusHint);
+    EXPECT_EQ(program.match.GenusFilter, "");
+    setText("TextSpecies", "  ''\" ");
+    fw.SpeciesBoxKeyPress(enter);
+    EXPECT_EQ(text("TextSpecies"), kGenusHint);
+    int other = 'a';
+    setText("TextSpecies", "amanita");
+    fw.SpeciesBoxKeyPress(other);
+    EXPECT_EQ(text("TextSpecies"), "amanita");
+    EXPECT_EQ(other, 'a');
+}
+
+TEST_F(ShowMatchesTest, FamilyAndWordEnter) {
+    int enter = kEnterKey;
+    setText("TextFamily", "amani");
+    fw.FamilyBoxKeyPress(enter);
+    EXPECT_EQ(text("TextFamily"), "Will Show only Species of Amanitaceae");
+    EXPECT_EQ(program.match.FamilyFilter, "Amanitaceae");
+    fw.FamilyBoxKeyPress(enter);  // Enter again keeps it
+    EXPECT_EQ(program.match.FamilyFilter, "Amanitaceae");
+
+    setText("TextSearch", kSearchHint);
+    fw.SearchBoxKeyPress(enter);
+    EXPECT_EQ(program.match.SearchText, "");
+    setText("TextSearch", "spore");
+    fw.SearchBoxKeyPress(enter);
+    EXPECT_EQ(text("TextSearch"), "Will Show Species with spore");
+    EXPECT_EQ(program.match.SearchText, "spore");
+    fw.SearchBoxKeyPress(enter);
+    EXPECT_EQ(program.match.SearchText, "spore");
+}
+
+class Navigation : public ShowMatchesTest {
+protected:
+    void SetUp() override {
+        ShowMatchesTest::SetUp();
+        host.rows = {"Agaricus augustus*", "Amanita muscaria", "Russula emetica"};
+        host.rowSpecies = {0, 2, 3};
+        program.main.ListItemSpecies = {0, 2, 3};
+        host.onSelect = [this](int row) {
+            program.main.CurrentSpecies = static_cast<std::int16_t>(host.rowSpecies[static_cast<std::size_t>(row)]);
+            program.main.CurrentSpeciesName = host.rows[static_cast<std::size_t>(row)];
+        };
+        program.category.Characters.Set(2, 13, 1);
+        program.category.Measurements.Set(2, 0, 8.5f);
+    }
+};
+
+TEST_F(Navigation, ArrowsBeepAtTheEndsOfTheList) {
+    fw.FirstSpecies();
+    EXPECT_EQ(host.beeps, 1);
+    host.selected = 2;
+    fw.NextSpecies();
+    fw.LastSpecies();
+    EXPECT_EQ(host.beeps, 3);
+    EXPECT_EQ(host.selected, 2);
+}
+
+TEST_F(Navigation, AnArrowLoadsTheSpeciesOfTheNewRow) {
+    program.match.EntryMode = matching::ShowCharacters;
+    host.selected = 0;
+    fw.NextSpecies();
+    EXPECT_EQ(host.selected, 1);
+    EXPECT_EQ(program.main.CurrentSpecies, 2);
+    EXPECT_EQ(text("TextSpecies"), "Amanita muscaria");
+    EXPECT_EQ(value(13), 1);
+    EXPECT_EQ(colour(13), CaptionColour::Blue);
+    EXPECT_EQ(text("size", 0), "8.5");
+    EXPECT_EQ(program.match.EntryMode, matching::ShowCharacters);
+    fw.PreviousSpecies();
+    EXPECT_EQ(value(13), 0);
+}
+
+TEST_F(Navigation, ArrowsInChangeCharactersKeepTheEditOpen) {
+    program.match.EntryMode = matching::ChangeCharacters;
+    host.selected = 0;
+    host.onPrompt = [this] { fw.UnloadIfNoArrow(); };
+    const auto select = host.onSelect;
+    host.onSelect = [&, select](int row) {
+        select(row);
+        host.PromptSaveChanges();  // the list's pick handling asks first
+    };
+    tick(5);
+    fw.LastSpecies();
+    EXPECT_TRUE(fw.FormLoaded());
+    EXPECT_EQ(program.main.ArrowNavigation, kTrue);
+    EXPECT_EQ(program.match.EntryMode, matching::ChangeCharacters);
+}
+
+TEST_F(Navigation, SpeciesBoxEnterFindsTheRowInShowMode) {
+    program.match.EntryMode = matching::ShowCharacters;
+    int enter = kEnterKey;
+    setText("TextSpecies", "amanita");
+    fw.SpeciesBoxKeyPress(enter);
+    EXPECT_EQ(host.selected, 1);
+    EXPECT_EQ(program.main.CurrentSpecies, 2);
+    EXPECT_EQ(value(13), 1);
+    EXPECT_EQ(program.match.EntryMode, matching::ShowCharacters);
+    setText("TextSpecies", "zzz");
+    fw.SpeciesBoxKeyPress(enter);
+    EXPECT_EQ(host.selected, 1);
+}
+
+TEST_F(Navigation, SpeciesBoxEnterInChangeCharactersStaysInThatMode) {
+    program.match.EntryMode = matching::ChangeCharacters;
+    int enter = kEnterKey;
+    setText("TextSpecies", "russ");
+    fw.SpeciesBoxKeyPress(enter);
+    EXPECT_EQ(program.main.CurrentSpecies, 3);
+    EXPECT_EQ(program.match.EntryMode, matching::ChangeCharacters);
+    EXPECT_EQ(program.main.ArrowNavigation, kTrue);
+}
+
+}  // namespace
+}  // namespace entryforms::testing

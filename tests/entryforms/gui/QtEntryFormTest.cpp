@@ -1,0 +1,215 @@
+// The entry form as a Qt window, offscreen: real widgets, real clicks.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QStyleOptionButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "entryforms/CaptionColour.h"
+#include "entryforms/gui/CategoryEntryForm.h"
+#include "tests/entryforms/FrameworkFixture.h"
+
+namespace entryforms::testing {
+namespace {
+
+using matching::check;
+using matching::Named;
+namespace CC = CaptionColour;
+
+class QtForm : public ::testing::Test {
+protected:
+    matching::Program program;
+    FormState state;
+    RecordingHost host;
+    platform::ScriptedPrompter prompter;
+    Framework* framework = nullptr;
+    EntryForms forms{[](store::CategoryIndex c) { return SampleDesign(c); },
+                     CategoryEntryForm::Builder([this] { return framework; }, nullptr,
+                                                [this] { return program.main.ScreenScale; })};
+    Framework fw{program, state, host, forms, prompter};
+
+    void SetUp() override { framework = &fw; }
+    void TearDown() override {
+        fw.UnloadAllForms();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    CategoryEntryForm& window() { return dynamic_cast<CategoryEntryForm&>(fw.Form()); }
+    template <typename T>
+    T* widget(const QString& name) {
+        T* w = window().findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    void clickBox(int i) {
+        auto* box = widget<QCheckBox>(QString("check_%1").arg(i));
+        ASSERT_NE(box, nullptr);
+        box->window()->show();
+        auto* tabs = widget<QTabWidget>("SSTab1");
+        for (int t = 0; t < tabs->count(); ++t)
+            if (tabs->widget(t)->isAncestorOf(box)) tabs->setCurrentIndex(t);
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        QTest::mouseClick(box, Qt::LeftButton, {}, indicator.center());
+    }
+};
+
+TEST_F(QtForm, EveryControlStandsUnderItsName) {
+    CategoryEntryForm& w = window();
+    EXPECT_EQ(w.windowTitle(), "Fendrel Entry Form -  GILLED");
+    for (int i = 0; i < 498; ++i) ASSERT_NE(w.findChild<QCheckBox*>(QString("check_%1").arg(i)), nullptr) << i;
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_NE(w.findChild<QLineEdit*>(QString("size_%1").arg(k)), nullptr);
+        EXPECT_NE(w.findChild<QWidget*>(QString("LabelAbove_%1").arg(k)), nullptr);
+        EXPECT_NE(w.findChild<QWidget*>(QString("cmdChangeNum_%1").arg(2 * k + 1)), nullptr);
+    }
+    for (const char* name : {"PercentMatch", "PercentMatchUp", "PercentMatchDown", "cmdRequired", "cmdNegative",
+                             "cmdLinkOr", "cmdLinkAnd", "TextSpecies", "TextFamily", "TextSearch", "chkWholeWord",
+                             "chkMatchCase", "cmdTextSpeciesStart", "cmdTextSpeciesEnd", "cmdShowMatches",
+                             "cmdSaveChanges", "cmdUndoChanges", "Frame4", "cmdAddFieldsDone", "cmdAddFieldsCancel",
+                             "SSTab1", "lblChoose", "Frame_1", "txtAddSpeciesText_20", "lblAddSpeciesLabel_0"})
+        EXPECT_NE(w.findChild<QWidget*>(name), nullptr) << name;
+    EXPECT_NE(w.findChild<QTimer*>("Timer2"), nullptr);
+    EXPECT_EQ(widget<QTabWidget>("SSTab1")->count(), 13);
+    EXPECT_EQ(fw.Form().Text({"size", 0}), "0");
+    EXPECT_EQ(fw.Form().Text(Named("PercentMatch")), "    100");
+    EXPECT_EQ(fw.Form().Text({"Cm", 0}), "cm");
+    EXPECT_EQ(fw.Form().Text(Named("chkWholeWord")), "Whole Word");
+}
+
+TEST_F(QtForm, ProgramChangesRaiseOneClickEach) {
+    int clicks = 0;
+    struct Counter : matching::EntryFormEvents {
+        int* n;
+        void Click(const matching::ControlRef&) override { ++*n; }
+        void Change(const matching::ControlRef&) override {}
+    } counter;
+    counter.n = &clicks;
+    fw.Form().SetEvents(&counter);
+    fw.Form().SetValue(check(3), 1);
+    fw.Form().SetValue(check(3), 1);
+    fw.Form().SetValue(check(3), 0);
+    fw.Form().SetValue(check(3), 2);
+    fw.Form().SetValue(check(3), 1);
+    EXPECT_EQ(clicks, 4);
+    EXPECT_EQ(fw.Form().Value(check(3)), 1);
+    fw.Form().SetEvents(&fw);
+}
+
+TEST_F(QtForm, LinkOrWithRealClicksPairsTheBoxes) {
+    QTest::mouseClick(widget<QAbstractButton>("cmdLinkOr"), Qt::LeftButton);
+    clickBox(13);
+    clickBox(14);
+    EXPECT_EQ(fw.Form().ForeColour(check(13)), CC::Purple);
+    EXPECT_EQ(fw.Form().ForeColour(check(14)), CC::Purple);
+    EXPECT_EQ(program.match.WorkingCriteria.OrPartner[13], 14);
+    EXPECT_EQ(program.match.WorkingCriteria.OrPartner[14], 13);
+    EXPECT_EQ(state.LinkOrArmed, kFalse);
+    // Unchecking one unchecks both.
+    clickBox(13);
+    EXPECT_FALSE(widget<QCheckBox>("check_14")->isChecked());
+}
+
+TEST_F(QtForm, AClickInShowModeIsUndone) {
+    program.match.EntryMode = matching::ShowCharacters;
+    clickBox(40);
+    EXPECT_FALSE(widget<QCheckBox>("check_40")->isChecked());
+    EXPECT_EQ(fw.Form().ForeColour(check(40)), CC::Black);
+}
+
+TEST_F(QtForm, ASwatchPressTogglesItsBox) {
+    window().show();
+    auto* frame = widget<QGroupBox>("Frame_1");
+    // Row 4 of the second column: character 27 ("Red Brown").
+    const QPoint at(window().Px(3000), window().Px(210 + 4 * 397 + 100));
+    QTest::mousePress(frame, Qt::RightButton, {}, at);
+    EXPECT_TRUE(widget<QCheckBox>("check_27")->isChecked());
+}
+
+TEST_F(QtForm, SpinButtonStepsAndItsTimerRunsWhileHeld) {
+    window().show();
+    fw.Form().SetText({"size", 0}, "2.5");
+    fw.Form().SetText({"size", 1}, "2.5");
+    auto* up = widget<QWidget>("cmdChangeNum_1");  // minimum up
+    QTest::mousePress(up, Qt::LeftButton);
+    EXPECT_EQ(widget<QLineEdit>("size_0")->text(), "2.6");
+    EXPECT_EQ(widget<QLineEdit>("size_1")->text(), "2.6");
+    auto* timer = window().findChild<QTimer*>("Timer2");
+    EXPECT_TRUE(timer->isActive());
+    QTest::mouseRelease(up, Qt::LeftButton);
+    EXPECT_FALSE(timer->isActive());
+    QTest::mousePress(widget<QWidget>("cmdChangeNum_3"), Qt::RightButton, Qt::ShiftModifier);
+    EXPECT_EQ(widget<QLineEdit>("size_1")->text(), "100");
+    QTest::mouseRelease(widget<QWidget>("cmdChangeNum_3"), Qt::RightButton);
+}
+
+TEST_F(QtForm, TypingIsFilteredAndRaisesTheChange) {
+    window().show();
+    state.RequiredArmed = kTrue;
+    auto* box = widget<QLineEdit>("size_3");
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "a<2,x5");
+    EXPECT_EQ(box->text(), "<2,5");
+    EXPECT_EQ(program.match.SizeRequired[2], 1);
+    EXPECT_EQ(fw.Form().ForeColour({"LabelAbove", 2}), CC::Cyan);
+    auto* percent = widget<QLineEdit>("PercentMatch");
+    percent->selectAll();
+    QTest::keyClicks(percent, "8x,5");
+    EXPECT_EQ(percent->text(), "85");
+}
+
+TEST_F(QtForm, ShowMatchesRunsTheEngineAndUnloadsTheWindow) {
+    window().show();
+    clickBox(20);
+    bool sawTick = false;
+    host.onMatch = [&] { sawTick = fw.Form().Value(check(20)) == 1; };
+    QTest::mouseClick(widget<QAbstractButton>("cmdShowMatches"), Qt::LeftButton);
+    EXPECT_EQ(host.matchRuns, 1);
+    EXPECT_TRUE(sawTick);
+    EXPECT_FALSE(fw.FormLoaded());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Touching it again builds a fresh window from the design.
+    EXPECT_FALSE(widget<QCheckBox>("check_20")->isChecked());
+}
+
+TEST_F(QtForm, EnterInTheGenusBoxSetsTheFilter) {
+    program.category.LatinNames = {"Agaricus augustus", "Amanita muscaria"};
+    window().show();
+    auto* box = widget<QLineEdit>("TextSpecies");
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "amanita");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->text(), "Will Show only Species of Amanita");
+    EXPECT_EQ(program.match.GenusFilter, "Amanita");
+}
+
+// Saves a picture of the gilled form when FENDREL_SCREENSHOT names a file.
+TEST_F(QtForm, Screenshot) {
+    const QByteArray path = qgetenv("FENDREL_SCREENSHOT");
+    if (path.isEmpty()) GTEST_SKIP() << "FENDREL_SCREENSHOT not set";
+    fw.MakeANewMatch();
+    state.RequiredArmed = kTrue;
+    fw.Form().SetText({"size", 1}, "8");
+    fw.ArmLinkOr();
+    fw.Form().SetValue(check(13), 1);
+    fw.Form().SetValue(check(23), 1);
+    fw.Form().SetValue(check(36), 1);
+    fw.ArmNever();
+    fw.Form().SetValue(check(2), 1);
+    fw.Form().SetValue(check(62), 1);
+    const int tab = qEnvironmentVariableIntValue("FENDREL_TAB");
+    widget<QTabWidget>("SSTab1")->setCurrentIndex(tab);
+    window().show();
+    QApplication::processEvents();
+    EXPECT_TRUE(window().grab().toImage().save(QString::fromLocal8Bit(path)));
+}
+
+}  // namespace
+}  // namespace entryforms::testing

@@ -1,0 +1,324 @@
+// The main window on a small data folder, offscreen: start-up, the chooser,
+// the results list, the panes and the glossary.
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "mainwindow/ChooseDialog.h"
+#include "mainwindow/InstructionsWindow.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/SimpleComboBox.h"
+#include "platform/Files.h"
+#include "platform/Prompter.h"
+#include "tests/mainwindow/MainWindowFixture.h"
+
+using namespace mainwindow;
+
+namespace {
+
+struct Harness {
+    mainwindowtest::DataFolder data;
+    matching::Program program;
+    platform::ScriptedPrompter prompter;
+    std::unique_ptr<MainWindow> main;
+    int chooserPick = -1;   // StartupKindOrder button to click; -1: Esc
+    bool tickDefault = false;
+
+    void Start(int start = 0, bool chooser = true) {
+        data.dir.WriteLines("user.txt", mainwindowtest::UserLines(start));
+        main = std::make_unique<MainWindow>(program, prompter);
+        main->runChooser = [this](ChooseDialog& d) {
+            d.show();
+            if (chooserPick < 0) {
+                QTest::keyClick(&d, Qt::Key_Escape);
+                return;
+            }
+            if (tickDefault) d.chkChoicesDefault()->setChecked(true);
+            QTest::mouseClick(d.Kind(chooserPick), Qt::LeftButton);
+        };
+        StartOptions o;
+        o.dataFolder = data.path();
+        o.showSplash = false;
+        o.showChooser = chooser;
+        platform::ScreenInfo screen;
+        screen.workAreaPx = {0, 0, 1280, 984};
+        o.screen = screen;
+        main->FormLoad(o);
+    }
+    int Checked() const {
+        int n = 0;
+        for (const char* name : {"mnuChooseGilled", "mnuChooseBoletes", "mnuChoosePolypores", "mnuChooseToothed",
+                                 "mnuChooseVeined", "mnuChooseMorels", "mnuChooseCups", "mnuChooseBirdsNests",
+                                 "mnuChooseCorals", "mnuChooseClubs", "mnuChooseJelly", "mnuChooseCrusts",
+                                 "mnuChoosePuffballs", "mnuChooseTruffles", "mnuChooseOther"})
+            n += main->Action(name)->isChecked() ? 1 : 0;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST(MainWindowStart, ChooserButtonSixOpensThePuffballs) {
+    Harness h;
+    h.chooserPick = 6;
+    h.Start(0);
+    EXPECT_EQ(h.program.main.CurrentCategory, store::kPuffballs);
+    EXPECT_EQ(h.main->windowTitle().toStdString(),
+              "Fendrel (Sorvanta) - PUFFBALLS, EARTHBALLS AND EARTHSTARS - All Species");
+    EXPECT_EQ(h.Checked(), 1);
+    EXPECT_TRUE(h.main->Action("mnuChoosePuffballs")->isChecked());
+    EXPECT_EQ(h.main->comboBox1()->ListCount(), 2);
+    EXPECT_EQ(h.main->comboBox1()->List(0).toStdString(), "Agenus pufalpha");
+    // The start category in user.txt is unchanged without the tick.
+    EXPECT_EQ(platform::ReadLines(h.data.dir / "user.txt")->at(0), " 0 ");
+    // Start-up read the context help and removed the browse markers.
+    EXPECT_EQ(h.program.main.ContextHelpLines[3], "Topic 3 \\ Help 3.");
+    EXPECT_FALSE(platform::FileExists(h.data.dir / "browse/gilled.htm"));
+    EXPECT_FALSE(platform::FileExists(h.data.dir / "browse/bol.htm"));
+    EXPECT_EQ(h.main->property("SORVANTA_APPLICATION").toInt(), 1);
+    EXPECT_TRUE(h.prompter.messages.empty());
+}
+
+TEST(MainWindowStart, DefaultTickStoresTheStartCategory) {
+    Harness h;
+    h.chooserPick = 4;
+    h.tickDefault = true;
+    h.Start(0);
+    EXPECT_EQ(h.program.main.CurrentCategory, store::kCups);
+    EXPECT_EQ(h.program.settings.StartCategory, 4);
+    EXPECT_EQ(platform::ReadLines(h.data.dir / "user.txt")->at(0), " 4 ");
+}
+
+TEST(MainWindowStart, EscKeepsTheStartCategory) {
+    Harness h;
+    h.chooserPick = -1;
+    h.Start(12);
+    EXPECT_EQ(h.program.main.CurrentCategory, store::kBirdsNests);
+    EXPECT_EQ(h.Checked(), 1);
+}
+
+TEST(MainWindowStart, StartCategoryOutOfRangeOpensAValidCategory) {
+    Harness h;
+    h.chooserPick = -1;
+    h.Start(40);
+    EXPECT_EQ(h.program.main.CurrentCategory, store::kGilled);
+    EXPECT_EQ(h.main->comboBox1()->ListCount(), 4);
+}
+
+TEST(MainWindowStart, MissingFilesNeverEndTheProgram) {
+    Harness h;
+    platform::RemoveFile(h.data.dir / "context_sensitive.txt");
+    platform::RemoveFile(h.data.dir / "userorig.txt");
+    h.data.dir.WriteLines("user.txt", {"broken"});
+    h.main = std::make_unique<MainWindow>(h.program, h.prompter);
+    StartOptions o;
+    o.dataFolder = h.data.path();
+    o.showSplash = false;
+    o.showChooser = false;
+    h.main->FormLoad(o);
+    ASSERT_EQ(h.prompter.messages.size(), 1u);  // said once
+    EXPECT_NE(h.prompter.messages[0].text.find("standard settings"), std::string::npos);
+    EXPECT_EQ(h.program.main.CurrentCategory, store::kGilled);  // the built-in start category
+    EXPECT_EQ(h.program.main.ContextHelpLines[0], "");
+}
+
+TEST(MainWindowList, PickShowsColouredDescriptionInPanes) {
+    Harness h;
+    h.chooserPick = 14;
+    h.Start(0);
+    auto* list = h.main->comboBox1();
+    ASSERT_EQ(list->ListCount(), 4);
+    list->SetListIndex(1);
+    EXPECT_EQ(h.program.main.CurrentSpecies, 1);
+    EXPECT_EQ(h.program.main.CurrentSpeciesName, "Amanita muscaria");
+    EXPECT_EQ(h.program.main.OpenDescriptionWindows, 1);
+    QString text = h.main->Text1(0)->toPlainText();
+    EXPECT_TRUE(text.startsWith("LATIN NAME(S)  Amanita muscaria (L.) Fr.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\tMargin inrolled."));
+    EXPECT_TRUE(h.main->Text1(0)->isVisible());
+    // The heading is red, the name blue.
+    QTextCursor c(h.main->Text1(0)->document());
+    c.setPosition(1);
+    EXPECT_EQ(c.charFormat().foreground().color(), QColor(255, 0, 0));
+    c.setPosition(16);
+    EXPECT_EQ(c.charFormat().foreground().color(), QColor(0, 0, 255));
+    EXPECT_FALSE(h.main->Frame1()->isVisible());
+
+    // Three panes, newest on top; a fourth pick drops the oldest text.
+    list->SetListIndex(2);
+    list->SetListIndex(3);
+    EXPECT_EQ(h.program.main.OpenDescriptionWindows, 3);
+    EXPECT_LT(h.main->Text1(2)->y(), h.main->Text1(1)->y());
+    EXPECT_LT(h.main->Text1(1)->y(), h.main->Text1(0)->y());
+    list->SetListIndex(0);
+    EXPECT_TRUE(h.main->Text1(2)->toPlainText().contains("Agaricus campestris"));
+    EXPECT_TRUE(h.main->Text1(1)->toPlainText().contains("Russula emetica"));
+    EXPECT_TRUE(h.main->Text1(0)->toPlainText().contains("Coprinus comatus"));
+    // Closing the bottom pane moves the others down.
+    QTest::mouseClick(h.main->cmdClose(0), Qt::LeftButton);
+    EXPECT_EQ(h.program.main.OpenDescriptionWindows, 2);
+    EXPECT_TRUE(h.main->Text1(0)->toPlainText().contains("Russula emetica"));
+    EXPECT_TRUE(h.main->Text1(1)->toPlainText().contains("Agaricus campestris"));
+    EXPECT_FALSE(h.main->Text1(2)->isVisible());
+    // Lowering the limit to one keeps the newest text only.
+    h.program.settings.DescriptionWindowLimit = 1;
+    h.main->CloseExtraDescriptionWindows();
+    EXPECT_EQ(h.program.main.OpenDescriptionWindows, 1);
+    EXPECT_TRUE(h.main->Text1(0)->toPlainText().contains("Agaricus campestris"));
+    // A refill closes every pane and leaves no current species.
+    h.main->ListCommand(ListBySpecies);
+    EXPECT_EQ(h.program.main.OpenDescriptionWindows, 0);
+    EXPECT_EQ(h.program.main.CurrentSpecies, -1);
+    EXPECT_EQ(list->List(0).toStdString(), "campestris, Agaricus");
+    EXPECT_TRUE(h.main->Action("mnuListBySpecies")->isChecked());
+    EXPECT_FALSE(h.main->Action("mnuListCategory")->isChecked());
+}
+
+TEST(MainWindowList, GeneraAndMissingFamilyFile) {
+    Harness h;
+    h.chooserPick = 0;
+    h.Start(0);
+    h.main->ListCommand(ListGenera);
+    auto* list = h.main->comboBox1();
+    ASSERT_EQ(list->ListCount(), 2);
+    EXPECT_EQ(list->List(0).toStdString(), "Agenus SECT. Primae");
+    EXPECT_EQ(list->List(1).toStdString(), "Bgenus");
+    EXPECT_EQ(h.main->StatusText(), "2 genera listed.  Click with left mouse button on genus desired.");
+    list->SetListIndex(0);
+    EXPECT_EQ(h.main->Text1(0)->toPlainText().toStdString(), "Agenus SECT. Primae\nAgenus text.\n\tSecond paragraph.");
+    platform::RemoveFile(h.data.dir / "bol_Family.txt");
+    h.main->ListCommand(ListFamilies);
+    EXPECT_EQ(list->ListCount(), 0);
+    ASSERT_EQ(h.prompter.messages.size(), 1u);
+    EXPECT_NE(h.prompter.messages[0].text.find("bol_Family.txt"), std::string::npos);
+}
+
+TEST(MainWindowList, SimilarListKeepsItsReference) {
+    Harness h;
+    h.chooserPick = 14;
+    h.Start(0);
+    h.main->comboBox1()->SetListIndex(1);
+    h.main->ListCommand(ListSimilarSpecies);
+    auto* list = h.main->comboBox1();
+    ASSERT_EQ(list->ListCount(), 4);
+    EXPECT_EQ(h.program.main.CurrentSpecies, -1);
+    EXPECT_TRUE(list->List(0).contains("(100%)"));
+    QStringList before;
+    for (int i = 0; i < 4; ++i) before << list->List(i);
+    // A refill with no current species scores against the same reference.
+    h.main->ShowList();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(list->List(i), before[i]);
+}
+
+TEST(MainWindowList, DeleteInMatchedListRemovesTheRowsOwnSpecies) {
+    Harness h;
+    h.chooserPick = 14;
+    h.Start(0);
+    auto& m = h.program.match;
+    m.MatchFlags = {1, 1, 1, 1};
+    m.MatchPercent = {90, 80, 70, 60};
+    h.program.category.CommonFlags = {0, 1, 0, 1};
+    h.program.main.MatchCommonOnly = -1;  // rows: species 1 and 3 only
+    h.main->ListCommand(ListSelectedSpecies);
+    auto* list = h.main->comboBox1();
+    ASSERT_EQ(list->ListCount(), 2);
+    list->SetListIndex(1);  // species 3
+    QTest::keyClick(list->ListWidget(), Qt::Key_Delete);
+    EXPECT_EQ(m.MatchFlags, (std::vector<std::int16_t>{1, 1, 1, 0}));
+    EXPECT_EQ(h.program.main.MatchedSpecies, (std::vector<std::int16_t>{0, 1, 2}));
+    ASSERT_EQ(list->ListCount(), 1);
+    EXPECT_EQ(list->ListIndex(), 0);  // the new last row is picked
+    EXPECT_EQ(h.program.main.CurrentSpecies, 1);
+    QTest::keyClick(list->ListWidget(), Qt::Key_Delete);
+    EXPECT_EQ(list->ListCount(), 0);
+    EXPECT_EQ(list->ListIndex(), -1);
+    h.main->ShowList();
+    EXPECT_EQ(list->ListCount(), 0);  // removed species stay out
+}
+
+TEST(MainWindowList, GlossaryEscRestoresTheList) {
+    Harness h;
+    h.chooserPick = 14;
+    h.Start(0);
+    auto* list = h.main->comboBox1();
+    list->SetListIndex(2);
+    std::string status = h.main->StatusText();
+    h.main->mnuListGlossary_Click();
+    EXPECT_EQ(h.program.main.CurrentListMode, ListGlossary);
+    EXPECT_FALSE(list->isVisible());
+    auto* glossary = h.main->comboBox2();
+    ASSERT_EQ(glossary->ListCount(), 2);
+    EXPECT_EQ(glossary->List(0).toStdString(), "Annulus");
+    EXPECT_EQ(glossary->List(1).toStdString(), "Volva*");
+    glossary->SetListIndex(0);
+    EXPECT_EQ(h.main->Text1(0)->toPlainText().toStdString(), "Annulus\nA ring on the stem.\n\tSecond.\n\tThird.");
+    // A second Glossary command keeps the state to return to.
+    h.main->mnuListGlossary_Click();
+    QTest::keyClick(h.main.get(), Qt::Key_Escape);
+    EXPECT_EQ(h.program.main.GlossaryMode, 0);
+    EXPECT_EQ(h.program.main.CurrentListMode, ListCategory);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->ListIndex(), 2);
+    EXPECT_EQ(h.program.main.CurrentSpecies, 2);
+    EXPECT_TRUE(h.main->Text1(0)->toPlainText().contains("Coprinus comatus"));
+    EXPECT_TRUE(h.main->Action("mnuListCategory")->isChecked());
+    EXPECT_FALSE(h.main->Action("mnuListGlossary")->isChecked());
+    EXPECT_EQ(h.main->StatusText(), status);
+}
+
+TEST(MainWindowList, SaveSpeciesListWritesBareNames) {
+    Harness h;
+    h.chooserPick = 14;
+    h.Start(0);
+    h.program.match.MatchFlags = {1, 0, 1, 0};
+    h.program.match.MatchPercent = {90, 0, 75, 0};
+    h.main->ListCommand(ListSelectedSpecies);
+    h.prompter.fileNames.push_back(h.data.dir / "mine.qzc");
+    h.main->SaveSpeciesList(true);
+    EXPECT_EQ(h.data.dir.Read("mine.qzc"), "Agaricus campestris\r\nCoprinus comatus\r\n");
+    h.prompter.fileNames.push_back(std::nullopt);  // cancel writes nothing
+    h.main->SaveSpeciesList(false);
+}
+
+TEST(MainWindowMatch, UndoRestoresThePreviousMatch) {
+    Harness h;
+    h.chooserPick = 14;
+    h.Start(0);
+    auto& m = h.program.match;
+    m.UndoMatchFlags = {1, 1, 0, 0};
+    m.UndoMatchPercent = {50, 40, 0, 0};
+    m.MatchFlags = {0, 0, 1, 0};
+    m.MatchPercent = {0, 0, 100, 0};
+    m.UndoCriteria.PercentMatch = 50;
+    h.main->Action("mnuSorvantaUndoLastMatch")->setEnabled(true);
+    h.main->mnuSorvantaUndoLastMatch_Click();
+    auto* list = h.main->comboBox1();
+    ASSERT_EQ(list->ListCount(), 2);
+    EXPECT_EQ(list->List(0).toStdString(), "Agaricus campestris  50%");
+    EXPECT_EQ(h.main->lblPercentUsed()->text().toStdString(), "Matched at 50 %");
+    EXPECT_FALSE(h.main->Action("mnuSorvantaUndoLastMatch")->isEnabled());
+    EXPECT_TRUE(h.main->Action("mnuListSelectedSpecies")->isChecked());
+}
+
+TEST(MainWindowMatch, InstructionsWindowCheckAndAnyKey) {
+    Harness h;
+    h.chooserPick = 14;
+    h.Start(0);
+    h.main->mnuHelpShowInstructions_Click();
+    auto* w = h.main->Instructions();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->Text1()->toPlainText().startsWith("CHOOSE 1 TO 5 VERY DISTINCTIVE FEATURES"));
+    EXPECT_FALSE(w->Check1()->isChecked());
+    w->Check1()->setChecked(true);
+    EXPECT_EQ(platform::ReadLines(h.data.dir / "user.txt")->at(16), " 1 ");
+    QTest::keyClick(w->Text1(), Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(h.main->Instructions());
+}

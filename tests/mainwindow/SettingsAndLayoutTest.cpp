@@ -1,0 +1,405 @@
+// The plain parts of the main window: user.txt, start-up values, the layout
+// arithmetic, list rows and the colouring of descriptions.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "mainwindow/DescriptionFormat.h"
+#include "mainwindow/ListFiles.h"
+#include "mainwindow/ListRows.h"
+#include "mainwindow/MainLayout.h"
+#include "mainwindow/StartUp.h"
+#include "mainwindow/UserSettingsFile.h"
+#include "platform/Files.h"
+#include "tests/mainwindow/MainWindowFixture.h"
+#include "tests/support/TempDir.h"
+
+using namespace mainwindow;
+using mainwindowtest::UserLines;
+
+// ------------------------------------------------------------------ user.txt
+
+TEST(UserSettingsFile, RoundTripKeepsEveryFieldAndPrintForm) {
+    store::UserSettings s;
+    s.StartCategory = 4;
+    s.MeasurementUnits = 1;
+    s.DefaultListFont = 0;
+    s.DefaultDescriptionFont = 0;
+    s.ListFontName = "DejaVu Sans Mono";
+    s.ListFontSize = 9;
+    s.ListFontItalic = -1;
+    s.ListFontBold = 0;
+    s.DescriptionFontName = " Spaced Font ";
+    s.DescriptionFontSize = 14;
+    s.DescriptionFontItalic = 0;
+    s.DescriptionFontBold = -1;
+    s.HeadingColor = 0x00FF00;
+    s.SpeciesNameColor = 2147483647;
+    s.DescriptionWindowLimit = 2;
+    s.AllowMultipleIllustrations = -1;
+    s.ShowInstructions = 0;
+    s.ShowRequiredButton = 0;
+    s.ShowNeverButton = -1;
+    s.GoodCharactersOnly = -1;
+    s.CompareAllFeatures = -1;
+    s.CompareDifferences = 0;
+    s.IllustrationMode = 4;
+    s.IllustrationPosition = 3;
+    s.ShortDescriptions = -1;
+    s.ShowCommonOnly = -1;
+    s.ShowGlossaryHyperlinks = 1;
+    s.CommonListFile = "/srv/lists/mine.qzc";
+
+    auto lines = SerializeUserSettings(s);
+    ASSERT_EQ(lines.size(), 28u);
+    EXPECT_EQ(lines[0], " 4 ");
+    EXPECT_EQ(lines[6], "-1 ");
+    EXPECT_EQ(lines[10], " 0 ");
+    EXPECT_EQ(lines[8], " Spaced Font ");
+    EXPECT_EQ(lines[26], " 1 ");
+    auto back = ParseUserSettings(lines, "/data");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(SerializeUserSettings(*back), lines);
+    EXPECT_EQ(back->CommonListFile, "/srv/lists/mine.qzc");
+    EXPECT_EQ(back->ShowGlossaryHyperlinks, 1);  // 1 is "off" and stays 1
+}
+
+TEST(UserSettingsFile, DefaultFontFlagIgnoresTheFontLines) {
+    auto lines = UserLines();
+    lines[2] = "-1 ";
+    lines[4] = "Comic";
+    lines[5] = "";
+    lines[6] = "";
+    lines[7] = "junk";
+    auto s = ParseUserSettings(lines, "/data");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->ListFontName, "Times New Roman");
+    EXPECT_EQ(s->ListFontSize, 12);
+    auto out = SerializeUserSettings(*s);
+    EXPECT_EQ(out[4], "Times New Roman");
+    EXPECT_EQ(out[5], " 12 ");
+    EXPECT_EQ(out[6], " 0 ");
+}
+
+TEST(UserSettingsFile, RelativeCommonListLivesInTheDataFolder) {
+    testsupport::TempDir dir;
+    auto lines = UserLines();
+    auto s = ParseUserSettings(lines, dir.path());
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->CommonListFile, dir.path() + "/Everything.qzc");
+    lines[27] = "lists\\mine.qzc";
+    EXPECT_EQ(ParseUserSettings(lines, dir.path())->CommonListFile, dir.path() + "/lists/mine.qzc");
+    lines[27] = "";
+    EXPECT_EQ(ParseUserSettings(lines, dir.path())->CommonListFile, "");
+}
+
+TEST(UserSettingsFile, BadLinesAreNamed) {
+    struct Case {
+        int line;
+        std::string value;
+    } cases[] = {{1, "x"}, {2, ""}, {13, "12a"}, {15, "70000"}, {14, "99999999999"}, {27, "1.5"}};
+    for (const auto& c : cases) {
+        auto lines = UserLines();
+        lines[static_cast<std::size_t>(c.line - 1)] = c.value;
+        int bad = 0;
+        EXPECT_FALSE(ParseUserSettings(lines, "/d", &bad)) << c.line;
+        EXPECT_EQ(bad, c.line);
+    }
+    auto lines = UserLines();
+    lines[12] = "  16711935  ";  // blanks around a 32-bit number are fine
+    EXPECT_EQ(ParseUserSettings(lines, "/d")->HeadingColor, 16711935);
+    lines.resize(27);
+    int bad = 0;
+    EXPECT_FALSE(ParseUserSettings(lines, "/d", &bad));
+    EXPECT_EQ(bad, 28);
+}
+
+TEST(UserSettingsFile, FallsBackToOriginalThenBuiltIn) {
+    testsupport::TempDir dir;
+    auto orig = UserLines(6);
+    dir.WriteLines("userorig.txt", orig);
+    // Missing user.txt: the shipped settings, said once.
+    auto a = LoadUserSettingsFile(dir.path());
+    EXPECT_EQ(a.source, LoadedSettings::Source::OriginalFile);
+    EXPECT_EQ(a.settings.StartCategory, 6);
+    EXPECT_NE(a.message.find("user.txt"), std::string::npos);
+    // A short user.txt is damaged too.
+    dir.WriteLines("user.txt", {" 1 ", " 0 "});
+    EXPECT_EQ(LoadUserSettingsFile(dir.path()).source, LoadedSettings::Source::OriginalFile);
+    // Both damaged: built-in values.
+    dir.WriteLines("userorig.txt", {"nonsense"});
+    auto b = LoadUserSettingsFile(dir.path());
+    EXPECT_EQ(b.source, LoadedSettings::Source::BuiltIn);
+    EXPECT_EQ(b.settings.CommonListFile, dir.path() + "/Everything.qzc");
+    EXPECT_NE(b.message.find("userorig.txt"), std::string::npos);
+    // A good user.txt wins, silently.
+    dir.WriteLines("user.txt", UserLines(12));
+    auto c = LoadUserSettingsFile(dir.path());
+    EXPECT_EQ(c.source, LoadedSettings::Source::UserFile);
+    EXPECT_EQ(c.settings.StartCategory, 12);
+    EXPECT_TRUE(c.message.empty());
+}
+
+TEST(UserSettingsFile, SaveWritesExactBytesAndFailsCleanly) {
+    testsupport::TempDir dir;
+    store::UserSettings s;
+    s.CommonListFile = "/x/Everything.qzc";
+    ASSERT_TRUE(SaveUserSettingsFile(dir.path(), s));
+    std::string bytes = dir.Read("user.txt");
+    EXPECT_EQ(bytes.substr(0, 10), " 14 \r\n 0 \r");
+    EXPECT_EQ(bytes.substr(bytes.size() - 19), "/x/Everything.qzc\r\n");
+    EXPECT_EQ(platform::ReadLines(dir / "user.txt")->size(), 28u);
+    // An unwritable folder: false and the old file untouched.
+    if (geteuid() != 0) {
+        chmod(dir.path().c_str(), 0500);
+        s.StartCategory = 3;
+        std::string error;
+        EXPECT_FALSE(SaveUserSettingsFile(dir.path(), s, &error));
+        chmod(dir.path().c_str(), 0700);
+        EXPECT_EQ(dir.Read("user.txt"), bytes);
+    }
+}
+
+// ------------------------------------------------------------ start-up values
+
+TEST(StartUp, WindowPlacement) {
+    // 1280 x 984 work area at 15 twips per pixel: nine tenths, centred.
+    std::array<std::int32_t, 4> area{0, 0, 1280 * 15, 984 * 15};
+    EXPECT_EQ(MainWindowPlacement(area, 1, 15), (TwipRect{960, 738, 17280, 13284}));
+    // 120 dots per inch: the whole work area.
+    std::array<std::int32_t, 4> area12{0, 0, 1280 * 12, 984 * 12};
+    EXPECT_EQ(MainWindowPlacement(area12, 1, 12), (TwipRect{0, 0, 15360, 11808}));
+    // A small screen: the whole work area too.
+    EXPECT_EQ(MainWindowPlacement(area, 0, 15), (TwipRect{0, 0, 19200, 14760}));
+}
+
+TEST(StartUp, StartCategoryMapping) {
+    struct Case {
+        int start;
+        store::CategoryIndex opens;
+    } cases[] = {{0, store::kBoletes}, {4, store::kCups},      {5, store::kMorels}, {6, store::kPuffballs},
+                 {12, store::kBirdsNests}, {13, store::kOther}, {14, store::kGilled}, {15, store::kGilled},
+                 {-1, store::kGilled}};
+    for (const auto& c : cases) EXPECT_EQ(StartCategoryIndex(c.start), c.opens) << c.start;
+}
+
+TEST(StartUp, ContextHelpLines) {
+    mainwindowtest::DataFolder data;
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ReadContextHelp(data.path(), lines));
+    ASSERT_EQ(lines.size(), 2825u);
+    EXPECT_EQ(lines[9], "Topic 9 \\ Help 9.");
+    EXPECT_EQ(lines[10], "");
+    std::vector<std::string> many(3000, "a \\ b");
+    data.dir.WriteLines("context_sensitive.txt", many);
+    ASSERT_TRUE(ReadContextHelp(data.path(), lines));
+    EXPECT_EQ(lines.size(), 2825u);
+    testsupport::TempDir empty;
+    EXPECT_FALSE(ReadContextHelp(empty.path(), lines));
+    EXPECT_EQ(lines.size(), 2825u);
+    EXPECT_EQ(lines[0], "");
+}
+
+TEST(StartUp, Caption) {
+    store::UserSettings s;
+    EXPECT_EQ(MainCaption(store::kBoletes, s), "Fendrel (Sorvanta) - BOLETES - All Species");
+    s.ShowCommonOnly = -1;
+    s.CommonListFile = "/home/a/lists/mine.qzc";
+    EXPECT_EQ(MainCaption(store::kGilled, s), "Fendrel (Sorvanta) - GILLED MUSHROOMS - Common Species - mine.qzc");
+}
+
+// --------------------------------------------------------------------- layout
+
+TEST(MainLayout, ListsPanelAndPanes) {
+    MainLayoutInput in;
+    in.scaleWidth = 17100;
+    in.scaleHeight = 12000;
+    in.width = 17220;
+    in.height = 12700;
+    in.largeScreen = 1;
+    MainLayout L = PositionMainControls(in);
+    EXPECT_EQ(L.list, (TwipRect{120, 50, 5600, 11400}));
+    EXPECT_EQ(L.frame1, (TwipRect{5850, 0, 11150, 11650}));
+    EXPECT_EQ(L.text1Left, 5800);
+    EXPECT_EQ(L.text1Width, 17100 - 5800);
+    EXPECT_EQ(L.picture1.left, 450);
+    // The welcome buttons read the anchor before it moves.
+    EXPECT_EQ(L.command1[0].left, 5850 + 2130 + 3360 + 280);
+    in.picture1 = L.picture1;
+    EXPECT_EQ(PositionMainControls(in).command1[0].left, 5850 + 450 + 3360 + 280);
+    EXPECT_EQ(L.reduceButton.left, 17220 - 3800);
+    EXPECT_EQ(L.percentLabel.top, 12000 - 350);
+}
+
+TEST(MainLayout, DivisorsAndNarrowWindows) {
+    EXPECT_EQ(ListWidth(11800, 0, 15), 4620);
+    EXPECT_EQ(ListWidth(11800, 0, 12), 23600 / 4 - 100);
+    EXPECT_EQ(ListWidth(11800, 1, 12), 23600 / 5 - 100);
+    EXPECT_EQ(ListWidth(200, 1, 15), 200);  // not positive: the whole width
+    MainLayoutInput in;
+    in.scaleWidth = 200;
+    in.scaleHeight = 300;
+    in.width = 5000;
+    in.twipsPerPixel = 12;
+    in.largeScreen = 0;
+    MainLayout L = PositionMainControls(in);
+    EXPECT_EQ(L.list.height, 300);
+    EXPECT_EQ(L.text1Left, 200);
+    EXPECT_EQ(L.reduceButton.left, 0);
+    EXPECT_EQ(L.reduceButton.top, 0);
+    ASSERT_TRUE(L.label12.fontSize);
+    EXPECT_EQ(*L.label12.fontSize, 8.0);
+    EXPECT_EQ(L.picture1.width, 2688);
+    EXPECT_EQ(StatusLineRect(120, 9000, 5000).width, 8000);
+    EXPECT_EQ(StatusLineRect(120, 9000, 17000), (TwipRect{120, 8650, 17000 - 5250 - 120, 200}));
+    EXPECT_EQ(ProgressBarRect(5800, 900, 900), (TwipRect{6300, 0, 1, 45}));
+    EXPECT_EQ(ProgressBarRect(5800, 11000, 12000), (TwipRect{6300, 11050, 10000, 45}));
+}
+
+// ------------------------------------------------------------------ list rows
+
+TEST(ListRows, NameKindsAndCuts) {
+    ListSources src;
+    src.LatinNames = {"Agaricus campestris*", "Amanita muscaria"};
+    src.CommonIndexes = {1};
+    src.AlternateNames = {{"0", "arvensis, Agaricus* = Agaricus campestris"}, {"1", "plain name"}};
+    src.CommonAlternateNames = {};
+    auto rows = NameListRows(ListAlternate, src, false);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (ListRow{"arvensis, Agaricus*", 0}));
+    EXPECT_EQ(rows[1].text, "plain name");
+    EXPECT_EQ(NameListRows(ListCategory, src, true), (std::vector<ListRow>{{"Amanita muscaria", 1}}));
+    EXPECT_TRUE(NameListRows(ListAlternate, src, true).empty());
+
+    EXPECT_EQ(TaxonRow("Agenus SECT. Primae", true), "Agenus SECT. Primae");
+    EXPECT_EQ(TaxonRow("Agenus SUBG. X", true), "Agenus SUBG. X");
+    EXPECT_EQ(TaxonRow("Agenus sect. x", true), "Agenus");
+    EXPECT_EQ(TaxonRow("Testaceae SEC", false), "Testaceae");
+    EXPECT_EQ(TaxonStatusText("2  ", true, 15, 1), "2   genera listed.  Click with left mouse button on genus desired.");
+    EXPECT_EQ(TaxonStatusText("1", false, 12, 0), "1 families listed.");
+
+    EXPECT_EQ(SavedRowText("Amanita muscaria*  85%"), "Amanita muscaria");
+    EXPECT_EQ(SavedRowText("Amanita muscaria (71%)"), "Amanita muscaria");
+    EXPECT_EQ(SavedRowText("Agenus SECT. Primae"), "Agenus SECT. Primae");
+    EXPECT_EQ(GlossaryRowText("Volva #A. Person"), "Volva*");
+    EXPECT_EQ(GlossaryHeading("Volva  #A. Person"), "Volva ");
+    EXPECT_EQ(GlossaryRowText("Annulus"), "Annulus");
+}
+
+TEST(ListRows, MatchedListNegatedAndCommonOnly) {
+    ListSources src;
+    src.LatinNames = {"A a", "B b*", "C c", "D d"};
+    store::CategoryState cat;
+    cat.SpeciesCount = 4;
+    cat.CommonFlags = {0, 1, 0, 1};
+    matching::MatchState m;
+    m.MatchFlags = {1, 0, 1, 1};
+    m.MatchPercent = {90, 10, 80, 70};
+    std::vector<std::int16_t> matched;
+    auto rows = MatchedListRows(src, cat, m, false, matched);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], (ListRow{"A a  90%", 0}));
+    EXPECT_EQ(matched, (std::vector<std::int16_t>{0, 2, 3}));
+    m.SearchNegated = -1;
+    rows = MatchedListRows(src, cat, m, false, matched);
+    EXPECT_EQ(rows, (std::vector<ListRow>{{"B b*  10%", 1}}));
+    m.SearchNegated = 0;
+    rows = MatchedListRows(src, cat, m, true, matched);
+    EXPECT_EQ(rows, (std::vector<ListRow>{{"D d  70%", 3}}));
+    EXPECT_EQ(matched.size(), 3u);  // every listed species, rows or not
+}
+
+TEST(ListRows, SimilarityScores) {
+    store::CategoryState cat;
+    cat.SpeciesCount = 8;
+    cat.Measurements.Reset(8);
+    cat.Characters.Reset(8);
+    // Box 0 of the reference holds 5.
+    const float values[8] = {5, 4, 3, 6, 99, 0, 100, 5};
+    for (int s = 0; s < 8; ++s) cat.Measurements.Set(s, 0, values[s]);
+    auto pct = [&](int s, int j) { return SimilarityPercent(cat, s, j, 10, 0); };
+    EXPECT_EQ(pct(0, 1), 100);  // (5-4)/9 < 0.2
+    EXPECT_EQ(pct(0, 2), 0);    // 0.25
+    EXPECT_EQ(pct(0, 3), 100);  // larger always scores
+    EXPECT_EQ(pct(0, 4), 100);
+    EXPECT_EQ(pct(0, 5), 0);    // out of the count
+    EXPECT_EQ(pct(0, 6), 0);
+    cat.Measurements.Set(0, 0, 6);
+    EXPECT_EQ(pct(0, 1), 0);    // 6 vs 4 is exactly 0.2f
+    // 5 of 7 points: 71 %.
+    store::CategoryState c2;
+    c2.SpeciesCount = 2;
+    c2.Measurements.Reset(2);
+    c2.Characters.Reset(2);
+    for (int i = 0; i < 7; ++i) c2.Characters.Set(0, i, 1);
+    for (int i = 0; i < 5; ++i) c2.Characters.Set(1, i, 1);
+    EXPECT_EQ(SimilarityPercent(c2, 0, 1, 10, 498), 71);
+    EXPECT_EQ(SimilarityPercent(c2, 1, 0, 0, 0), 0);  // nothing to compare
+
+    ListSources src;
+    src.LatinNames = {"A a", "B b"};
+    c2.CommonFlags = {1, 0};
+    auto rows = SimilarListRows(src, c2, 0, 10, 498, false);
+    EXPECT_EQ(rows, (std::vector<ListRow>{{"A a (100%)", 0}, {"B b (71%)", 1}}));
+    // Common only keeps species 0 when it is common.
+    EXPECT_EQ(SimilarListRows(src, c2, 1, 10, 498, true), (std::vector<ListRow>{{"A a (100%)", 0}}));
+}
+
+TEST(ListRows, StatusHints) {
+    StatusHintInput in;
+    in.kind = ListCategory;
+    in.rowCount = 1;
+    in.commonListFile = "/d/Everything.qzc";
+    EXPECT_EQ(ListStatusText(in),
+              "1 taxon. Click for description. Double click for illustrations. Press INS/F2 to add to Common List - "
+              "Everything.qzc");
+    in.rowCount = 0;
+    in.commonOnly = true;
+    in.kind = ListSelectedSpecies;
+    in.illustrationMode = 4;
+    EXPECT_EQ(ListStatusText(in), "0 common taxa. Click for description and illustrations. Press DEL/F1 to remove from Matched List.");
+    in.kind = ListAllGallery;
+    in.commonOnly = false;
+    in.rowCount = 5;
+    in.gilledPhotoCount = 3;
+    in.nongilledPhotoCount = 4;
+    in.illustrationMode = 3;
+    EXPECT_EQ(ListStatusText(in),
+              "7 images of 5 illustrated taxa. (ALL CATEGORIES) Click for description. Use menu for illustrations. "
+              "Press INS/F2 to add to Common List - Everything.qzc");
+    in.largeScreen = 0;
+    EXPECT_EQ(ListStatusText(in).substr(0, 17), "(ALL CATEGORIES) ");
+}
+
+// -------------------------------------------------------------- formatting
+
+TEST(DescriptionFormat, HeadingsAndNameWords) {
+    std::string t = NormaliseLineBreaks("LATIN NAME(S)  Amanita muscaria\r\nCAP  red. CAPS no. cap no.\r\nOUTER SURFACE  x\r\nLATIN NAME(S) again");
+    auto spans = DescriptionSpans(t, "Amanita muscaria*");
+    auto has = [&](int start, int len, ColourSpan::Kind k) {
+        return std::find(spans.begin(), spans.end(), ColourSpan{start, len, k}) != spans.end();
+    };
+    EXPECT_TRUE(has(0, 13, ColourSpan::Heading));
+    int second = static_cast<int>(t.rfind("LATIN NAME(S)"));
+    EXPECT_FALSE(has(second, 13, ColourSpan::Heading));  // a heading at the start is coloured once
+    int cap = static_cast<int>(t.find("CAP  red"));
+    EXPECT_TRUE(has(cap, 3, ColourSpan::Heading));
+    EXPECT_FALSE(has(static_cast<int>(t.find("CAPS")), 3, ColourSpan::Heading));
+    int outer = static_cast<int>(t.find("OUTER SURFACE"));
+    EXPECT_TRUE(has(outer, 13, ColourSpan::Heading));
+    EXPECT_TRUE(has(outer + 6, 7, ColourSpan::Heading));  // SURFACE again
+    EXPECT_TRUE(has(15, 7, ColourSpan::Name));
+    EXPECT_TRUE(has(23, 8, ColourSpan::Name));
+    // A missing word restarts the next search at the start.
+    auto s2 = DescriptionSpans("abc Genus x epithet", "Genus var. epithet");
+    EXPECT_EQ(std::count_if(s2.begin(), s2.end(), [](auto& s) { return s.kind == ColourSpan::Name; }), 2);
+    // Nine words: every word is looked for.
+    auto s3 = DescriptionSpans("a b c d e f g h i", "a b c d e f g h i");
+    EXPECT_EQ(s3.size(), 9u);
+    EXPECT_TRUE(DescriptionSpans("", "A b").empty());
+}
+
+TEST(DescriptionFormat, FirstLine) {
+    EXPECT_EQ(FirstLineSpan("Agenus SECT. x\nText", false), (ColourSpan{0, 6, ColourSpan::Name}));
+    EXPECT_EQ(FirstLineSpan("Agenus\nText more", false).length, 6);
+    EXPECT_EQ(FirstLineSpan("Cap cuticle\nThe skin", true).length, 11);
+}

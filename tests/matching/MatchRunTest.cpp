@@ -1,0 +1,465 @@
+// The match run: exclusion at 100 %, scoring below, lowering, marks, sizes,
+// undo copies and the faults the run guards against.
+#include "tests/matching/MatchFixture.h"
+
+using namespace matchtest;
+
+namespace {
+
+using Ints = std::vector<int>;
+
+TEST_F(MatchFixture, OneTickAt100ListsExactlyTheSpeciesHavingIt) {
+    Species(5);
+    Has(0, {5});
+    Has(2, {5, 6});
+    Has(3, {6});
+    Tick({5});
+    Run();
+    EXPECT_EQ(Listed(), (Ints{0, 2}));
+    EXPECT_EQ(PercentOf(0), 100);
+    EXPECT_EQ(PercentOf(2), 100);
+    EXPECT_EQ(Label(), "Matched at 100 %");
+    EXPECT_TRUE(services.controlVisible[kCmdReducePercentBy10]);
+    EXPECT_EQ(program.match.CriteriaCount, 1);
+    EXPECT_EQ(program.match.LastMatchCount, 2);
+    EXPECT_EQ(program.match.LastMatchCriteria.PercentMatch, 100);
+    EXPECT_EQ(program.main.CurrentListMode, 4);
+    EXPECT_TRUE(services.menuChecked[kMnuListSelectedSpecies]);
+    EXPECT_TRUE(services.menuEnabled[kMnuBestCharacters]);
+    EXPECT_FALSE(form.Visible(Named("shape2")));
+}
+
+TEST_F(MatchFixture, NothingAt100DropsTo90AndSaysSo) {
+    Species(3);
+    Tick({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    Has(1, {0, 1, 2, 3, 4, 5, 6, 7, 8});  // 9 of 10
+    Has(2, {0});
+    Run();
+    EXPECT_EQ(Listed(), (Ints{1}));
+    EXPECT_EQ(PercentOf(1), 90);
+    EXPECT_EQ(PercentOf(2), 10);
+    EXPECT_EQ(form.Text(Named("PercentMatch")), "90");
+    EXPECT_EQ(Label(), "Matched at 90 %");
+}
+
+TEST_F(MatchFixture, LoweringFrom95StopsAt5) {
+    Species(2);
+    std::vector<int> many;
+    for (int i = 0; i < 30; ++i) form.SetValue(check(i), 1);
+    Has(0, {0});  // 100 / 30 = 3 %
+    Percent("95");
+    Run();
+    EXPECT_EQ(Label(), "Matched at 5 %");
+    EXPECT_EQ(form.Text(Named("PercentMatch")), "5");
+    EXPECT_TRUE(Listed().empty());
+    EXPECT_EQ(PercentOf(0), 3);
+}
+
+TEST_F(MatchFixture, TwoTicksOneFittingPairOneSatisfiedScores66) {
+    Species(2);
+    Tick({10, 11});
+    Has(0, {10});
+    Sizes(0, 0, 1.0f, 5.0f);
+    Sizes(1, 0, 4.0f, 9.0f);
+    Box(0, "2");
+    Box(1, "4");
+    Percent("50");
+    Run();
+    EXPECT_EQ(PercentOf(0), 66);  // (1 + 1) x 100 div (2 + 1)
+    EXPECT_EQ(PercentOf(1), 0);   // neither character nor pair
+    EXPECT_EQ(Listed(), (Ints{0}));
+    EXPECT_EQ(program.match.CriteriaCount, 3);
+}
+
+TEST_F(MatchFixture, OrPairPassesAt100AndScoresBothPoints) {
+    Species(3);
+    Tick({3, 4});
+    auto& w = program.match.WorkingCriteria;
+    w.AnyOr = store::kTrue;
+    w.OrPartner[3] = 4;
+    w.OrPartner[4] = 3;
+    Has(0, {4});
+    Has(1, {3, 4});
+    Run();
+    EXPECT_EQ(Listed(), (Ints{0, 1}));
+
+    Percent("50");
+    Has(2, {9});
+    Tick({9});
+    Run();
+    EXPECT_EQ(PercentOf(0), 66);  // 3 and 4 by the OR rule, 9 missing: 2 of 3
+    EXPECT_EQ(PercentOf(2), 33);
+}
+
+TEST_F(MatchFixture, OrAndNeverTogether) {
+    // 3 is OR-linked with 4 and marked never: at 100 % the OR rule decides,
+    // in scoring the never rule.
+    Species(2);
+    Tick({3, 4});
+    auto& w = program.match.WorkingCriteria;
+    w.AnyOr = store::kTrue;
+    w.OrPartner[3] = 4;
+    w.OrPartner[4] = 3;
+    w.AnyNever = store::kTrue;
+    w.Never[3] = 1;
+    Has(0, {3});
+    Run();
+    EXPECT_EQ(Listed(), (Ints{0}));  // has 3: OR passes for both characters
+    Percent("40");
+    Run();
+    EXPECT_EQ(PercentOf(0), 50);  // 3 is never and present: no point; 4 by OR: a point
+    EXPECT_EQ(PercentOf(1), 50);  // lacks 3: a point; 4 by OR fails
+}
+
+TEST_F(MatchFixture, NeverCharacterExcludesAt100) {
+    Species(3);
+    Tick({7});
+    auto& w = program.match.WorkingCriteria;
+    w.AnyNever = store::kTrue;
+    w.Never[7] = 1;
+    Has(1, {7});
+    Run();
+    EXPECT_EQ(Listed(), (Ints{0, 2}));
+}
+
+TEST_F(MatchFixture, AndPairScoresOnlyWithBoth) {
+    Species(2);
+    Tick({1, 2});
+    auto& w = program.match.WorkingCriteria;
+    w.AnyAnd = store::kTrue;
+    w.AndPartner[1] = 2;
+    w.AndPartner[2] = 1;
+    Has(0, {1});
+    Has(1, {1, 2});
+    Percent("0");
+    Run();
+    EXPECT_EQ(PercentOf(0), 0);
+    EXPECT_EQ(PercentOf(1), 100);
+}
+
+TEST_F(MatchFixture, LessThanMinimumIsCopiedAndKeepsSmallerSpecies) {
+    Species(3);
+    Sizes(0, 0, 2.0f, 4.0f);
+    Sizes(1, 0, 3.0f, 5.0f);
+    Sizes(2, 0, 1.0f, 4.9f);
+    Box(0, "<5");
+    Run();
+    EXPECT_EQ(form.Text(size(1)), "<5");
+    EXPECT_EQ(program.match.LastMatchCriteria.SizeMode[0], 1);
+    EXPECT_EQ(program.match.LastMatchCriteria.SizeValue[0], "5");
+    EXPECT_EQ(Listed(), (Ints{0, 2}));
+}
+
+TEST_F(MatchFixture, PlainPairMustLieWithinTheSpeciesRange) {
+    Species(3);
+    Sizes(0, 2, 2.5f, 2.55f);
+    Sizes(1, 2, 2.6f, 3.0f);
+    Sizes(2, 2, 1.0f, 2.54f);
+    Box(2, "2.5");
+    Box(3, "2,55");  // comma as decimal mark; compared as the same float as stored
+    Run();
+    EXPECT_EQ(Listed(), (Ints{0}));
+    EXPECT_EQ(program.match.LastMatchCriteria.SizeValue[3], "2.55");
+}
+
+TEST_F(MatchFixture, GreaterThanKeepsLargerSpecies) {
+    Species(2);
+    Sizes(0, 6, 8.0f, 10.0f);
+    Sizes(1, 6, 6.0f, 10.0f);
+    Box(6, ">7");
+    Run();
+    EXPECT_EQ(Listed(), (Ints{0}));
+}
+
+TEST(SizeTexts, NormaliseTable) {
+    struct Case {
+        std::string min, max, wantMin, wantMax;
+    } cases[] = {
+        {"", "", "0", "0"},        {"<5", "", "<5", "<5"},  {"", "3", "3", "3"},     {"2", "", "2", "2"},
+        {"0.0", "3", "0.0", "3"},  {"3", "0.0", "3", "0.0"}, {"1", "2", "1", "2"},   {"0", "0", "0", "0"},
+    };
+    for (const auto& c : cases) {
+        std::string a = c.min, b = c.max;
+        NormaliseSizeTexts(a, b);
+        EXPECT_EQ(a, c.wantMin) << c.min << "|" << c.max;
+        EXPECT_EQ(b, c.wantMax) << c.min << "|" << c.max;
+    }
+}
+
+TEST(SizeTexts, ReadingTable) {
+    struct Case {
+        std::string text;
+        int mode;
+        std::string value;
+    } cases[] = {
+        {"<5", 1, "5"}, {">0,5", 2, "0.5"}, {"<", 0, "0"},   {".", 0, "0"},   {"#", 0, "0"},
+        {"$", 0, "0"},  {"2.50", 0, "2.5"},  {"0.0", 0, "0"}, {"", 0, "0"},    {"12", 0, "12"},
+    };
+    for (const auto& c : cases) {
+        SizeReading r = ReadSizeText(c.text);
+        EXPECT_EQ(r.mode, c.mode) << c.text;
+        EXPECT_EQ(r.value, c.value) << c.text;
+    }
+}
+
+TEST(PercentText, WholeNumberHalvesToEven) {
+    EXPECT_EQ(ParsePercentText("    100"), 100);
+    EXPECT_EQ(ParsePercentText("95.5"), 96);
+    EXPECT_EQ(ParsePercentText("94.5"), 94);
+    EXPECT_EQ(ParsePercentText("."), std::nullopt);
+    EXPECT_EQ(ParsePercentText("#"), std::nullopt);
+    EXPECT_EQ(ParsePercentText(""), std::nullopt);
+}
+
+TEST_F(MatchFixture, PercentAbove100RunsAt100) {
+    Species(2);
+    Tick({1});
+    Has(0, {1});
+    Percent("150");
+    Run();
+    EXPECT_EQ(Label(), "Matched at 100 %");
+    EXPECT_EQ(Listed(), (Ints{0}));
+    EXPECT_EQ(form.Text(Named("PercentMatch")), "100");
+}
+
+TEST_F(MatchFixture, PercentThatIsNoNumberRunsAt100) {
+    Species(2);
+    Tick({1});
+    Has(1, {1});
+    Percent("#");
+    Run();
+    EXPECT_EQ(Label(), "Matched at 100 %");
+    EXPECT_EQ(Listed(), (Ints{1}));
+}
+
+TEST_F(MatchFixture, SizeThatIsNoNumberCountsAsEmpty) {
+    Species(2);
+    Tick({1});
+    Has(0, {1});
+    Has(1, {1});
+    Sizes(0, 0, 1.0f, 2.0f);
+    Box(0, ".");
+    Box(1, "<");
+    Run();
+    EXPECT_EQ(Listed(), (Ints{0, 1}));
+    EXPECT_EQ(program.match.LastMatchCriteria.SizeValue[0], "0");
+    EXPECT_EQ(program.match.CriteriaCount, 1);
+}
+
+TEST_F(MatchFixture, PairWithZeroTextBesideValueNeitherCrashesNorExceeds100) {
+    // "0.0" is not the text "0", so Show Matches copies nothing into it.
+    Species(2);
+    Sizes(0, 0, 1.0f, 5.0f);
+    Has(0, {2});
+    Tick({2});
+    Box(0, "3");
+    Box(1, "0.0");
+    Percent("50");
+    Run();
+    EXPECT_EQ(PercentOf(0), 100);  // the character and the pair of two criteria
+    EXPECT_EQ(program.match.CriteriaCount, 2);
+
+    // Only a maximum: no pair is tested, and with nothing ticked there is
+    // nothing to divide by.
+    form.SetValue(check(2), 0);
+    Box(0, "0.0");
+    Box(1, "3");
+    program.main.MatchedSpecies.clear();
+    Run();
+    EXPECT_TRUE(Listed().empty());
+}
+
+TEST_F(MatchFixture, FiltersOnlyBelow100StepsDownTo10WithZeroPercents) {
+    Species(3);
+    program.match.FamilyFilter = "bolet";
+    program.category.FamilyOfSpecies[1] = "Boletaceae";
+    Percent("80");
+    Run();
+    EXPECT_EQ(Listed(), (Ints{1}));
+    EXPECT_EQ(PercentOf(1), 0);
+    EXPECT_EQ(Label(), "Matched at 10 %");
+}
+
+TEST_F(MatchFixture, TypedZeroDoesNotLiftTheFilters) {
+    Species(4);
+    program.match.FamilyFilter = "nothing like it";
+    Tick({1});
+    Has(0, {1});
+    Percent("0");
+    Run();
+    EXPECT_TRUE(Listed().empty());
+}
+
+TEST_F(MatchFixture, CommonOnlyKeepsCommonCandidates) {
+    Species(3);
+    program.category.CommonFlags = {0, 1, 1};
+    program.settings.ShowCommonOnly = store::kTrue;
+    Tick({1});
+    Has(0, {1});
+    Has(1, {1});
+    Run();
+    EXPECT_EQ(Listed(), (Ints{1}));
+    EXPECT_FALSE(services.menuEnabled[kMnuMatchCommonOnly]);
+    EXPECT_TRUE(services.menuEnabled[kMnuMatchAllSpecies]);
+}
+
+TEST_F(MatchFixture, UndoCopyHoldsThePreviousMatchNotTheReset) {
+    Species(4);
+    Tick({1});
+    Has(0, {1});
+    Has(3, {1, 2});
+    Run();
+    ASSERT_EQ(Listed(), (Ints{0, 3}));
+    EXPECT_FALSE(services.menuEnabled[kMnuUndoLastMatch]);  // first run
+
+    program.main.RefiningMatch = 0;  // Make A New Match
+    Tick({2});
+    Run();
+    EXPECT_EQ(Listed(), (Ints{3}));
+    EXPECT_EQ(program.match.UndoMatchFlags, (std::vector<std::int16_t>{1, 0, 0, 1}));
+    EXPECT_TRUE(services.menuEnabled[kMnuUndoLastMatch]);
+    EXPECT_EQ(program.match.UndoCriteria.Checked[2], 0);
+    EXPECT_EQ(program.match.LastMatchCriteria.Checked[2], 1);
+}
+
+TEST_F(MatchFixture, EmptyShowMatchesKeepsTheLastMatchAndItsUndo) {
+    Species(3);
+    Tick({1});
+    Has(1, {1});
+    Run();
+    ASSERT_EQ(Listed(), (Ints{1}));
+    const MatchCriteria last = program.match.LastMatchCriteria;
+    const MatchCriteria undo = program.match.UndoCriteria;
+    services.ShowStatus("3 species listed");
+    form.SetValue(check(1), 0);
+    services.calls.clear();
+    Run();
+    EXPECT_EQ(program.match.LastMatchCriteria.Checked, last.Checked);
+    EXPECT_EQ(program.match.UndoCriteria.Checked, undo.Checked);
+    EXPECT_EQ(program.match.MatchFlags, (std::vector<std::int16_t>{0, 1, 0}));
+    EXPECT_EQ(services.status, "3 species listed");
+    EXPECT_TRUE(services.calls.empty());  // no list change
+}
+
+TEST_F(MatchFixture, RequiredNeverExcludesBeforeScoringAndRequiredOrKeepsPartner) {
+    Species(4);
+    Tick({1, 2, 3});
+    auto& w = program.match.WorkingCriteria;
+    w.AnyRequired = store::kTrue;
+    w.Required[1] = 1;
+    w.AnyNever = store::kTrue;
+    w.Never[1] = 1;
+    w.Required[2] = 1;
+    w.AnyOr = store::kTrue;
+    w.OrPartner[2] = 3;
+    w.OrPartner[3] = 2;
+    Has(0, {1, 2});  // has the never character: out
+    Has(1, {3});     // only the OR partner: stays
+    Has(2, {2, 3});
+    // species 3 has neither 2 nor 3: out
+    Percent("0");
+    Run();
+    EXPECT_EQ(Listed(), (Ints{1, 2}));
+    EXPECT_EQ(services.statuses.back(), "Matching");
+    EXPECT_NE(std::find(services.statuses.begin(), services.statuses.end(),
+                        "Checking for required, negative and linked"),
+              services.statuses.end());
+}
+
+TEST_F(MatchFixture, RequiredPairWithEmptyBoxesExcludesNobody) {
+    Species(2);
+    Sizes(0, 0, 2.0f, 4.0f);
+    Sizes(1, 0, 0.0f, 0.0f);
+    Tick({1});
+    Has(0, {1});
+    program.match.WorkingCriteria.AnyRequired = store::kTrue;
+    program.match.SizeRequired[0] = program.match.SizeRequired[1] = 1;
+    Percent("0");
+    Run();
+    EXPECT_EQ(Listed(), (Ints{0, 1}));
+}
+
+TEST_F(MatchFixture, RequiredPairWithLessThanKeepsSmallerOnly) {
+    Species(3);
+    Sizes(0, 0, 1.0f, 2.0f);
+    Sizes(1, 0, 1.0f, 3.5f);
+    Sizes(2, 0, 1.0f, 2.9f);
+    Tick({1});
+    program.match.WorkingCriteria.AnyRequired = store::kTrue;
+    program.match.SizeRequired[0] = program.match.SizeRequired[1] = 1;
+    Box(0, "<3");
+    Percent("0");
+    Run();
+    EXPECT_EQ(Listed(), (Ints{0, 2}));
+}
+
+TEST_F(MatchFixture, ReduceLowersUntilMoreSpeciesMatch) {
+    Species(4);
+    Tick({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    Has(0, {0, 1, 2, 3, 4, 5, 6, 7});  // 80
+    Has(1, {0, 1, 2, 3, 4, 5, 6});     // 70
+    Has(2, {0, 1, 2, 3, 4});           // 50
+    Percent("70");
+    Run();
+    ASSERT_EQ(Listed(), (Ints{0, 1}));
+    ASSERT_EQ(program.match.LastMatchCount, 2);
+
+    // The form was unloaded after the match: it comes back with its design
+    // percent, and the rerun starts 10 below it.
+    form.Clear();
+    Percent("    100");
+    int reruns = 0;
+    program.main.RefiningMatch = 1;
+    ReducePercentAndRematch(program, form, services, [&] {
+        ++reruns;
+        EXPECT_EQ(program.match.ReduceRematch, store::kTrue);
+        Run();
+    });
+    EXPECT_EQ(reruns, 1);
+    EXPECT_EQ(program.match.ReduceRematch, store::kFalse);
+    EXPECT_EQ(form.Value(check(9)), 1);
+    EXPECT_EQ(Label(), "Matched at 50 %");
+    EXPECT_EQ(Listed(), (Ints{0, 1, 2}));
+}
+
+TEST_F(MatchFixture, ReduceDoesNothingBelow11) {
+    Species(2);
+    Percent("10");
+    int reruns = 0;
+    ReducePercentAndRematch(program, form, services, [&] { ++reruns; });
+    EXPECT_EQ(reruns, 0);
+}
+
+TEST_F(MatchFixture, NoSpeciesChangesNothing) {
+    Species(0);
+    Tick({1});
+    Run();
+    EXPECT_TRUE(services.calls.empty());
+    EXPECT_EQ(program.match.MatchMade, store::kFalse);
+}
+
+TEST_F(MatchFixture, SecondRunEnablesUndo) {
+    Species(2);
+    Tick({1});
+    Run();
+    EXPECT_EQ(services.menuEnabled.count(kMnuUndoLastMatch) ? services.menuEnabled[kMnuUndoLastMatch] : false,
+              false);
+    Run();
+    EXPECT_TRUE(services.menuEnabled[kMnuUndoLastMatch]);
+    EXPECT_EQ(program.match.MatchMade, store::kTrue);
+}
+
+TEST_F(MatchFixture, ProgressBarPlacement) {
+    Species(2);
+    Tick({1});
+    program.main.ScreenScale = 0.8f;
+    program.main.LargeScreen = 0;
+    Run();
+    EXPECT_EQ(form.Top(Named("shape2")), 6725);
+    EXPECT_EQ(form.Left(Named("shape3")), 225);
+    program.main.ScreenScale = 1.0f;
+    Run();
+    EXPECT_EQ(form.Top(Named("shape3")), 8200);
+}
+
+}  // namespace

@@ -1,0 +1,242 @@
+// The three match report windows, offscreen: lines, font, placement,
+// fitting, Escape, clicks handed back, and the Compare window's unload.
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "matching/Reports.h"
+#include "platform/gui/QtText.h"
+#include "store/TextHelpers.h"
+#include "tests/support/MatchingFakes.h"
+#include "views/ReportWindows.h"
+
+using namespace views;
+
+namespace {
+
+// A 1280 x 1000 pixel work area below a 24-pixel bar, at 15 twips per pixel.
+platform::ScreenValues TestScreen() {
+    platform::ScreenInfo info;
+    info.workAreaPx = {0, 24, 1280, 1024};
+    return platform::GetScreenMetrics(info);
+}
+
+std::vector<std::string> ListTexts(QListWidget* list) {
+    std::vector<std::string> out;
+    for (int i = 0; i < list->count(); ++i) out.push_back(platform::FromQString(list->item(i)->text()));
+    return out;
+}
+
+// Pixels of a size in pixels less a margin in twips, at 15 twips per pixel.
+int Less(int pixels, int marginTwips) { return static_cast<int>(std::lround((pixels * 15.0 - marginTwips) / 15.0)); }
+
+void ProcessDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+TEST(ReportWindowPlace, CentredOrAtTheLeftEdge) {
+    struct Case {
+        std::array<std::int32_t, 4> area;
+        int width;
+        double left, top, height;
+    } cases[] = {
+        {{0, 0, 19500, 15000}, 9500, 5000, 1500, 12000},
+        {{0, 0, 9500, 15000}, 9500, 0, 1500, 12000},
+        {{0, 0, 9000, 10000}, 9500, 0, 1000, 8000},
+        {{300, 360, 19501, 15360}, 8300, 5450, 1500, 12000},  // from the screen's edge
+    };
+    for (const auto& c : cases) {
+        TwipsRect r = ReportWindowPlace(c.width, c.area);
+        EXPECT_EQ(r.left, c.left);
+        EXPECT_EQ(r.top, c.top);
+        EXPECT_EQ(r.height, c.height);
+        EXPECT_EQ(r.width, c.width);
+    }
+    EXPECT_EQ(LessMargin(1900, 1900), 0);
+    EXPECT_EQ(LessMargin(2000, 1900), 100);
+}
+
+TEST(BestCharWindow, OpensWithTheLinesAndHandsClicksBack) {
+    ReportWindows windows(nullptr, TestScreen);
+    std::vector<int> applied;
+    int byPercent = 0, byCharacter = 0;
+    windows.ApplyBestCharacter = [&](int row) { applied.push_back(row); };
+    windows.SortByPercent = [&] { ++byPercent; };
+    windows.SortByCharacter = [&] { ++byCharacter; };
+    const std::vector<std::string> lines{
+        store::PadRight("CAP", 17) + store::PadRight("SHAPE", 23) + store::PadRight("Convex", 31) + "<1",
+        store::PadRight("HABITAT    ", 17) + store::PadRight("", 23) + store::PadRight("On wood", 31) + "25",
+    };
+    windows.ShowBestCharacters(lines, matching::kBestCharactersFootnote, true);
+    BestCharWindow* w = windows.BestChar();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(windows.WindowLoaded("BestChar"));
+    EXPECT_EQ(w->windowTitle(), "Best Characters");
+    EXPECT_EQ(ListTexts(w->List1), lines);
+    EXPECT_TRUE(QFontInfo(w->List1->font()).fixedPitch());
+    EXPECT_EQ(w->lblBestCharactersTitle->text().indexOf("FRAME"), 17);
+    EXPECT_EQ(w->lblBestCharactersTitle->text().indexOf("CHARACTER"), 40);
+    EXPECT_EQ(w->lblBestCharactersTitle->text().indexOf("%"), 71);
+    EXPECT_TRUE(w->lblBestcharactersFootnote->text().startsWith("Click on known positive characters"));
+    EXPECT_TRUE(w->cmdSortByCharacter->isEnabled());
+    EXPECT_FALSE(w->cmdSortByPercent->isEnabled());
+
+    // 9500 twips wide, centred in the 19200-twip work area; top 10 % and
+    // height 80 % of the 15000-twip work-area height.
+    EXPECT_EQ(w->width(), 633);
+    EXPECT_EQ(w->geometry().x(), 323);
+    EXPECT_EQ(w->geometry().y(), 100);
+    EXPECT_EQ(w->height(), 800);
+
+    QListWidgetItem* second = w->List1->item(1);
+    QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {}, w->List1->visualItemRect(second).center());
+    EXPECT_EQ(applied, (std::vector<int>{1}));
+    w->List1->setCurrentRow(0);  // selection by key or program is no click
+    EXPECT_EQ(applied.size(), 1u);
+    w->cmdSortByCharacter->click();
+    EXPECT_EQ(byCharacter, 1);
+
+    windows.ShowBestCharacters(lines, matching::kBestCharactersFootnote, false);  // refilled in place
+    EXPECT_EQ(windows.BestChar(), w);
+    EXPECT_TRUE(w->cmdSortByPercent->isEnabled());
+    w->cmdSortByPercent->click();
+    EXPECT_EQ(byPercent, 1);
+
+    QTest::keyClick(w->List1, Qt::Key_Escape);
+    EXPECT_FALSE(windows.WindowLoaded("BestChar"));
+    ProcessDeletes();
+    EXPECT_EQ(windows.BestChar(), nullptr);
+}
+
+TEST(BestCharWindow, WidthSpringsBackAndTheListFollowsTheHeight) {
+    ReportWindows windows(nullptr, TestScreen);
+    windows.ShowBestCharacters({"a"}, "", true);
+    BestCharWindow* w = windows.BestChar();
+    w->resize(900, 400);
+    EXPECT_EQ(w->width(), 633);
+    EXPECT_EQ(w->List1->height(), Less(400, 1900));
+    EXPECT_EQ(w->List1->width(), Less(633, 300));
+    EXPECT_EQ(w->lblBestcharactersFootnote->y(), Less(400, 1100));
+    w->resize(633, 100);  // not taller than the margin: the list has no height
+    EXPECT_EQ(w->List1->height(), 0);
+    windows.UnloadAll();
+}
+
+TEST(CharactersCheckedWindow, OpensWithTheEngineLines) {
+    matching::Program program;
+    program.main.CurrentCategory = store::kGilled;
+    auto& last = program.match.LastMatchCriteria;
+    last.SizeValue.fill("0");
+    last.SizeValue[0] = last.SizeValue[1] = "3";
+    last.SizeText[0] = last.SizeText[1] = "3";
+    last.Checked[363] = 1;
+    last.Required[363] = 1;
+    matching::CaptionTables captions;
+    captions.Labels = {"Width"};
+    captions.Checks.assign(498, "");
+    captions.Checks[363] = "On wood";
+    const auto lines = matching::CharactersCheckedLines(program, captions);
+
+    ReportWindows windows(nullptr, TestScreen);
+    windows.ShowCharactersChecked(lines);
+    CharactersCheckedWindow* w = windows.CharactersChecked();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Characters Checked");
+    EXPECT_EQ(ListTexts(w->List1), lines);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2], store::PadRight("HABITAT    ", 17) + std::string(23, ' ') + store::PadRight("On wood -Req", 31));
+    EXPECT_EQ(w->width(), 553);  // 8300 twips
+    EXPECT_EQ(w->geometry().x(), 363);  // (19200 - 8300) div 2 twips
+    EXPECT_EQ(w->lblBestCharactersTitle->text(), "TAB              FRAME                  CHARACTER");
+    w->resize(553, 500);
+    EXPECT_EQ(w->List1->height(), Less(500, 1000));
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_FALSE(windows.WindowLoaded("CharactersChecked"));
+}
+
+TEST(CompareWindow, EveryWayOfClosingRunsTheUnloadOnce) {
+    ReportWindows windows(nullptr, TestScreen);
+    int unloads = 0;
+    windows.CompareUnloaded = [&] { ++unloads; };
+    const std::string title = std::string(39, ' ') + store::PadRight("Amanita muscaria*", 25) + "Boletus edulis";
+    const std::vector<std::string> lines{"CAP             WIDTH MIN            5 cm                     1 cm", ""};
+
+    windows.ShowCompare(title, lines);
+    CompareWindow* w = windows.Compare();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Differences in Matching Data (not characters) between Two Species");
+    EXPECT_EQ(platform::FromQString(w->lblCompareTitle->text()), title);
+    EXPECT_EQ(ListTexts(w->List1), lines);
+    EXPECT_EQ(w->geometry().topLeft(), QPoint(0, 24));  // the work area's top-left corner
+    EXPECT_TRUE(QFontInfo(w->List1->font()).fixedPitch());
+    w->resize(800, 500);
+    EXPECT_EQ(w->List1->width(), Less(800, 400));
+    EXPECT_EQ(w->List1->height(), Less(500, 1200));
+
+    w->cmdOK->click();
+    EXPECT_EQ(unloads, 1);
+    EXPECT_FALSE(windows.WindowLoaded("Compare"));
+
+    windows.ShowCompare(title, lines);  // a closed window loads afresh
+    QTest::keyClick(windows.Compare()->List1, Qt::Key_Escape);
+    EXPECT_EQ(unloads, 2);
+
+    windows.ShowCompare(title, lines);
+    windows.Compare()->close();  // the close box
+    EXPECT_EQ(unloads, 3);
+    ProcessDeletes();
+}
+
+// The engine fills the windows through the main window's services.
+class WindowServices : public testsupport::RecordingMatchServices {
+public:
+    ReportWindows* windows = nullptr;
+    void ShowBestCharacters(const std::vector<std::string>& lines, const std::string& footnote,
+                            bool sortedByPercent) override {
+        windows->ShowBestCharacters(lines, footnote, sortedByPercent);
+    }
+    bool WindowLoaded(const std::string& window) const override { return windows->WindowLoaded(window); }
+    void UnloadWindow(const std::string& window) override { windows->Unload(window); }
+};
+
+TEST(BestCharWindow, AClickAppliesTheCharacterAndClosesTheWindow) {
+    matching::Program program;
+    program.main.CurrentCategory = store::kGilled;
+    program.category.SpeciesCount = 4;
+    program.category.Characters.Reset(4);
+    program.category.Characters.Set(0, 20, 1);
+    program.category.Characters.Set(1, 20, 1);
+    program.match.RecreateMatchArrays(4);
+    program.match.MatchFlags = {1, 1, 1, 1};
+    program.match.MatchPercent = {100, 100, 100, 100};
+    program.match.CriteriaCount = 2;
+    program.main.MatchedSpecies = {0, 1, 2, 3};
+    program.main.MatchedSpeciesCount = 4;
+    matching::CaptionTables captions;
+    captions.Checks.assign(498, "");
+    captions.Checks[20] = "Red";
+    matching::HeadlessEntryForm form;
+
+    ReportWindows windows(nullptr, TestScreen);
+    WindowServices services;
+    services.program = &program;
+    services.windows = &windows;
+    windows.ApplyBestCharacter = [&](int row) { matching::ApplyBestCharacter(program, form, services, row); };
+
+    matching::ComputeBestCharacters(program, captions, services);
+    BestCharWindow* w = windows.BestChar();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->List1->count(), 1);
+    EXPECT_TRUE(platform::FromQString(w->List1->item(0)->text()).ends_with("Red" + std::string(28, ' ') + "50"));
+    QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {}, w->List1->visualItemRect(w->List1->item(0)).center());
+    EXPECT_FALSE(windows.WindowLoaded("BestChar"));
+    EXPECT_EQ(program.main.MatchedSpecies, (std::vector<std::int16_t>{0, 1}));
+    EXPECT_EQ(form.Value(matching::check(20)), 1);
+    ProcessDeletes();
+}
+
+}  // namespace
