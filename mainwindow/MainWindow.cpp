@@ -24,6 +24,8 @@
 
 #include "entryforms/gui/CategoryEntryForm.h"
 #include "mainwindow/CategoryArt.h"
+#include "mainwindow/CommonListEdit.h"
+#include "store/CommonList.h"
 #include "mainwindow/FormDesigns.h"
 #include "matching/MatchRun.h"
 #include "matching/WordSearch.h"
@@ -1011,7 +1013,26 @@ bool MainWindow::ComboBox1_KeyDown(int key, Qt::KeyboardModifiers) {
         ShowListStatus();
         return true;
     }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) return false;
+    const bool listKind = IsSpeciesKind(kind) || IsAllCategoryKind(kind);
+    const bool ins = key == Qt::Key_Insert || key == Qt::Key_F2;
+    const bool commonOnly = program_.settings.ShowCommonOnly == -1;
+    if (a >= 0 && listKind && ((del && commonOnly) || (ins && !commonOnly))) {
+        // The list file on disk; the picked row's display name.
+        std::string path = store::CommonListPath(m, program_.settings);
+        std::string name = m.CurrentSpeciesName.empty() ? platform::FromQString(comboBox1_->List(a)) : m.CurrentSpeciesName;
+        CommonListEdit result = del ? RemoveFromCommonList(path, name, prompter_) : AddToCommonList(path, name, prompter_);
+        if (result == CommonListEdit::Changed) {
+            program_.category.AllSpeciesLoaded[0] = 0;
+            matching::RefreshCurrentCategory(program_, static_cast<matching::MatchServices&>(engine_), prompter_);
+            if (del) {
+                ShowList();
+                int count = comboBox1_->ListCount();
+                comboBox1_->SetListIndex(-1);
+                comboBox1_->SetListIndex(a < count ? a : count - 1);
+            }
+        }
+        return true;
+    }
     return false;
 }
 
