@@ -461,8 +461,17 @@ void MainWindow::PositionMainControls() {
     if (L.shape5) shape5_->setGeometry(Px(*L.shape5));
     for (auto* t : text1_) t->setGeometry(Px(L.text1Left), t->y(), Px(L.text1Width), t->height());
     for (auto* b : cmdClose_) b->move(Px(L.cmdCloseLeft), b->y());
-    cmdReduce_->setGeometry(Px(L.reduceButton));
-    lblPercentUsed_->setGeometry(Px(L.percentLabel));
+    // The button and the label keep their right edges and grow to the left
+    // when their captions need more room than the design gave them.
+    auto placeRight = [this](QWidget* w, const TwipRect& r) {
+        QRect g = Px(r);
+        int need = w->sizeHint().width();
+        if (need > g.width()) g.setLeft(std::max(0, g.right() + 1 - need));
+        w->setGeometry(g);
+    };
+    placeRight(cmdReduce_, L.reduceButton);
+    placeRight(lblPercentUsed_, L.percentLabel);
+    if (lblPercentUsed_->geometry().right() >= cmdReduce_->x()) lblPercentUsed_->move(cmdReduce_->x() - lblPercentUsed_->width() - 4, lblPercentUsed_->y());
     ShowStatus(statusText_);
 }
 
@@ -535,6 +544,8 @@ void MainWindow::ShowStatus(const std::string& text) {
     // their room too, so a long hint is not cut off.
     if (cmdReduce_->isHidden() && lblPercentUsed_->isHidden())
         g.setWidth(std::max(g.width(), client_->width() - g.left() - 8));
+    else if (!lblPercentUsed_->isHidden())
+        g.setWidth(std::max(1, std::min(g.width(), lblPercentUsed_->x() - g.left() - 6)));
     // 200 twips is one line of the label's font; keep the text whole.
     g.setHeight(std::max(g.height(), labelStatusLine_->fontMetrics().height()));
     g.moveTop(std::min(g.top(), client_->height() - g.height()));
@@ -1517,11 +1528,12 @@ void EngineServices::UncheckListMenus() { main_.UncheckListMenus(); }
 void EngineServices::SetControlVisible(const std::string& control, bool visible) {
     if (control == matching::kCmdReducePercentBy10) main_.cmdReducePercentBy10()->setVisible(visible);
     if (control == matching::kLblPercentUsed) main_.lblPercentUsed()->setVisible(visible);
-    main_.ShowStatus(main_.StatusText());  // the status line makes room for them
+    main_.PositionMainControls();  // the status line makes room for them
 }
 void EngineServices::SetControlCaption(const std::string& control, const std::string& caption) {
     if (control == matching::kLblPercentUsed) main_.lblPercentUsed()->setText(ToQString(caption));
     if (control == matching::kCmdReducePercentBy10) main_.cmdReducePercentBy10()->setText(ToQString(caption));
+    main_.PositionMainControls();
 }
 void EngineServices::ShowList() { main_.ShowList(); }
 void EngineServices::ShowListStatus() { main_.ShowListStatus(); }
