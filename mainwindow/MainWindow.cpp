@@ -1406,7 +1406,10 @@ void MainWindow::mnuSorvantaUndoLastMatch_Click() {
     auto& m = program_.main;
     mt.LastMatchCriteria = mt.UndoCriteria;
     if (m.CurrentCategory != store::kOther)
+    {
         lblPercentUsed_->setText(ToQString("Matched at " + platform::IntText(mt.LastMatchCriteria.PercentMatch) + " %"));
+        PositionMainControls();
+    }
     const std::size_t n = std::min({static_cast<std::size_t>(std::max<int>(program_.category.SpeciesCount, 0)),
                                     mt.MatchFlags.size(), mt.UndoMatchFlags.size()});
     for (std::size_t s = 0; s < n; ++s) {
