@@ -23,7 +23,16 @@ SimpleComboBox::SimpleComboBox(QWidget* parent) : QWidget(parent) {
         emit Click();
     });
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] { emit DblClick(); });
-    connect(edit_, &QLineEdit::textEdited, this, [this] { emit Change(); });
+    connect(edit_, &QLineEdit::textEdited, this, [this] {
+        // Typed text is no longer a row of the list: nothing stays selected.
+        if (list_->currentRow() >= 0) {
+            filling_ = true;
+            list_->setCurrentRow(-1);
+            list_->clearSelection();
+            filling_ = false;
+        }
+        emit Change();
+    });
     Relayout();
 }
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -349,4 +350,59 @@ TEST(MainWindowList, InsertAndDeleteEditTheCommonList) {
     ASSERT_EQ(list->ListCount(), 1);
     EXPECT_EQ(list->ListIndex(), 0);  // the last row is picked again
     EXPECT_EQ(h.program.main.CurrentSpeciesName, "Amanita muscaria");
+}
+
+TEST(MainWindowList, AllCategoriesAndTyping) {
+    Harness h;
+    h.chooserPick = 0;
+    h.Start(0);
+    h.main->ListCommand(ListAllSpecies);
+    auto* list = h.main->comboBox1();
+    ASSERT_EQ(list->ListCount(), 14 * 2 + 4);
+    EXPECT_EQ(list->List(0).toStdString(), "Agaricus campestris");
+    EXPECT_NE(h.main->StatusText().find("(ALL CATEGORIES) "), std::string::npos);
+    EXPECT_EQ(h.program.main.CurrentCategory, store::kBoletes);  // the category stays
+    list->SetListIndex(0);
+    EXPECT_EQ(h.program.main.CurrentSpecies, -1);
+    EXPECT_EQ(h.program.main.CurrentSpeciesName, "Agaricus campestris");
+    EXPECT_TRUE(h.main->Text1(0)->toPlainText().contains("Agaricus campestris"));
+    // Typing in the edit line drops the pick.
+    QTest::keyClicks(list->Edit(), "Am");
+    EXPECT_EQ(list->ListIndex(), -1);
+    EXPECT_EQ(h.program.main.CurrentSpeciesName, "");
+}
+
+TEST(MainWindowMatch, MenuOpenerRules) {
+    Harness h;
+    h.chooserPick = 0;
+    h.Start(0);
+    auto& mt = h.program.match;
+    h.main->Action("mnuSorvantaCompareTo")->setVisible(true);  // as the compare options show it
+    h.main->mnuSorvantaOpening();
+    EXPECT_EQ(h.main->Action("mnuSorvantaMakeANewMatch")->text().toStdString(), "Make a &New Match - BOLETES");
+    EXPECT_FALSE(h.main->Action("mnuSorvantaCompareTo")->isEnabled());  // no row picked
+    // A genus-only last match leaves Revert disabled; one tick enables it.
+    mt.MatchMade = -1;
+    mt.GenusFilter = "Agenus";
+    mt.LastMatchCriteria.PercentMatch = 100;
+    for (auto& v : mt.LastMatchCriteria.SizeValue) v = "0";
+    h.main->mnuSorvantaOpening();
+    EXPECT_FALSE(h.main->Action("mnuSorvantaRevertToGenusOnly")->isEnabled());
+    mt.LastMatchCriteria.Checked[3] = 1;
+    h.main->mnuSorvantaOpening();
+    EXPECT_TRUE(h.main->Action("mnuSorvantaRevertToGenusOnly")->isEnabled());
+    h.main->comboBox1()->SetListIndex(0);
+    ASSERT_EQ(h.main->comboBox1()->ListIndex(), 0);
+    h.main->mnuSorvantaOpening();
+    EXPECT_TRUE(h.main->Action("mnuSorvantaCompareTo")->isEnabled());
+    h.main->ListCommand(ListGenera);
+    h.main->comboBox1()->SetListIndex(0);
+    h.main->mnuSorvantaOpening();
+    EXPECT_FALSE(h.main->Action("mnuSorvantaCompareTo")->isEnabled());
+    // Match All Species while common-only lists are on: Cancel changes nothing.
+    h.program.settings.ShowCommonOnly = -1;
+    h.prompter.answers = {platform::Answer::Cancel};
+    h.main->mnuSorvantaMatchAllSpecies_Click();
+    EXPECT_EQ(h.program.settings.ShowCommonOnly, -1);
+    EXPECT_EQ(h.prompter.messages.back().title, "Show All Species");
 }
