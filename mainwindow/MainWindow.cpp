@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -150,6 +151,11 @@ void MainWindow::BuildControls() {
     connect(comboBox1_, &SimpleComboBox::DblClick, this, [this] { ComboBox1_DblClick(); });
     connect(comboBox1_, &SimpleComboBox::Change, this, [this] { ComboBox1_Change(); });
 
+    // Esc leaves the glossary whichever control has the focus.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WindowShortcut);
+    connect(esc, &QShortcut::activated, this, [this] { LeaveGlossaryMode(); });
+
     comboBox2_ = new SimpleComboBox(client_);
     comboBox2_->setObjectName("comboBox2");
     comboBox2_->hide();
@@ -256,15 +262,7 @@ void MainWindow::BuildControls() {
         }
         b->setStyleSheet("QPushButton { white-space: normal; }");
         command1_[static_cast<std::size_t>(i)] = b;
-        connect(b, &QPushButton::clicked, this, [this, i] {
-            // The about pages and the mobile page belong to the viewing windows.
-            if (i == 2)
-                prompter_.MsgBox("The QZ Mobile page opens from the Mobile menu.", platform::Buttons::Ok);
-            else
-                prompter_.MsgBox(i == 0 ? "The beginners' pages are in the Help menu."
-                                        : "The topics of interest are in the Help menu.",
-                                 platform::Buttons::Ok);
-        });
+        connect(b, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
     // Wrap long captions on the welcome buttons.
     for (auto* b : command1_) {
@@ -534,6 +532,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
 }
 
+
 // ----------------------------------------------------- status and progress
 
 void MainWindow::ShowStatus(const std::string& text) {
@@ -663,6 +662,32 @@ void MainWindow::FormLoad(const StartOptions& options) {
 }
 
 bool MainWindow::RunningMarkHeld() const { return runningMark_ && runningMark_->isLocked(); }
+
+void MainWindow::Command1_Click(int index) {
+    static const char* const kBeginners =
+        "Getting started\r\n\r\n"
+        "1. Choose the kind of fungus from the Categories menu (gilled mushrooms, boletes, puffballs ...).\r\n"
+        "2. Click a Latin name in the list on the left to read its description.\r\n"
+        "3. To identify a specimen, click Match, then Make a New Match. Tick a few very distinctive features "
+        "and click SHOW MATCHES.\r\n"
+        "4. The matched species are listed with their percentages. Click one to read it; press Delete to drop "
+        "one that plainly does not fit.\r\n"
+        "5. Too many species? Use Match, Change the Match and tick more. None fit? Untick a feature, or use the "
+        "Reduce % Match button at the bottom.";
+    static const char* const kTopics =
+        "Topics of interest\r\n\r\n"
+        "- The List menu shows the category by Latin, species, alternate or English names, by genus or family, "
+        "or every category at once.\r\n"
+        "- List, Glossary explains the terms used in the descriptions; press Esc to return to the species.\r\n"
+        "- Help, Show Instructions gives advice on matching.\r\n"
+        "- Advanced, Save Species List keeps the list shown as a file, for instance as a list of common "
+        "species.";
+    if (index == 2) {
+        prompter_.MsgBox("QZ Mobile, the companion for phones, is not part of this program.", platform::Buttons::Ok);
+        return;
+    }
+    prompter_.MsgBox(index == 0 ? kBeginners : kTopics, platform::Buttons::Ok, index == 0 ? "Beginners" : "Topics of Interest");
+}
 
 void MainWindow::HideWelcomePanel() {
     if (welcomeHidden_) return;

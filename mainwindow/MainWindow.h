@@ -145,6 +145,7 @@ public:
     void GetScreenMetrics();
     void WaitForTimer();
     void HideWelcomePanel();
+    void Command1_Click(int index);
     void UnloadSecondaryForms();
     void LoadUserSettings();
     void SaveUserSettings();

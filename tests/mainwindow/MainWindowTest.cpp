@@ -262,7 +262,9 @@ TEST(MainWindowList, GlossaryEscRestoresTheList) {
     EXPECT_EQ(h.main->Text1(0)->toPlainText().toStdString(), "Annulus\nA ring on the stem.\n\tSecond.\n\tThird.");
     // A second Glossary command keeps the state to return to.
     h.main->mnuListGlossary_Click();
-    QTest::keyClick(h.main.get(), Qt::Key_Escape);
+    h.main->activateWindow();
+    glossary->ListWidget()->setFocus();
+    QTest::keyClick(glossary->ListWidget(), Qt::Key_Escape);
     EXPECT_EQ(h.program.main.GlossaryMode, 0);
     EXPECT_EQ(h.program.main.CurrentListMode, ListCategory);
     EXPECT_TRUE(list->isVisible());
