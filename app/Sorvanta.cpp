@@ -9,7 +9,6 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Sorvanta");
-    QApplication::setApplicationDisplayName("Fendrel");
     matching::Program program;
     platform::QtPrompter prompter;
     mainwindow::MainWindow main(program, prompter);
