@@ -408,3 +408,24 @@ TEST(MainWindowMatch, MenuOpenerRules) {
     EXPECT_EQ(h.program.settings.ShowCommonOnly, -1);
     EXPECT_EQ(h.prompter.messages.back().title, "Show All Species");
 }
+
+TEST(MainWindowMatch, CompareToComparesThePreviousPickWithTheNext) {
+    Harness h;
+    h.chooserPick = 14;
+    h.Start(0);
+    auto* list = h.main->comboBox1();
+    list->SetListIndex(0);
+    h.main->Action("mnuSorvantaCompareTo")->setVisible(true);
+    h.main->Action("mnuSorvantaCompareTo")->trigger();
+    EXPECT_EQ(h.program.main.CompareArmed, -1);
+    list->SetListIndex(3);
+    ASSERT_TRUE(h.main->Reports().Compare());
+    EXPECT_TRUE(h.main->Reports().WindowLoaded("Compare"));
+    EXPECT_EQ(h.program.settings.DescriptionWindowLimit, 2);
+    EXPECT_EQ(h.program.main.PickedSpecies, 3);
+    h.main->Reports().Compare()->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h.program.settings.DescriptionWindowLimit, 3);
+    EXPECT_EQ(h.program.main.CompareArmed, 0);
+    EXPECT_EQ(platform::ReadLines(h.data.dir / "user.txt")->at(14), " 3 ");
+}
