@@ -594,14 +594,15 @@ bool DrawWelcome(const std::string& path) {
         q.setRenderHint(QPainter::Antialiasing);
         QRandomGenerator rnd(7);
         Background(q, rnd, false);
-        Mushroom(q, 120, 150, 150, 30, "Convex", QColor("#c0392b"), QColor("#f3eee2"), QColor("#f1ebdd"),
+        Mushroom(q, 140, 120, 150, 26, "Convex", QColor("#c0392b"), QColor("#f3eee2"), QColor("#f1ebdd"),
                  Under::Gills, true, true, true, true, rnd);
-        Mushroom(q, 300, 120, 110, 44, "Convex", QColor("#8b5a2b"), QColor("#e8d89c"), QColor("#d9c49a"),
+        Mushroom(q, 262, 100, 90, 40, "Convex", QColor("#8b5a2b"), QColor("#e8d89c"), QColor("#d9c49a"),
                  Under::Pores, false, false, true, false, rnd);
-        Mushroom(q, 400, 70, 80, 16, "Depressed", QColor("#e8b03a"), QColor("#e8b03a"), QColor("#e8b03a"),
+        Mushroom(q, 345, 58, 60, 14, "Depressed", QColor("#e8b03a"), QColor("#e8b03a"), QColor("#e8b03a"),
                  Under::Ridges, false, false, false, false, rnd);
     }
-    p.drawImage(QRect(0, 0, 225, 249), big, QRect(20, 20, 440, 330).adjusted(40, -10, -40, 10));
+    // the welcome box is taller than wide: take the middle of the scene
+    p.drawImage(QRect(0, 0, 225, 249), big, QRect(70, 0, 325, 360));
     p.end();
     return Save(img, path);
 }
