@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -327,8 +328,15 @@ void Branches(QPainter& p, QPointF from, double len, double angle, double width,
         Branches(p, to, len * 0.72, angle + k * (0.3 + 0.2 * rnd.generateDouble()), width * 0.72, col, depth - 1, rnd);
 }
 
+// Through a temporary copy, like every other file of the folder.
 bool Save(const QImage& img, const std::string& path) {
-    return img.save(QString::fromStdString(path), "JPG", 88);
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!img.save(&file, "JPG", 88)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 }  // namespace

@@ -329,3 +329,51 @@ TEST(SampleDataBuild, KeyArrayLayoutIsBoxMajorThenCharacterMajor) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each kind of mistake in a species source is named with its file and line.
+TEST(SampleDataSources, MistakesAreReportedWithTheirPlace) {
+    struct Case {
+        const char* appended;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"COLOUR  red\n", "unknown keyword COLOUR"},
+        {"NOTES  again\n", "NOTES given twice"},
+        {"SIZES  3-x | 2-4\n", "bad size 3-x"},
+        {"DATASET  a;b;c\n", "DATASET row has 3 cells"},
+        {"TICKS  ODOR:Roses\n", "unknown character ODOR:Roses"},
+        {"@@\nFAMILY  Testaceae\n", "no LATIN NAME(S)"},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.appended);
+        testsupport::TempDir dir;
+        const std::string sources = dir / "sources";
+        fs::copy(sampledata::DefaultSourceFolder(), sources, fs::copy_options::recursive);
+        auto text = platform::ReadFileBytes(sources + "/species/too.txt");
+        ASSERT_TRUE(text);
+        ASSERT_TRUE(platform::WriteFileAtomic(sources + "/species/too.txt", *text + t.appended));
+        sampledata::Sources src;
+        EXPECT_FALSE(src.Load(sources));
+        ASSERT_EQ(src.errors().size(), 1u);
+        EXPECT_NE(src.errors()[0].find("species/too.txt:"), std::string::npos) << src.errors()[0];
+        EXPECT_NE(src.errors()[0].find(t.expected), std::string::npos) << src.errors()[0];
+    }
+}
+
+// Characters are only given to the forms whose captions exist.
+TEST(SampleDataSources, TicksOnAFormWithoutCaptionsAreRefused) {
+    testsupport::TempDir dir;
+    const std::string sources = dir / "sources";
+    fs::copy(sampledata::DefaultSourceFolder(), sources, fs::copy_options::recursive);
+    auto text = platform::ReadFileBytes(sources + "/species/cup.txt");
+    ASSERT_TRUE(text);
+    ASSERT_TRUE(platform::WriteFileAtomic(sources + "/species/cup.txt", *text + "TICKS  ODOR:Mild\n"));
+    sampledata::Sources src;
+    EXPECT_FALSE(src.Load(sources));
+    ASSERT_EQ(src.errors().size(), 1u);
+    EXPECT_NE(src.errors()[0].find("no captions yet"), std::string::npos);
+}
+
+}  // namespace
