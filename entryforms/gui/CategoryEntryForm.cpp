@@ -55,8 +55,9 @@ int KeyCode(const QKeyEvent* e) {
 }
 
 QFont CaptionFont() {
-    QFont font("DejaVu Sans Condensed");
-    font.setPixelSize(11);
+    QFont font("DejaVu Sans");
+    font.setStretch(QFont::SemiCondensed);
+    font.setPixelSize(10);
     return font;
 }
 
@@ -67,6 +68,8 @@ public:
     using QCheckBox::QCheckBox;
     std::function<void(int)> onRelease;  // mouse button released (1 left, 2 right)
     Colour fore = 0;
+    int textLeft = -1;  // where the caption starts; -1 just after the indicator
+    QRect hole;         // a swatch under the box: presses there go to the frame
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -77,7 +80,7 @@ protected:
         const QRect indicator = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
         option.rect = indicator;
         p.drawPrimitive(QStyle::PE_IndicatorCheckBox, option);
-        QRect textRect = rect().adjusted(indicator.right() + 4, 0, 0, 0);
+        QRect textRect = rect().adjusted(textLeft >= 0 ? textLeft : indicator.right() + 4, 0, 0, 0);
         const int flags = Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap;
         const QRect used = p.fontMetrics().boundingRect(textRect, flags, text());
         if (IsLight(fore) && fore != 0) {
@@ -92,7 +95,11 @@ protected:
             p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
         }
     }
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos) && !hole.contains(pos); }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (hole.contains(e->position().toPoint())) return e->ignore();
+        QCheckBox::mousePressEvent(e);
+    }
     void mouseReleaseEvent(QMouseEvent* e) override {
         QCheckBox::mouseReleaseEvent(e);
         if (onRelease) onRelease(e->button() == Qt::RightButton ? 2 : e->button() == Qt::LeftButton ? 1 : 4);
@@ -210,11 +217,17 @@ protected:
 };
 
 // Twips of the design.
-constexpr double kRow = 255;          // pitch of plain check rows
+constexpr double kRow = 225;          // pitch of plain check rows
 constexpr double kFrameTitle = 270;   // from a frame's top to its first row
-constexpr double kGap = 105;
-constexpr double kPageHeight = 6560;  // page area above the button strip
+constexpr double kGap = 75;
+constexpr double kPageHeight = 6620;  // page area above the button strip
 constexpr double kPageWidth = 9795;
+
+// Frames: a thin rounded border with the heading in bold brown.
+constexpr const char* kFrameStyle =
+    "QGroupBox { border: 1px solid #b9ad8c; border-radius: 4px; margin-top: 7px; background: #fbf8ef; "
+    "font-family: 'DejaVu Sans'; font-size: 10px; }"
+    "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 3px; color: #6b4f1d; font-weight: bold; }";
 
 }  // namespace
 
@@ -289,10 +302,9 @@ void CategoryEntryForm::Build() {
     QFont tabFont = font;
     tabFont.setPixelSize(10);
     tabs_->tabBar()->setFont(tabFont);
-    tabs_->setStyleSheet(
-        "QTabBar::tab { padding: 3px 4px; background: #d9d2bd; border: 1px solid #a39a80; }"
-        "QTabBar::tab:selected { background: #f4f0e4; font-weight: bold; }"
-        "QTabWidget::pane { background: #f4f0e4; border: 1px solid #a39a80; }");
+    tabs_->tabBar()->setStyleSheet(
+        "QTabBar::tab { padding: 3px 4px; background: #d9d2bd; border: 1px solid #a39a80; font-size: 10px; }"
+        "QTabBar::tab:selected { background: #f6f2e6; font-weight: bold; border-bottom-color: #f6f2e6; }");
 
     timer_ = new QTimer(this);
     timer_->setObjectName("Timer2");
@@ -316,6 +328,7 @@ void CategoryEntryForm::Build() {
 
 QWidget* CategoryEntryForm::NewCharacterBox(int i, QWidget* frame) {
     auto* cb = new CharacterBox(ToQString(design_.Characters[static_cast<std::size_t>(i)]), frame);
+    cb->setFont(CaptionFont());
     Add(check(i), cb);
     connect(cb, &QCheckBox::stateChanged, this, [this, i] { Raise(check(i)); });
     cb->onRelease = [this, i](int button) {
@@ -326,38 +339,64 @@ QWidget* CategoryEntryForm::NewCharacterBox(int i, QWidget* frame) {
 
 void CategoryEntryForm::BuildPages() {
     const double s = scale_;
-    const QFontMetrics metrics(font());
-    const double indicatorTw = 22.0 * tpp_;
+    const QFontMetrics metrics(CaptionFont());
+    const double indicatorTw = 20.0 * tpp_;
     const auto captionTw = [&](int i) {
-        return metrics.horizontalAdvance(ToQString(design_.Characters[static_cast<std::size_t>(i)])) * tpp_ + indicatorTw;
+        return metrics.horizontalAdvance(ToQString(design_.Characters[static_cast<std::size_t>(i)])) * tpp_ +
+               indicatorTw + 4 * tpp_;
     };
     const int pages = std::max<int>(1, static_cast<int>(design_.TabCaptions.size()));
     std::vector<QWidget*> pageWidgets;
     for (int t = 0; t < pages; ++t) {
         auto* page = new QWidget;
         page->setObjectName(QString("page_%1").arg(t));
+        page->setAutoFillBackground(true);
+        QPalette pagePalette = page->palette();
+        pagePalette.setColor(QPalette::Window, QColor(246, 242, 230));
+        page->setPalette(pagePalette);
         tabs_->addTab(page, t < static_cast<int>(design_.TabCaptions.size())
                                 ? ToQString(design_.TabCaptions[static_cast<std::size_t>(t)])
                                 : QString());
         pageWidgets.push_back(page);
     }
     if (design_.IsOther()) return;
+    const double pageHeight = kPageHeight * s;
 
-    // Each page fills its columns from the top, frame after frame.
-    struct Flow {
-        double x = 120, y = 90, columnWidth = 0;
+    // Each page stacks its frames in columns; a frame goes into the first
+    // column with room for it, else opens a new column on the right.
+    struct Column {
+        double x = 60, y = 60, width = 0;
     };
-    std::vector<Flow> flows(static_cast<std::size_t>(pages));
-    const auto place = [&](int tab, double width, double height) {
-        Flow& f = flows[static_cast<std::size_t>(std::clamp(tab, 0, pages - 1))];
-        if (f.y > 90 && f.y + height > kPageHeight) {
-            f.x += f.columnWidth + kGap;
-            f.y = 90;
-            f.columnWidth = 0;
+    std::vector<std::vector<Column>> flows(static_cast<std::size_t>(pages));
+    const auto columnsOf = [&](int tab) -> std::vector<Column>& {
+        return flows[static_cast<std::size_t>(std::clamp(tab, 0, pages - 1))];
+    };
+    const auto fits = [&](int tab, double width, double height) {
+        std::vector<Column>& columns = columnsOf(tab);
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const bool last = c + 1 == columns.size();
+            if (columns[c].y + height <= pageHeight && (width <= columns[c].width || last)) return true;
         }
-        const QPointF at(f.x, f.y);
-        f.y += height + kGap;
-        f.columnWidth = std::max(f.columnWidth, width);
+        return false;
+    };
+    const auto place = [&](int tab, double width, double height) {
+        std::vector<Column>& columns = columnsOf(tab);
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            Column& col = columns[c];
+            const bool last = c + 1 == columns.size();
+            if (col.y + height <= pageHeight && (width <= col.width || last)) {
+                const QPointF at(col.x, col.y);
+                col.y += height + kGap;
+                col.width = std::max(col.width, width);
+                return at;
+            }
+        }
+        Column col;
+        if (!columns.empty()) col.x = columns.back().x + columns.back().width + kGap;
+        const QPointF at(col.x, col.y);
+        col.y += height + kGap;
+        col.width = width;
+        columns.push_back(col);
         return at;
     };
 
@@ -365,30 +404,33 @@ void CategoryEntryForm::BuildPages() {
         QWidget* page = pageWidgets[static_cast<std::size_t>(std::clamp(frame.Tab, 0, pages - 1))];
         auto* box = new SwatchFrame(ToQString(frame.Caption), page);
         Add({"Frame", frame.Index}, box);
+        box->setStyleSheet(kFrameStyle);
         const SwatchGrid* grid = design_.GridOfFrame(frame.Index);
-        const bool fixed = std::find(design_.FixedColourFrames.begin(), design_.FixedColourFrames.end(),
-                                     frame.Index) != design_.FixedColourFrames.end();
-        const double k = grid && !grid->ScaleY ? 1.0 : s;
-        std::vector<int> loose;  // characters outside the grid
         double width = 0, height = 0;
         const PictureDesign* picture = nullptr;
         for (const PictureDesign& p : design_.Pictures)
             if (p.Frame == frame.Index) picture = &p;
+        const int first = frame.FirstCharacter;
+        const int last = std::min(frame.LastCharacter, design_.CharacterCount() - 1);
 
         if (grid) {
+            // Rows at the grid's bands, each box just left of its swatch; a
+            // long caption wraps onto a second line within the band.
+            const double k = grid->ScaleY ? s : 1.0;
             const int rows = grid->RowsPerColumn;
             const int columns = static_cast<int>(grid->Columns.size());
-            const int last = grid->FirstCheck + rows * columns - 1;
+            const int gridLast = grid->FirstCheck + rows * columns - 1;
             double right = 0;
             for (int c = 0; c < columns; ++c) {
                 const SwatchColumn& col = grid->Columns[static_cast<std::size_t>(c)];
-                const double boxLeft = c == 0 ? 90.0 : grid->Columns[static_cast<std::size_t>(c - 1)].XMax + 60.0;
+                const double boxLeft = c == 0 ? 90.0 : grid->Columns[static_cast<std::size_t>(c - 1)].XMax + 45.0;
+                const double boxRight = col.XMin - 30.0;
                 for (int r = 0; r < rows; ++r) {
                     const int i = grid->FirstCheck + c * rows + r;
-                    if (i > frame.LastCharacter || i >= design_.CharacterCount()) continue;
+                    if (i > last) continue;
                     const double top = grid->RowOffset + r * grid->RowPitch;
-                    auto* cb = NewCharacterBox(i, box);
-                    Place(cb, boxLeft, k * top - 40, col.XMin - boxLeft - 45, k * (grid->BandHeight + 80));
+                    auto* cb = static_cast<CharacterBox*>(NewCharacterBox(i, box));
+                    Place(cb, boxLeft, k * (top - 50), boxRight - boxLeft, k * (grid->BandHeight + 100));
                     // The swatches of one row share the column's extent.
                     std::vector<Colour> fills;
                     for (const Swatch& sw : frame.Swatches)
@@ -403,50 +445,66 @@ void CategoryEntryForm::BuildPages() {
                 }
                 right = std::max(right, static_cast<double>(col.XMax));
             }
-            width = right + 120;
-            height = k * (grid->RowOffset + rows * grid->RowPitch);
-            for (int i = frame.FirstCharacter; i <= frame.LastCharacter; ++i)
-                if (i < grid->FirstCheck || i > last) loose.push_back(i);
-            for (std::size_t j = 0; j < loose.size(); ++j) {
-                auto* cb = NewCharacterBox(loose[j], box);
-                Place(cb, 90, height + j * kRow * s, std::max(1200.0, captionTw(loose[j])), kRow * s);
+            width = right + 90;
+            height = k * (grid->RowOffset + (rows - 1) * grid->RowPitch + grid->BandHeight) + 90;
+            int looseRow = 0;
+            for (int i = first; i <= last; ++i) {
+                if (i >= grid->FirstCheck && i <= gridLast) continue;
+                auto* cb = NewCharacterBox(i, box);
+                Place(cb, 90, height + looseRow * kRow * s, std::max(1200.0, captionTw(i)), kRow * s);
+                ++looseRow;
             }
-            height += static_cast<double>(loose.size()) * kRow * s + 90;
+            height += looseRow * kRow * s + 30;
         } else {
-            const int n = frame.LastCharacter - frame.FirstCharacter + 1;
-            const double pictureTw = picture ? picture->WidthPx * tpp_ + 120 : 0;
+            // Plain rows, in as many columns as the page's height needs; a
+            // frame that fits beside the ones above stays in their column.
+            const int n = std::max(0, last - first + 1);
+            const double pictureWidth = picture ? picture->WidthPx * tpp_ + 90 : 0;
             const double pictureHeight = picture ? picture->HeightPx * tpp_ : 0;
-            const int fit = std::max(1, static_cast<int>((kPageHeight - 180 - kFrameTitle) / (kRow * s)));
-            const int columns = std::max(1, (n + fit - 1) / fit);
+            const auto measure = [&](int columns, std::vector<double>* widths) {
+                const int perColumn = std::max(1, (n + columns - 1) / columns);
+                double w = 90;
+                for (int c = 0; c < columns; ++c) {
+                    double colWidth = 600;
+                    for (int r = 0; r < perColumn; ++r) {
+                        const int i = first + c * perColumn + r;
+                        if (i <= last) colWidth = std::max(colWidth, captionTw(i));
+                    }
+                    if (widths) widths->push_back(colWidth);
+                    w += colWidth + 60;
+                }
+                const double h = std::max(kFrameTitle + perColumn * kRow, kFrameTitle + pictureHeight / s) * s + 90;
+                return std::pair<double, double>(w + pictureWidth + 30, h);
+            };
+            int columns = std::max(1, static_cast<int>(std::ceil(n * kRow / ((pageHeight - 60) / s - kFrameTitle - 90))));
+            for (int tryColumns = columns; tryColumns <= columns + 2; ++tryColumns) {
+                const auto [w, h] = measure(tryColumns, nullptr);
+                if (fits(frame.Tab, w, h) && !(columnsOf(frame.Tab).empty() && tryColumns > columns)) {
+                    columns = tryColumns;
+                    break;
+                }
+            }
+            std::vector<double> widths;
+            std::tie(width, height) = measure(columns, &widths);
             const int perColumn = std::max(1, (n + columns - 1) / columns);
             double x = 90;
             for (int c = 0; c < columns; ++c) {
-                double colWidth = 900;
                 for (int r = 0; r < perColumn; ++r) {
-                    const int i = frame.FirstCharacter + c * perColumn + r;
-                    if (i > frame.LastCharacter || i >= design_.CharacterCount()) break;
-                    colWidth = std::max(colWidth, captionTw(i));
+                    const int i = first + c * perColumn + r;
+                    if (i > last) break;
+                    Place(NewCharacterBox(i, box), x, (kFrameTitle + r * kRow) * s, widths[static_cast<std::size_t>(c)],
+                          kRow * s);
                 }
-                for (int r = 0; r < perColumn; ++r) {
-                    const int i = frame.FirstCharacter + c * perColumn + r;
-                    if (i > frame.LastCharacter || i >= design_.CharacterCount()) break;
-                    auto* cb = NewCharacterBox(i, box);
-                    Place(cb, x, (kFrameTitle + r * kRow) * s, colWidth, kRow * s);
-                }
-                x += colWidth + 90;
+                x += widths[static_cast<std::size_t>(c)] + 60;
             }
             if (picture) {
                 auto* pic = new ShapePicture(box);
                 Add(Named(picture->Name), pic);
                 pic->setGeometry(Px(x), Px(kFrameTitle * s), picture->WidthPx, picture->HeightPx);
-                x += pictureTw;
             }
-            width = std::max(x + 30, captionTw(0) * 0 + 1400);
-            height = std::max(kFrameTitle + perColumn * kRow, pictureHeight + kFrameTitle) * s + 120;
         }
-        (void)fixed;
         if (!frame.Caption.empty()) {
-            const double titleTw = QFontMetrics(box->font()).horizontalAdvance(box->title()) * tpp_ + 400;
+            const double titleTw = QFontMetrics(box->font()).horizontalAdvance(box->title()) * tpp_ + 300;
             width = std::max(width, titleTw);
         }
         const QPointF at = place(frame.Tab, width, height);
@@ -466,7 +524,7 @@ void CategoryEntryForm::BuildPages() {
         pic->setGeometry(Px(at.x()), Px(at.y()), p.WidthPx, p.HeightPx);
     }
     for (const PictureDesign& p : design_.Pictures) {
-        auto* pic = static_cast<ShapePicture*>(Widget(Named(p.Name)));
+        auto* pic = dynamic_cast<ShapePicture*>(Widget(Named(p.Name)));
         if (!pic) continue;
         if (!p.File.empty() && QFile::exists(ToQString(p.File))) pic->pixmap = QPixmap(ToQString(p.File));
         const double k = p.ScaleRegions ? scale_ : 1.0;
@@ -488,26 +546,33 @@ void CategoryEntryForm::BuildPages() {
     for (const auto& [tab, boxes] : boxesOfTab) {
         QWidget* page = pageWidgets[static_cast<std::size_t>(std::clamp(tab, 0, pages - 1))];
         const bool spores = std::any_of(boxes.begin(), boxes.end(), [](int k) { return k >= 6; });
-        const double pairHeight = 660;
-        const int pairs = (static_cast<int>(boxes.size()) + 1) / 2;
-        auto* panel = new QGroupBox(spores ? "SPORE SIZE" : "MEASUREMENTS", page);
+        const double boxHeight = 555;
+        auto* panel = new QGroupBox(spores ? "SPORE SIZE" : "SIZE", page);
+        panel->setStyleSheet(kFrameStyle);
         if (spores) Add(Named("Label1"), panel);
-        const QPointF at = place(tab, 3330, kFrameTitle + pairs * pairHeight + 60);
-        Place(panel, at.x(), at.y(), 3330, kFrameTitle + pairs * pairHeight + 60);
+        const bool twoColumns = boxes.size() > 2;
+        const double panelWidth = twoColumns ? 3120 : 1650;
+        const double panelHeight =
+            kFrameTitle + (twoColumns ? (boxes.size() + 1) / 2 : boxes.size()) * boxHeight + 30;
+        const QPointF at = place(tab, panelWidth, panelHeight);
+        Place(panel, at.x(), at.y(), panelWidth, panelHeight);
         for (std::size_t j = 0; j < boxes.size(); ++j) {
             const int k = boxes[j];
-            const double left = 90 + (k % 2) * 1620;
-            const double top = kFrameTitle + (j / 2) * pairHeight;
+            // A pair stands side by side on a crowded page, else one above the other.
+            const double left = 90 + (twoColumns ? (k % 2) * 1500 : 0);
+            const double top = kFrameTitle - 30 + static_cast<double>(twoColumns ? j / 2 : j) * boxHeight;
             auto* label = new ClickLabel(panel);
+            label->setFont(CaptionFont());
             Add({"LabelAbove", k}, label);
-            Place(label, left, top, 1560, 225);
+            Place(label, left, top, 1440, 225);
             label->onRelease = [this, k](int button) {
                 if (button != 1) return;
                 if (Framework* f = fw()) f->ClearSizeRequired(k);
             };
             auto* edit = new KeyLineEdit(panel);
+            edit->setFont(CaptionFont());
             Add({"size", k}, edit);
-            Place(edit, left, top + 240, 690, 300);
+            Place(edit, left, top + 225, 600, 300);
             edit->setAlignment(Qt::AlignRight);
             connect(edit, &QLineEdit::textChanged, this, [this, k] { RaiseChange({"size", k}); });
             edit->onKey = [this, k](int& key) {
@@ -522,8 +587,9 @@ void CategoryEntryForm::BuildPages() {
             for (int d = 0; d < 2; ++d) {
                 const int b = 2 * k + d;
                 auto* spin = new SpinButton(panel);
+                spin->setFont(CaptionFont());
                 Add({"cmdChangeNum", b}, spin);
-                Place(spin, left + 705 + d * 255, top + 240, 240, 300);
+                Place(spin, left + 615 + d * 240, top + 225, 240, 300);
                 spin->onDown = [this, b](bool shift) {
                     if (Framework* f = fw()) f->SpinButtonDown(b, shift);
                 };
@@ -532,8 +598,9 @@ void CategoryEntryForm::BuildPages() {
                 };
             }
             auto* unit = new QLabel(panel);
+            unit->setFont(CaptionFont());
             Add({"Cm", k}, unit);
-            Place(unit, left + 1230, top + 270, 330, 240);
+            Place(unit, left + 1110, top + 255, 330, 240);
         }
     }
 }
@@ -557,7 +624,15 @@ void CategoryEntryForm::BuildStrip() {
         const std::function<void(Framework*)> modeActions[] = {
             [](Framework* f) { f->ArmLinkOr(); }, [](Framework* f) { f->ArmLinkAnd(); },
             [](Framework* f) { f->ArmRequired(); }, [](Framework* f) { f->ArmNever(); }};
-        for (int m = 0; m < 4; ++m) button(modeNames[m], 180, strip(modeTops[m]), 1140, 270 * s, modeActions[m]);
+        // Each mode button carries the caption colour its mode gives a box.
+        const char* marks[] = {"#c000c0", "#ff8000", "#00d8d8", "#ffffff"};
+        for (int m = 0; m < 4; ++m) {
+            QPushButton* b = button(modeNames[m], 180, strip(modeTops[m]), 1140, 270 * s, modeActions[m]);
+            b->setStyleSheet(QString("QPushButton { border: 1px solid #8a8060; border-left: 8px solid %1; "
+                                     "border-radius: 3px; background: #efe9d8; }"
+                                     "QPushButton:pressed { background: #d9d0b5; }")
+                                 .arg(marks[m]));
+        }
 
         auto* lblPercent = new QLabel(this);
         Add(Named("lblPercent"), lblPercent);
@@ -593,9 +668,12 @@ void CategoryEntryForm::BuildStrip() {
         };
         return edit;
     };
-    filterBox("TextSpecies", 6700, &Framework::SpeciesBoxKeyPress, &Framework::SelectSpeciesText);
-    filterBox("TextFamily", 7040, &Framework::FamilyBoxKeyPress, &Framework::SelectFamilyText);
-    filterBox("TextSearch", 7380, &Framework::SearchBoxKeyPress, &Framework::SelectSearchText);
+    filterBox("TextSpecies", 6700, &Framework::SpeciesBoxKeyPress, &Framework::SelectSpeciesText)
+        ->setPlaceholderText(kGenusHint);
+    filterBox("TextFamily", 7040, &Framework::FamilyBoxKeyPress, &Framework::SelectFamilyText)
+        ->setPlaceholderText(kFamilyHint);
+    filterBox("TextSearch", 7380, &Framework::SearchBoxKeyPress, &Framework::SelectSearchText)
+        ->setPlaceholderText(kSearchHint);
     const char* navNames[] = {"cmdTextSpeciesStart", "cmdTextSpeciesPrevious", "cmdTextSpeciesNext",
                               "cmdTextSpeciesEnd"};
     const std::function<void(Framework*)> navActions[] = {

@@ -98,10 +98,15 @@ inline FormDesign SampleDesign(store::CategoryIndex category = store::kGilled) {
     PictureDesign cap;
     cap.Name = "imgCapShape";
     cap.Frame = 0;
-    cap.WidthPx = 97;
-    cap.HeightPx = 300;
+    cap.WidthPx = 80;
+    cap.HeightPx = 265;
+    const float regions[13][4] = {{0, 735, 15, 615},      {720, 1230, 15, 765},    {60, 660, 645, 1050},
+                                  {660, 1215, 810, 1440},  {15, 600, 1095, 1680},   {660, 1215, 1485, 2025},
+                                  {15, 615, 1710, 2130},   {435, 1215, 2115, 2400}, {15, 630, 2385, 2670},
+                                  {615, 1200, 2520, 3030}, {15, 600, 2790, 3330},   {630, 1215, 3075, 3615},
+                                  {15, 600, 3390, 3930}};
     for (int r = 0; r < 13; ++r)
-        cap.Regions.push_back({0, 1450, static_cast<float>(r * 340), static_cast<float>(r * 340 + 330), {r}});
+        cap.Regions.push_back({regions[r][0], regions[r][1], regions[r][2], regions[r][3], {r}});
     d.Pictures.push_back(cap);
     const char* labels[] = {"Min. Diameter", "Max. Diameter", "Min. Length", "Max. Length", "Min. Width",
                             "Max. Width",    "Min. Length",   "Max. Length", "Min. Width",  "Max. Width"};
