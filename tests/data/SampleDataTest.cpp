@@ -269,6 +269,30 @@ TEST_F(SampleFolder, EverySpeciesHasAnIllustrationNamedByItsBareName) {
     EXPECT_TRUE(platform::FileExists(Path("GlosItem/Annulus # Fendrel illustration.jpg")));
 }
 
+TEST_F(SampleFolder, FilesOfTheOtherWindowsArePresent) {
+    auto tree = Lines(Path("treeopen.txt"));
+    ASSERT_EQ(tree.size(), 75u);
+    EXPECT_EQ(tree[14 * 5 + 0], "Basidiomycota");  // the gilled branch
+    EXPECT_EQ(tree[14 * 5 + 2], "Agaricales");
+    for (const auto& l : tree) EXPECT_FALSE(l.empty());
+    auto links = Lines(Path("links.txt"));
+    ASSERT_EQ(links.size(), 8u);
+    for (const auto& l : links) EXPECT_EQ(l.rfind("https://", 0), 0u) << l;
+    auto vista = Lines(Path("vista.txt"));
+    ASSERT_EQ(vista.size(), 3u);
+    for (auto l : vista) {
+        std::replace(l.begin(), l.end(), '\\', '/');
+        EXPECT_TRUE(platform::FileExists(Path(l))) << l;
+    }
+    for (store::CategoryIndex c = 0; c < store::kCategoryCount; ++c)
+        EXPECT_EQ(platform::FileExists(Path("Tables/tables_" + std::string(store::Category(c).Prefix) + ".htm")),
+                  c != store::kOther);
+    for (const char* f : {"Tables/tables_Hadrel.htm", "Tables/version.txt", "PictorialKey/version.txt",
+                          "PictorialKey/PictorialKey/index.htm", "Beginner.rtf", "Beginner.jpg", "Topics.rtf",
+                          "Topics.jpg", "Help/glossary.htm"})
+        EXPECT_TRUE(platform::FileExists(Path(f))) << f;
+}
+
 TEST(SampleDataBuild, RefusesAFolderThatAlreadyHoldsFiles) {
     testsupport::TempDir dir;
     dir.Write("gil.txt", "user's own data\r\n");
