@@ -293,6 +293,31 @@ TEST_F(SampleFolder, FilesOfTheOtherWindowsArePresent) {
         EXPECT_TRUE(platform::FileExists(Path(f))) << f;
 }
 
+TEST_F(SampleFolder, QuizLabelsHoldThreeBlocksOfFifteenSections) {
+    auto q = Lines(Path("quizlabels.txt"));
+    size_t pos = 0;
+    std::vector<std::vector<int>> counts(3);
+    for (int block = 0; block < 3; ++block)
+        for (int section = 0; section < 15; ++section) {
+            ASSERT_LT(pos, q.size());
+            int n = std::stoi(q[pos++]);
+            counts[block].push_back(n);
+            if (block == 1 && section == 14) {  // gilled, last of the block
+                ASSERT_GE(q.size(), pos + 2);
+                EXPECT_EQ(q[pos], "SHAPE");
+                EXPECT_EQ(q[pos + 1], "Convex");
+            }
+            pos += static_cast<size_t>(block == 1 ? 2 * n : n);
+        }
+    EXPECT_EQ(pos, q.size());
+    EXPECT_EQ(counts[0][14], 10);
+    EXPECT_EQ(counts[0][13], 0);   // OTHER has no boxes
+    EXPECT_EQ(counts[1][14], 498);
+    EXPECT_EQ(counts[1][3], 498);  // veined
+    EXPECT_EQ(counts[2][14], 13);  // the gilled form's pages
+    for (int n : counts[2]) EXPECT_LE(n, 14);
+}
+
 TEST(SampleDataBuild, RefusesAFolderThatAlreadyHoldsFiles) {
     testsupport::TempDir dir;
     dir.Write("gil.txt", "user's own data\r\n");
