@@ -52,10 +52,22 @@ QColor ColourFromText(const std::string& text, const char* fallback) {
     return QColor(colour);
 }
 
-QColor RowColour(const SpeciesSource& s, int first, const char* fallback) {
-    for (int i : s.tickOrder)  // the colour named first is the typical one
-        if (i >= first && i < first + 20) return QColor(kRowColours[i - first]);
-    return QColor(fallback);
+// The colour named first is the typical one; a cap that is also coloured is
+// drawn in that colour rather than white or cream, which are mostly the
+// young or faded state.
+QColor RowColour(const SpeciesSource& s, int first, const char* fallback, bool preferColoured = false) {
+    int chosen = -1;
+    for (int i : s.tickOrder) {
+        if (i < first || i >= first + 20) continue;
+        int row = i - first;
+        if (chosen < 0) chosen = row;
+        if (preferColoured && chosen <= 1 && row > 1) {
+            chosen = row;
+            break;
+        }
+        if (!preferColoured || chosen > 1) break;
+    }
+    return chosen < 0 ? QColor(fallback) : QColor(kRowColours[chosen]);
 }
 
 bool Has(const SpeciesSource& s, const Sources& src, const char* tick) {
@@ -355,19 +367,23 @@ bool DrawSpecies(const SpeciesSource& s, store::CategoryIndex c, const Sources& 
     if (c == store::kGilled || c == store::kVeined) {
         bool lateral = Has(s, src, "STEMSHAPE:Lateral") || Has(s, src, "STEMSHAPE:Absent") ||
                        Has(s, src, "STEMSHAPE:Off-center") || shapeHint == "shelf";
-        QColor cap = RowColour(s, 13, "#a07850"), gills = RowColour(s, 98, "#e8dcc8"),
+        QColor cap = RowColour(s, 13, "#a07850", true), gills = RowColour(s, 98, "#e8dcc8"),
                stem = RowColour(s, 154, "#e6dccb");
         Background(p, rnd, lateral);
         if (lateral) {
             for (int i = 0; i < 3; ++i)
                 Shelf(p, 90 + i * 90, kGround - 70 + i * 12 - rnd.bounded(20), 150 - i * 20, 60, cap, gills, false);
         } else {
+            // the shape named first; a cylinder or a funnel is telling enough to win
             QString shape = "Convex";
-            for (const char* sh : {"Cylindric", "Depressed", "Conical", "Bellshaped", "Spherical", "Umbonate", "Flat", "Convex"})
-                if (Has(s, src, (std::string("CAPSHAPE:") + sh).c_str())) {
-                    shape = sh;
+            for (int i : s.tickOrder)
+                if (i >= 0 && i <= 12) {
+                    shape = QString::fromStdString(src.Captions()[i].gilled);
                     break;
                 }
+            for (const char* sh : {"Cylindric", "Umbonate"})
+                if (Has(s, src, (std::string("CAPSHAPE:") + sh).c_str())) shape = sh;
+            if (shape == "Umbilicate") shape = "Depressed";
             if (c == store::kVeined) shape = "Depressed";
             double capCm = std::max(1.0f, s.boxes[1]), stemCm = std::max(1.0f, s.boxes[3]),
                    stemWcm = std::max(0.2f, s.boxes[5]);
