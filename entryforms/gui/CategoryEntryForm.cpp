@@ -605,6 +605,10 @@ void CategoryEntryForm::BuildFromDefinition(const defs::FormLayout& layout) {
             Add({p.Name, p.Index}, w);
         }
         w->setGeometry(PxRect(p.Design));
+        // The design's own text; the load writes the texts the framework knows.
+        if (!p.Caption.empty()) {
+            if (auto* label = qobject_cast<QLabel*>(w)) label->setText(ToQString(p.Caption));
+        }
     }
     if (!Widget(Named("Frame4"))) MakeNamed("Frame4", this)->setGeometry(rect());
     QWidget* panel = Widget(Named("Frame4"));
