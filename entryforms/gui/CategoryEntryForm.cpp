@@ -87,13 +87,21 @@ protected:
         option.rect = indicator;
         p.drawPrimitive(QStyle::PE_IndicatorCheckBox, option);
         QRect textRect = rect().adjusted(textLeft >= 0 ? textLeft : indicator.right() + 4, 0, 0, 0);
-        const int flags = Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap;
-        const QRect used = p.fontMetrics().boundingRect(textRect, flags, text());
+        int flags = Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap;
+        QString caption = text();
+        QRect used = p.fontMetrics().boundingRect(textRect, flags, caption);
+        if (used.height() > textRect.height() || used.width() > textRect.width()) {
+            // No room for a second line: one line, cut short, the whole caption as a tip.
+            flags = Qt::AlignVCenter | Qt::AlignLeft;
+            caption = p.fontMetrics().elidedText(caption, Qt::ElideRight, textRect.width());
+            used = p.fontMetrics().boundingRect(textRect, flags, caption);
+            setToolTip(text());
+        }
         if (IsLight(fore) && fore != 0) {
             p.fillRect(used.adjusted(-2, 0, 2, 0), QColor(60, 60, 60));
         }
         p.setPen(isEnabled() ? ToQColor(fore) : palette().color(QPalette::Disabled, QPalette::WindowText));
-        p.drawText(textRect, flags, text());
+        p.drawText(textRect, flags, caption);
         if (hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
@@ -624,6 +632,7 @@ void CategoryEntryForm::BuildFromDefinition(const defs::FormLayout& layout) {
         auto* edit = new QPlainTextEdit(panel);
         Add({"txtAddSpeciesText", k}, edit);
         if (c < layout.DescriptionFields.size()) edit->setGeometry(PxRect(layout.DescriptionFields[c]));
+        if (edit->height() < 40) edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         QFont serif("Times New Roman");
         serif.setPointSize(10);
         edit->setFont(serif);

@@ -263,6 +263,8 @@ TEST_F(GilledForm, ShowMatchesOnTheGilledFormRunsTheEngineAndUnloads) {
 TEST_F(GilledForm, Screenshot) {
     const QByteArray path = qgetenv("FENDREL_SCREENSHOT_GILLED");
     if (path.isEmpty()) GTEST_SKIP() << "FENDREL_SCREENSHOT_GILLED not set";
+    program.main.CurrentCategory = static_cast<store::CategoryIndex>(
+        qEnvironmentVariableIsSet("FENDREL_CATEGORY") ? qEnvironmentVariableIntValue("FENDREL_CATEGORY") : 14);
     realFw.MakeANewMatch();
     state.RequiredArmed = kTrue;
     realFw.Form().SetText({"size", 1}, "8");
@@ -274,6 +276,11 @@ TEST_F(GilledForm, Screenshot) {
     realFw.Form().SetValue(check(2), 1);
     realFw.Form().SetValue(check(62), 1);
     realFw.Form().SetValue(Named("SSTab1"), static_cast<std::int16_t>(qEnvironmentVariableIntValue("FENDREL_TAB")));
+    if (qEnvironmentVariableIsSet("FENDREL_PANEL")) {
+        realFw.Form().SetVisible(Named("Frame4"), true);
+        realFw.Form().SetVisible(Named("cmdAddFieldsDone"), true);
+        realFw.Form().SetVisible(Named("cmdAddFieldsCancel"), true);
+    }
     gilled().show();
     QApplication::processEvents();
     EXPECT_TRUE(gilled().grab().toImage().save(QString::fromLocal8Bit(path)));
