@@ -17,13 +17,8 @@ if [ ! -e "$data/user.txt" ]; then
     echo "$data holds files but no user.txt; leaving it as it is." >&2
   else
     cmake --build build --parallel "$(nproc)" --target make_sample_data
-    tool="$(find build -type f -name make_sample_data -perm -u+x | head -n 1)"
-    if [ -z "$tool" ]; then
-      echo "The sample data tool was not built; no data folder prepared." >&2
-      exit 1
-    fi
     mkdir -p "$data"
-    "$tool" "$data"
+    build/data/make_sample_data "$data"
     echo "Prepared the data folder $data"
   fi
 fi

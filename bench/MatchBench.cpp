@@ -4,13 +4,29 @@
 // must read. Prints both times and their ratio.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <random>
 #include <string>
 
 #include "matching/MatchRun.h"
+
+// Counts the allocations of the program, to show that a run makes none per
+// species. (The replacement pair is malloc/free on both sides; the compiler
+// cannot see that through the inlined standard containers.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+static std::size_t g_allocations = 0;
+void* operator new(std::size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -163,16 +179,21 @@ void BM_MatchAt70(benchmark::State& state) {
 }
 BENCHMARK(BM_MatchAt70);
 
-// Mean time of one call over enough repetitions to be stable.
+// Time of one call: the best of several batches, so that other work on the
+// machine does not count against either side of the ratio.
 template <class F>
-double MeanMicroseconds(F&& f) {
+double BestMicroseconds(F&& f) {
     using Clock = std::chrono::steady_clock;
     for (int i = 0; i < 50; ++i) f();  // warm up
-    int reps = 2000;
-    auto start = Clock::now();
-    for (int i = 0; i < reps; ++i) f();
-    std::chrono::duration<double, std::micro> spent = Clock::now() - start;
-    return spent.count() / reps;
+    double best = 1e300;
+    for (int batch = 0; batch < 9; ++batch) {
+        const int reps = 300;
+        auto start = Clock::now();
+        for (int i = 0; i < reps; ++i) f();
+        std::chrono::duration<double, std::micro> spent = Clock::now() - start;
+        best = std::min(best, spent.count() / reps);
+    }
+    return best;
 }
 
 }  // namespace
@@ -184,19 +205,27 @@ int main(int argc, char** argv) {
 
     Stage& st = TheStage();
     long sink = 0;
-    const double base = MeanMicroseconds([&] {
+    const double base = BestMicroseconds([&] {
         benchmark::DoNotOptimize(&st);
         sink += Baseline(st);
         benchmark::ClobberMemory();
     });
-    const double at100 = MeanMicroseconds([&] { st.Match("100"); });
-    const double at70 = MeanMicroseconds([&] { st.Match("70"); });
+    const double at100 = BestMicroseconds([&] { st.Match("100"); });
+    const double at70 = BestMicroseconds([&] { st.Match("70"); });
     benchmark::DoNotOptimize(sink);
+    std::size_t before = g_allocations;
+    st.Match("100");
+    const std::size_t at100Allocations = g_allocations - before;
+    before = g_allocations;
+    st.Match("70");
+    const std::size_t at70Allocations = g_allocations - before;
     std::printf("\nMatch of %d species x %d characters, %zu ticked, two size pairs\n", kSpecies, kCharacters,
                 kTicked.size());
     std::printf("  baseline (reading the bytes and sizes)  %8.2f us\n", base);
     std::printf("  MatchSpecies at 100 %%                  %8.2f us   ratio %.2f\n", at100, at100 / base);
     std::printf("  MatchSpecies at 70 %%                   %8.2f us   ratio %.2f\n", at70, at70 / base);
+    std::printf("  allocations in one run: %zu at 100 %%, %zu at 70 %% (none per species)\n", at100Allocations,
+                at70Allocations);
     std::printf("  target: ratio at most 3, well under 1000 us\n");
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Files.h"
+#include "store/AllSpecies.h"
 #include "store/CategoryLoad.h"
 #include "tests/support/StoreFixture.h"
 #include "tests/support/TempDir.h"
@@ -71,6 +72,35 @@ void BM_RefreshCategory(benchmark::State& state) {
     state.counters["species"] = h.category.SpeciesCount;
 }
 BENCHMARK(BM_RefreshCategory)->Unit(benchmark::kMillisecond);
+
+// The first load after the data changed: every derived file is written anew.
+void BM_RefreshCategoryWritingFiles(benchmark::State& state) {
+    testsupport::StoreHarness h(Shared().dir.path(), store::kGilled);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const char* f : {"gil_Latin_names.txt", "gil_Latin_all.txt", "gil_Family_Order.txt",
+                              "gil_Alternate_names.txt", "gil_Species_names.txt", "gil_English_names.txt",
+                              "latin_gilled.txt"})
+            platform::RemoveFile(Shared().dir / f);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(store::RefreshCategory(h.ctx));
+    }
+}
+BENCHMARK(BM_RefreshCategoryWritingFiles)->Unit(benchmark::kMillisecond);
+
+// The all-species index built from the loaded gilled category and the
+// fourteen other record files.
+void BM_AllSpeciesIndex(benchmark::State& state) {
+    testsupport::StoreHarness h(Shared().dir.path(), store::kGilled);
+    store::RefreshCategory(h.ctx);
+    for (auto _ : state) {
+        h.category.AllSpeciesLoaded[0] = store::kFalse;
+        store::SeedAllSpeciesIndex(h.category);
+        benchmark::DoNotOptimize(store::LoadAllNongilledSpecies(h.ctx));
+    }
+    state.counters["rows"] = h.category.AllSpeciesCounts[0];
+}
+BENCHMARK(BM_AllSpeciesIndex)->Unit(benchmark::kMillisecond);
 
 // Both in one run, so the ratio is measured on the same machine state.
 double MedianSeconds(const std::function<void()>& f, int runs) {

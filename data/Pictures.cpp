@@ -387,9 +387,11 @@ bool DrawSpecies(const SpeciesSource& s, store::CategoryIndex c, const Sources& 
         if (c == store::kBirdsNests) partText = s.Field("NEST");
         QColor main = hint("colour", partText, "#a07850");
         QColor second = hint("colour2", s.lines.size() > 7 ? s.lines[7] : "", "#e8dcc8");
-        bool onWood = platform::LowerCase(s.Field("HABITAT")).find("wood") != std::string::npos ||
-                      platform::LowerCase(s.Field("HABITAT")).find("log") != std::string::npos ||
-                      platform::LowerCase(s.Field("HABITAT")).find("stump") != std::string::npos;
+        const std::string habitat = platform::LowerCase(s.Field("HABITAT"));
+        bool onWood = false;
+        for (const char* w : {"on dead", "on rotting", "logs", "stump", "on wood", "branches", "sticks", "trunks",
+                              "on fallen", "twigs"})
+            onWood = onWood || habitat.find(w) != std::string::npos;
         switch (c) {
             case store::kBoletes:
             case store::kToothed: {

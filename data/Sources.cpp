@@ -5,15 +5,16 @@
 
 #include "platform/Files.h"
 #include "platform/Text.h"
+#include "entryforms/defs/EntryFormDefinition.h"
 #include "store/TextHelpers.h"
 
 namespace sampledata {
 namespace {
 
 std::string Trim(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t\r");
+    size_t b = s.find_first_not_of(" \t\r\n");
     if (b == std::string::npos) return {};
-    size_t e = s.find_last_not_of(" \t\r");
+    size_t e = s.find_last_not_of(" \t\r\n");
     return s.substr(b, e - b + 1);
 }
 
@@ -136,7 +137,23 @@ bool Sources::LoadCaptions() {
         errors_.push_back("form_captions.txt: expected 498 characters");
         return false;
     }
-    return true;
+    // The forms' own definitions are the authority on captions and frames;
+    // the table only adds the frame keys the species sources use.
+    const auto& gil = entryforms::defs::FormDefinition(store::kGilled);
+    const auto& vei = entryforms::defs::FormDefinition(store::kVeined);
+    if (gil.CharacterCount() != store::kMatrixCharacters || vei.CharacterCount() != store::kMatrixCharacters) {
+        errors_.push_back("the gilled and veined forms do not define 498 characters");
+        return false;
+    }
+    for (int i = 0; i < store::kMatrixCharacters; ++i) {
+        const auto* frame = gil.FrameOfCharacter(i);
+        if (!frame || frame->Index != captions_[i].frame)
+            errors_.push_back("form_captions.txt: character " + std::to_string(i) + " is not in frame " +
+                              std::to_string(captions_[i].frame) + " of the gilled form");
+        captions_[i].gilled = gil.CharacterList[i];
+        captions_[i].veined = vei.CharacterList[i];
+    }
+    return errors_.empty();
 }
 
 bool Sources::LoadMapping() {

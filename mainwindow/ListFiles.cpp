@@ -65,33 +65,3 @@ std::optional<TaxonListFile> ReadTaxonListFile(const std::string& dataFolder, co
 
 }  // namespace mainwindow
 
-namespace mainwindow {
-
-std::vector<std::array<std::string, 2>> ReadGlossary(const std::string& dataFolder) {
-    std::vector<std::array<std::string, 2>> out;
-    auto lines = platform::ReadLines(platform::ResolvePath(dataFolder, "glossary.txt"));
-    if (!lines) return out;
-    std::vector<std::string> pictures;
-    for (const auto& f : platform::ListFiles(dataFolder, "GlosItem", "*.jpg")) pictures.push_back(platform::Utf8ToCp1252(f));
-    for (std::size_t i = 0; i + 1 < lines->size(); i += 2) {
-        std::string term = (*lines)[i];
-        std::size_t mark = term.find(" #");
-        if (mark != std::string::npos) term.resize(mark);
-        term = platform::TrimRightBlanks(term);
-        if (term.empty()) continue;
-        for (const auto& pic : pictures) {
-            std::string base = pic.substr(0, pic.size() - 4);
-            if (base.rfind(term + " #", 0) == 0) {
-                term = base;
-                break;
-            }
-        }
-        out.push_back({term, (*lines)[i + 1]});
-    }
-    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
-        return platform::UpperCase(a[0]) < platform::UpperCase(b[0]);
-    });
-    return out;
-}
-
-}  // namespace mainwindow

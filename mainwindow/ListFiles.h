@@ -37,12 +37,3 @@ std::string ParagraphBreaks(const std::string& text);
 
 }  // namespace mainwindow
 
-namespace mainwindow {
-
-// The glossary: pairs of lines in "glossary.txt" (term, definition with "|").
-// A term's text from " #" on is ignored there; when the "GlosItem" folder
-// holds a picture "<term> #<credit>.jpg" the term column gets " #<credit>".
-// Sorted by term. Empty when the file cannot be read.
-std::vector<std::array<std::string, 2>> ReadGlossary(const std::string& dataFolder);
-
-}  // namespace mainwindow

@@ -8,17 +8,23 @@
 namespace mainwindow {
 namespace {
 
-int Species(const store::NameRow& row) {
+int Species(const std::string& text) {
     try {
-        return std::stoi(row[0]);
+        return std::stoi(text);
     } catch (...) {
         return -1;
     }
 }
 
-void AddTable(std::vector<ListRow>& rows, const store::NameTable& table, bool alternate) {
-    rows.reserve(table.size());
-    for (const auto& r : table) rows.push_back({alternate ? AlternateRowText(r[1]) : r[1], Species(r)});
+std::size_t Count(int count, std::size_t size) {
+    return count < 0 ? 0 : std::min(static_cast<std::size_t>(count), size);
+}
+
+void AddTable(std::vector<ListRow>& rows, const store::NameTable& table, int count, bool alternate) {
+    const std::size_t n = Count(count, table.size());
+    rows.reserve(n);
+    for (std::size_t i = 0; i < n; ++i)
+        rows.push_back({alternate ? AlternateRowText(table[i][1]) : table[i][1], Species(table[i][0])});
 }
 
 // The text before the character that precedes the first occurrence of
@@ -33,55 +39,77 @@ std::string CutBeforeMark(const std::string& text, char mark) {
 
 std::string AlternateRowText(const std::string& name) { return CutBeforeMark(name, '='); }
 
-std::vector<ListRow> NameListRows(int kind, const ListSources& src, bool commonOnly) {
+std::vector<ListRow> NameListRows(int kind, const store::CategoryState& c, bool commonOnly) {
     std::vector<ListRow> rows;
     auto latin = [&](int s) {
-        std::string text = s >= 0 && static_cast<std::size_t>(s) < src.LatinNames.size()
-                               ? src.LatinNames[static_cast<std::size_t>(s)]
+        std::string text = s >= 0 && static_cast<std::size_t>(s) < c.LatinNames.size()
+                               ? c.LatinNames[static_cast<std::size_t>(s)]
                                : std::string();
         rows.push_back({text, s});
     };
+    auto species = [&](const std::vector<std::int16_t>& list, int count) {
+        const std::size_t n = Count(count, list.size());
+        for (std::size_t i = 0; i < n; ++i) latin(list[i]);
+    };
+    auto all = [&](int r) {
+        if (r >= 0 && static_cast<std::size_t>(r) < c.AllSpecies.size())
+            rows.push_back({c.AllSpecies[static_cast<std::size_t>(r)].DisplayName, r});
+    };
     switch (kind) {
         case ListCategory:
-            if (commonOnly)
-                for (int s : src.CommonIndexes) latin(s);
-            else
-                for (std::size_t s = 0; s < src.LatinNames.size(); ++s) latin(static_cast<int>(s));
-            break;
-        case ListBySpecies:
-            AddTable(rows, commonOnly ? src.CommonSpeciesNames : src.SpeciesNames, false);
-            break;
-        case ListAlternate:
-            AddTable(rows, commonOnly ? src.CommonAlternateNames : src.AlternateNames, true);
-            break;
-        case ListEnglishNames:
-            AddTable(rows, commonOnly ? src.CommonEnglishNames : src.EnglishNames, false);
-            break;
-        case ListIllustratedSpecies:
-            for (int s : commonOnly ? src.IllustratedCommonSpecies : src.IllustratedSpecies) latin(s);
-            break;
-        case ListAllGallery:
-        case ListAllSpecies: {
-            auto add = [&](int r) {
-                if (r >= 0 && static_cast<std::size_t>(r) < src.AllSpecies.size())
-                    rows.push_back({src.AllSpecies[static_cast<std::size_t>(r)][1], r});
-            };
-            if (kind == ListAllGallery) {
-                for (int r : commonOnly ? src.AllIllustratedCommonSpecies : src.AllIllustratedSpecies) add(r);
-            } else if (commonOnly) {
-                for (int r : src.AllCommonSpecies) add(r);
+            if (commonOnly) {
+                const std::size_t n = Count(c.CommonCount, c.CommonIndexes.size());
+                for (std::size_t i = 0; i < n; ++i) latin(Species(c.CommonIndexes[i]));
             } else {
-                for (std::size_t r = 0; r < src.AllSpecies.size(); ++r) add(static_cast<int>(r));
+                for (int s = 0; s < c.SpeciesCount && static_cast<std::size_t>(s) < c.LatinNames.size(); ++s) latin(s);
             }
             break;
+        case ListBySpecies:
+            if (commonOnly)
+                AddTable(rows, c.CommonSpeciesNames, c.CommonCount, false);
+            else
+                AddTable(rows, c.SpeciesNames, c.SpeciesCount, false);
+            break;
+        case ListAlternate:  // (0) counts the common rows, (1) all
+            if (commonOnly)
+                AddTable(rows, c.CommonAlternateNames, c.AlternateNameCounts[0], true);
+            else
+                AddTable(rows, c.AlternateNames, c.AlternateNameCounts[1], true);
+            break;
+        case ListEnglishNames:  // (0) counts all rows, (1) the common ones
+            if (commonOnly)
+                AddTable(rows, c.CommonEnglishNames, c.EnglishNameCounts[1], false);
+            else
+                AddTable(rows, c.EnglishNames, c.EnglishNameCounts[0], false);
+            break;
+        case ListIllustratedSpecies:
+            if (commonOnly)
+                species(c.IllustratedCommonSpecies, c.IllustratedCounts[1]);
+            else
+                species(c.IllustratedSpecies, c.IllustratedCounts[0]);
+            break;
+        case ListAllGallery: {
+            const auto& list = commonOnly ? c.AllIllustratedCommonSpecies : c.AllIllustratedSpecies;
+            const std::size_t n = Count(c.AllIllustratedCounts[commonOnly ? 1 : 0], list.size());
+            for (std::size_t i = 0; i < n; ++i) all(list[i]);
+            break;
         }
+        case ListAllSpecies:
+            if (commonOnly) {
+                const std::size_t n = Count(c.AllSpeciesCounts[1], c.AllCommonSpecies.size());
+                for (std::size_t i = 0; i < n; ++i) all(c.AllCommonSpecies[i]);
+            } else {
+                const std::size_t n = Count(c.AllSpeciesCounts[0], c.AllSpecies.size());
+                for (std::size_t r = 0; r < n; ++r) all(static_cast<int>(r));
+            }
+            break;
         default:
             break;
     }
     return rows;
 }
 
-std::vector<ListRow> MatchedListRows(const ListSources& src, const store::CategoryState& category,
+std::vector<ListRow> MatchedListRows(const store::CategoryState& category,
                                      const matching::MatchState& match, bool commonOnly,
                                      std::vector<std::int16_t>& matched) {
     std::vector<ListRow> rows;
@@ -95,7 +123,7 @@ std::vector<ListRow> MatchedListRows(const ListSources& src, const store::Catego
         matched.push_back(static_cast<std::int16_t>(l));
         bool common = i < category.CommonFlags.size() && category.CommonFlags[i] > 0;
         if (commonOnly && !common) continue;
-        std::string name = i < src.LatinNames.size() ? src.LatinNames[i] : std::string();
+        std::string name = i < category.LatinNames.size() ? category.LatinNames[i] : std::string();
         int percent = i < match.MatchPercent.size() ? match.MatchPercent[i] : 0;
         rows.push_back({name + "  " + platform::IntText(percent) + "%", l});
     }
@@ -123,7 +151,7 @@ int SimilarityPercent(const store::CategoryState& c, int s, int j, int measureme
     return m == 0 ? 0 : static_cast<int>(g * 100 / m);
 }
 
-std::vector<ListRow> SimilarListRows(const ListSources& src, const store::CategoryState& category, int reference,
+std::vector<ListRow> SimilarListRows(const store::CategoryState& category, int reference,
                                      int measurementCount, int characterCount, bool commonOnly,
                                      const std::function<void(double)>& progress) {
     const int n = category.SpeciesCount;
@@ -151,8 +179,8 @@ std::vector<ListRow> SimilarListRows(const ListSources& src, const store::Catego
     std::vector<ListRow> rows;
     for (auto it = scores.rbegin(); it != scores.rend(); ++it) {
         int s = (*it)[0];
-        std::string name = static_cast<std::size_t>(s) < src.LatinNames.size()
-                               ? src.LatinNames[static_cast<std::size_t>(s)]
+        std::string name = static_cast<std::size_t>(s) < category.LatinNames.size()
+                               ? category.LatinNames[static_cast<std::size_t>(s)]
                                : std::string();
         rows.push_back({name + " (" + platform::IntText((*it)[1]) + "%)", s});
     }

@@ -33,21 +33,6 @@ enum ListMode : std::int16_t {
 inline bool IsSpeciesKind(int kind) { return (kind >= 0 && kind <= 4) || kind == 8 || kind == 10; }
 inline bool IsAllCategoryKind(int kind) { return kind == 9 || kind == 11; }
 
-// The name tables of the data store that the list kinds show. Row counts are
-// the sizes of the tables.
-struct ListSources {
-    std::vector<std::string> LatinNames;       // per species, "*" when illustrated
-    std::vector<int> CommonIndexes;            // species indexes of the common species, file order
-    store::NameTable SpeciesNames, CommonSpeciesNames;
-    store::NameTable AlternateNames, CommonAlternateNames;
-    store::NameTable EnglishNames, CommonEnglishNames;
-    std::vector<int> IllustratedSpecies, IllustratedCommonSpecies;
-    store::NameTable AllSpecies;               // column 1 display name, column 0 category code
-    std::vector<int> AllCommonSpecies, AllIllustratedSpecies, AllIllustratedCommonSpecies;
-    int GilledPhotoCount = 0;
-    int NongilledPhotoCount = 0;
-};
-
 struct ListRow {
     std::string text;
     int species = -1;  // species index, or the AllSpecies row in kinds 9 and 11
@@ -59,11 +44,13 @@ struct ListRow {
 std::string AlternateRowText(const std::string& name);
 
 // Rows of kinds 0-3, 8, 9 and 11.
-std::vector<ListRow> NameListRows(int kind, const ListSources& src, bool commonOnly);
+// The tables are those of the data store (CategoryState); row counts follow
+// its count fields, never beyond the tables.
+std::vector<ListRow> NameListRows(int kind, const store::CategoryState& category, bool commonOnly);
 
 // Rows of the matched list (kind 4), in species order. `matched` receives
 // every listed species, rows or not (MatchedSpecies).
-std::vector<ListRow> MatchedListRows(const ListSources& src, const store::CategoryState& category,
+std::vector<ListRow> MatchedListRows(const store::CategoryState& category,
                                      const matching::MatchState& match, bool commonOnly,
                                      std::vector<std::int16_t>& matched);
 
@@ -72,7 +59,7 @@ int SimilarityPercent(const store::CategoryState& category, int s, int j, int me
 
 // Rows of the similar-species list (kind 10), highest percent first.
 // `progress` is told the share done every 30 species.
-std::vector<ListRow> SimilarListRows(const ListSources& src, const store::CategoryState& category, int reference,
+std::vector<ListRow> SimilarListRows(const store::CategoryState& category, int reference,
                                      int measurementCount, int characterCount, bool commonOnly,
                                      const std::function<void(double)>& progress = {});
 

@@ -22,7 +22,14 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "entryforms/gui/CategoryEntryForm.h"
 #include "mainwindow/CategoryArt.h"
+#include "mainwindow/FormDesigns.h"
+#include "matching/MatchRun.h"
+#include "matching/WordSearch.h"
+#include "store/AllSpecies.h"
+#include "store/CategoryLoad.h"
+#include "store/Description.h"
 #include "mainwindow/ChooseDialog.h"
 #include "mainwindow/DescriptionFormat.h"
 #include "mainwindow/InstructionsWindow.h"
@@ -87,10 +94,35 @@ const char* kListItemOfKind[12] = {"mnuListCategory",   "mnuListBySpecies",     
 
 }  // namespace
 
-MainWindow::MainWindow(matching::Program& program, platform::Prompter& prompter,
-                       std::unique_ptr<CategoryBackend> backend)
-    : program_(program), prompter_(prompter), backend_(std::move(backend)) {
+MainWindow::MainWindow(matching::Program& program, platform::Prompter& prompter)
+    : program_(program), prompter_(prompter) {
     setObjectName("Main");
+    reports_ = std::make_unique<views::ReportWindows>(this, [this] {
+        GetScreenMetrics();
+        platform::ScreenValues v;
+        v.LargeScreen = program_.main.LargeScreen;
+        v.ScreenScale = program_.main.ScreenScale;
+        v.WorkArea = program_.main.WorkArea;
+        v.twipsPerPixelX = tppX_;
+        v.twipsPerPixelY = tppY_;
+        return v;
+    });
+    reports_->ApplyBestCharacter = [this](int row) {
+        if (framework_) matching::ApplyBestCharacter(program_, framework_->Form(), engine_, row);
+    };
+    reports_->SortByPercent = [this] {
+        auto captions = ReportCaptions();
+        matching::SortBestCharactersByPercent(program_, captions, engine_);
+    };
+    reports_->SortByCharacter = [this] {
+        auto captions = ReportCaptions();
+        matching::SortBestCharactersByCharacter(program_, captions, engine_);
+    };
+    reports_->CompareUnloaded = [this] {
+        matching::CompareWindowUnload(program_);
+        CloseExtraDescriptionWindows();
+        SaveUserSettings();
+    };
     text1000_ = std::make_unique<QTextDocument>();
     BuildControls();
     BuildMenus();
@@ -559,6 +591,15 @@ void MainWindow::FormLoad(const StartOptions& options) {
     // 1-2. The category table is constant; the screen is read.
     screenOverride_ = options.screen;
     GetScreenMetrics();
+    // The fifteen entry forms, built from their definitions when first touched.
+    if (!framework_) {
+        const int tpp = tppX_;
+        SetEntryForms(ProgramFormDesigns(),
+                      options.formWindows
+                          ? entryforms::CategoryEntryForm::Builder([this] { return framework_.get(); }, this,
+                                                                   [this] { return program_.main.ScreenScale; }, tpp)
+                          : entryforms::EntryForms::HeadlessBuilder());
+    }
     // 3. The data folder. (Virtualised copies have no meaning here.)
     m.DataFolder = options.dataFolder.empty() ? platform::FindDataFolder(platform::ProgramFolder()) : options.dataFolder;
     // 4. Hourglass.
@@ -619,6 +660,7 @@ void MainWindow::HideWelcomePanel() {
 }
 
 void MainWindow::UnloadSecondaryForms() {
+    if (reports_) reports_->UnloadAll();
     if (instructions_) instructions_->close();
     // The fifteen entry forms, after the secondary windows.
     if (framework_) framework_->UnloadAllForms();
@@ -703,39 +745,26 @@ void MainWindow::RunStartupKind(int startupKind) {
     if (auto c = store::CategoryFromStartupKind(startupKind)) SwitchCategory(*c);
 }
 
-void MainWindow::PrepareCategoryChange() {
-    for (const char* n : {"mnuSorvantaChangeTheMatch", "mnuSorvantaBestCharacters", "mnuSorvantaViewCharactersChecked",
-                          "mnuSorvantaMatchCommonOnly", "mnuSorvantaMatchAllSpecies", "mnuSorvantaRevertToGenusOnly",
-                          "mnuSorvantaUndoLastMatch", "mnuListSelectedSpecies"})
-        Action(n)->setEnabled(false);
-    cmdReduce_->hide();
-    lblPercentUsed_->hide();
-    program_.match.MatchMade = 0;
-    LeaveGlossaryMode();
-    UnloadSecondaryForms();
+store::StoreContext MainWindow::StoreContext() {
+    return matching::MakeStoreContext(program_, static_cast<matching::MatchServices&>(engine_), prompter_);
 }
 
-void MainWindow::ChangeCategory() {
-    auto& m = program_.main;
-    m.CurrentListMode = 0;
-    program_.match.EntryMode = matching::Identify;
-    program_.match.GenusFilter.clear();
-    program_.match.FamilyFilter.clear();
-    program_.match.SearchText.clear();
-    m.CategoryFiles = store::SetCategoryFilePaths(m.DataFolder, m.CurrentCategory);
+bool MainWindow::ChangeCategory() {
     SetBusy(true);
-    backend_->RefreshCategory(program_, *this, prompter_);
+    bool ok = matching::ChangeCategory(program_, engine_, prompter_);
     SetBusy(false);
     similarReference_ = -1;
+    return ok;
 }
 
 void MainWindow::SwitchCategory(store::CategoryIndex category) {
-    PrepareCategoryChange();
+    matching::PrepareCategoryChange(program_, engine_, prompter_);
     program_.main.CurrentCategory = category;
     SetMainCaption();
-    ChangeCategory();
+    // A category that cannot be read leaves the one still loaded current.
+    if (!ChangeCategory()) SetMainCaption();
     UncheckCategoryMenus();
-    categoryActions_[static_cast<std::size_t>(category)]->setChecked(true);
+    categoryActions_[static_cast<std::size_t>(program_.main.CurrentCategory)]->setChecked(true);
     ListCommand(ListCategory);
 }
 
@@ -828,12 +857,14 @@ void MainWindow::ShowList() {
     pickedListIndex_ = -1;
     comboBox1_->Clear();
     SetBusy(true);
-    if (IsAllCategoryKind(kind) && cat.AllSpeciesLoaded[0] == 0) backend_->BuildAllSpeciesIndex(program_, *this, prompter_);
-    const ListSources& src = backend_->Sources();
+    if (IsAllCategoryKind(kind) && cat.AllSpeciesLoaded[0] == 0) {
+        store::StoreContext ctx = StoreContext();
+        store::EnsureAllSpeciesIndex(ctx);
+    }
     const auto& info = store::Category(m.CurrentCategory);
     switch (kind) {
         case ListSelectedSpecies: {
-            auto rows = MatchedListRows(src, cat, program_.match, commonOnly || m.MatchCommonOnly == -1, m.MatchedSpecies);
+            auto rows = MatchedListRows(cat, program_.match, commonOnly || m.MatchCommonOnly == -1, m.MatchedSpecies);
             m.MatchedSpeciesCount = static_cast<std::int16_t>(m.MatchedSpecies.size());
             FillRows(rows);
             ShowListStatus();
@@ -849,12 +880,12 @@ void MainWindow::ShowList() {
             if (similarReference_ < 0 || similarReference_ >= cat.SpeciesCount) {
                 // No species was ever current: the category list stands in.
                 m.CurrentListMode = ListCategory;
-                FillRows(NameListRows(ListCategory, src, commonOnly));
+                FillRows(NameListRows(ListCategory, cat, commonOnly));
                 ShowListStatus();
                 break;
             }
             ShowProgressBar();
-            auto rows = SimilarListRows(src, cat, similarReference_, info.MeasurementCount, info.CharacterCount,
+            auto rows = SimilarListRows(cat, similarReference_, info.MeasurementCount, info.CharacterCount,
                                         commonOnly, [this](double f) { SetProgressFill(f); });
             HideProgressBar();
             FillRows(rows);
@@ -862,13 +893,18 @@ void MainWindow::ShowList() {
             break;
         }
         default:
-            FillRows(NameListRows(kind, src, commonOnly));
+            FillRows(NameListRows(kind, cat, commonOnly));
             ShowListStatus();
             break;
     }
     CloseDescriptionWindows();
+    PromptSaveChanges();
     m.CurrentSpecies = -1;
     m.CurrentSpeciesName.clear();
+    {
+        store::StoreContext ctx = StoreContext();
+        store::LoadGilledRecords(ctx);
+    }
     SetBusy(false);
 }
 
@@ -881,8 +917,8 @@ void MainWindow::ShowListStatus() {
     in.largeScreen = m.LargeScreen;
     in.illustrationMode = program_.settings.IllustrationMode;
     in.gilledCurrent = m.CurrentCategory == store::kGilled;
-    in.gilledPhotoCount = backend_->Sources().GilledPhotoCount;
-    in.nongilledPhotoCount = backend_->Sources().NongilledPhotoCount;
+    in.gilledPhotoCount = program_.category.GilledPhotoCount;
+    in.nongilledPhotoCount = program_.category.NongilledPhotoCount;
     in.commonListFile = program_.settings.CommonListFile;
     ShowStatus(ListStatusText(in));
 }
@@ -893,30 +929,43 @@ void MainWindow::ComboBox1_Click() {
     if (r < 0) return;
     const int kind = m.CurrentListMode;
     const auto row = static_cast<std::size_t>(r);
-    if (IsAllCategoryKind(kind)) pickedListIndex_ = r;
-    if (IsSpeciesKind(kind) && row < m.ListItemSpecies.size()) {
+    const bool speciesRow = IsSpeciesKind(kind) && row < m.ListItemSpecies.size();
+    const bool allRow = IsAllCategoryKind(kind) && row < m.ListItemSpecies.size();
+    bool compared = false;
+    if (allRow) pickedListIndex_ = r;
+    if (speciesRow) {
         pickedListIndex_ = r;
-        // A comparison (armed by Compare To) needs the compare window, which
-        // belongs to the viewing windows; the pick itself goes on.
+        // Compare To: the species picked before against this row's, before
+        // PickedSpecies moves on.
+        if (m.CompareArmed == -1) {
+            auto captions = ReportCaptions();
+            compared = matching::CompareSpecies(program_, captions, engine_, r);
+        }
         m.PickedSpecies = m.ListItemSpecies[row];
     }
     SetBusy(true);
     HideWelcomePanel();
+    PromptSaveChanges();
     NextDescriptionWindow();
     const int window = m.OpenDescriptionWindows - 1;
-    if (IsSpeciesKind(kind) && row < m.ListItemSpecies.size()) {
-        int species = m.ListItemSpecies[row];
-        m.CurrentSpecies = static_cast<std::int16_t>(species);
-        const auto& names = program_.category.LatinNames;
-        m.CurrentSpeciesName = species >= 0 && static_cast<std::size_t>(species) < names.size()
-                                   ? names[static_cast<std::size_t>(species)]
-                                   : std::string();
-        FormatDescription(backend_->SpeciesDescription(program_, species), window);
-        comboBox1_->ListWidget()->setFocus();
-    } else if (IsAllCategoryKind(kind) && row < m.ListItemSpecies.size()) {
-        m.CurrentSpecies = -1;
-        m.CurrentSpeciesName = platform::FromQString(comboBox1_->List(r));
-        FormatDescription(backend_->AllListDescription(program_, m.ListItemSpecies[row]), window);
+    store::StoreContext ctx = StoreContext();
+    if (speciesRow) {
+        if (auto text = store::ShowListedSpecies(ctx, m.ListItemSpecies[row])) {
+            // The species goes onto a form that shows species, not onto one
+            // being filled in for a match.
+            const auto mode = program_.match.EntryMode;
+            if (framework_ && framework_->FormLoaded() &&
+                (mode == matching::ShowCharacters || mode == matching::ChangeCharacters))
+                framework_->LoadSpeciesIntoForm();
+            FormatDescription(*text, window);
+        }
+        if (compared && reports_->Compare())
+            reports_->Compare()->activateWindow();
+        else
+            comboBox1_->ListWidget()->setFocus();
+    } else if (allRow) {
+        std::string text = store::ShowAllListSpecies(ctx, m.ListItemSpecies[row], platform::FromQString(comboBox1_->List(r)));
+        FormatDescription(text, window);
     } else if ((kind == ListGenera || kind == ListFamilies) && taxonFile_ && row < taxonFile_->entries.size()) {
         FormatDescription(TaxonDescription(taxonFile_->entries[row]), window);
     }
@@ -1032,9 +1081,10 @@ void MainWindow::FillGlossaryList() {
     CloseDescriptionWindows();
     comboBox2_->Clear();
     SetBusy(true);
-    glossary_ = ReadGlossary(m.DataFolder);
     QStringList rows;
-    for (const auto& e : glossary_) rows << ToQString(GlossaryRowText(e[0]));
+    const auto& glossary = program_.category.GlossaryEntries;
+    const std::size_t count = std::min(glossary.size(), static_cast<std::size_t>(std::max<int>(program_.category.GlossaryCount, 0)));
+    for (std::size_t i = 0; i < count; ++i) rows << ToQString(GlossaryRowText(glossary[i].Term));
     comboBox2_->AddItems(rows);
     SetBusy(false);
     ShowStatus("Press Esc when finished");
@@ -1043,14 +1093,16 @@ void MainWindow::FillGlossaryList() {
 
 void MainWindow::ComboBox2_Click() {
     int i = comboBox2_->ListIndex();
-    if (i < 0 || static_cast<std::size_t>(i) >= glossary_.size()) return;
+    const auto& glossary = program_.category.GlossaryEntries;
+    if (i < 0 || static_cast<std::size_t>(i) >= glossary.size()) return;
     SetBusy(true);
     HideWelcomePanel();
-    const auto& e = glossary_[static_cast<std::size_t>(i)];
+    const auto& e = glossary[static_cast<std::size_t>(i)];
     glossaryPickIndex_ = i;
     glossaryPickText_ = platform::FromQString(comboBox2_->List(i));
     NextDescriptionWindow();
-    FormatDescription(GlossaryHeading(e[0]) + "\r\n" + ParagraphBreaks(e[1]), program_.main.OpenDescriptionWindows - 1);
+    FormatDescription(GlossaryHeading(e.Term) + "\r\n" + ParagraphBreaks(e.Definition),
+                      program_.main.OpenDescriptionWindows - 1);
     SetBusy(false);
 }
 
@@ -1206,11 +1258,29 @@ int MainWindow::ListCount() const { return comboBox1_->ListCount(); }
 int MainWindow::ListIndex() const { return comboBox1_->ListIndex(); }
 void MainWindow::SetListIndex(int row) { comboBox1_->SetListIndex(row); }
 std::string MainWindow::ListText(int row) const { return platform::FromQString(comboBox1_->List(row)); }
-void MainWindow::ParseSearchText() {
-    if (parseSearchText) parseSearchText();
-}
+void MainWindow::ParseSearchText() { matching::ParseSearchText(program_.match, program_.main.CurrentCategory); }
 void MainWindow::MatchSpecies() {
-    if (runMatch) runMatch();
+    if (framework_) matching::MatchSpecies(program_, framework_->Form(), engine_);
+}
+
+matching::CaptionTables MainWindow::ReportCaptions() {
+    matching::CaptionTables t;
+    if (!forms_) return t;
+    const entryforms::FormDesign& d = forms_->Design(program_.main.CurrentCategory);
+    t.Checks = d.Characters;
+    t.Frames.assign(d.Characters.size(), std::string());
+    for (const auto& f : d.Frames)
+        for (int i = f.FirstCharacter; i <= f.LastCharacter && i < static_cast<int>(t.Frames.size()); ++i)
+            if (i >= 0) t.Frames[static_cast<std::size_t>(i)] = f.Caption;
+    for (const auto& b : d.SizeBoxes) t.Labels.push_back(b.Label);
+    t.Tabs = d.TabCaptions;
+    return t;
+}
+
+void MainWindow::UseTwoDescriptionWindows() {
+    program_.settings.DescriptionWindowLimit = 2;
+    CloseExtraDescriptionWindows();
+    SaveUserSettings();
 }
 
 // ------------------------------------------------------------ Match menu
@@ -1258,7 +1328,8 @@ void MainWindow::mnuSorvantaChangeTheMatch_Click() {
 void MainWindow::mnuSorvantaBestCharacters_Click() {
     LeaveGlossaryMode();
     CloseDescriptionWindows();
-    if (computeBestCharacters) computeBestCharacters();
+    auto captions = ReportCaptions();
+    matching::ComputeBestCharacters(program_, captions, engine_);
 }
 
 void MainWindow::mnuSorvantaViewCharactersChecked_Click() {
@@ -1266,7 +1337,8 @@ void MainWindow::mnuSorvantaViewCharactersChecked_Click() {
     CloseDescriptionWindows();
     if (!framework_) return;
     framework_->RestoreLastMatch();
-    if (listCharactersChecked) listCharactersChecked();
+    auto captions = ReportCaptions();
+    matching::ListCharactersChecked(program_, captions, engine_);
 }
 
 void MainWindow::mnuSorvantaUndoLastMatch_Click() {
@@ -1339,7 +1411,9 @@ void MainWindow::mnuSorvantaRevertToGenusOnly_Click() {
 }
 
 void MainWindow::cmdReducePercentBy10_Click() {
-    if (reducePercentAndRematch) reducePercentAndRematch();
+    if (!framework_) return;
+    matching::ReducePercentAndRematch(program_, framework_->Form(), engine_,
+                                      [this] { framework_->cmdShowMatches_Click(); });
 }
 
 void MainWindow::mnuHelpShowInstructions_Click() {
@@ -1356,6 +1430,73 @@ void MainWindow::mnuHelpShowInstructions_Click() {
             SaveUserSettings();
         });
     instructions_->show();
+}
+
+}  // namespace mainwindow
+
+namespace mainwindow {
+
+// --------------------------------------------------------- engine services
+
+void EngineServices::ShowStatus(const std::string& text) { main_.ShowStatus(text); }
+void EngineServices::HideStatus() { main_.HideStatus(); }
+void EngineServices::ShowProgressBar() { main_.ShowProgressBar(); }
+void EngineServices::SetProgressFill(double fraction) { main_.SetProgressFill(fraction); }
+void EngineServices::HideProgressBar() { main_.HideProgressBar(); }
+void EngineServices::SetBusy(bool busy) { main_.SetBusy(busy); }
+
+void EngineServices::DisableMatchMenus() {
+    for (const char* n : {matching::kMnuChangeTheMatch, matching::kMnuBestCharacters,
+                          matching::kMnuViewCharactersChecked, matching::kMnuMatchCommonOnly,
+                          matching::kMnuMatchAllSpecies, matching::kMnuRevertToGenusOnly, matching::kMnuUndoLastMatch,
+                          matching::kMnuListSelectedSpecies})
+        main_.SetMenuEnabled(n, false);
+}
+void EngineServices::HideReduceControls() {
+    main_.cmdReducePercentBy10()->hide();
+    main_.lblPercentUsed()->hide();
+}
+void EngineServices::LeaveGlossaryMode() { main_.LeaveGlossaryMode(); }
+void EngineServices::UnloadSecondaryForms() { main_.UnloadSecondaryForms(); }
+
+std::string EngineServices::StatusText() const { return main_.StatusText(); }
+void EngineServices::ShowMessage(const std::string& text) { main_.prompter().MsgBox(text, platform::Buttons::Ok); }
+void EngineServices::SetMenuEnabled(const std::string& item, bool enabled) { main_.SetMenuEnabled(item, enabled); }
+void EngineServices::SetMenuChecked(const std::string& item, bool checked) {
+    if (QAction* a = main_.Action(item)) a->setChecked(checked);
+}
+void EngineServices::UncheckListMenus() { main_.UncheckListMenus(); }
+void EngineServices::SetControlVisible(const std::string& control, bool visible) {
+    if (control == matching::kCmdReducePercentBy10) main_.cmdReducePercentBy10()->setVisible(visible);
+    if (control == matching::kLblPercentUsed) main_.lblPercentUsed()->setVisible(visible);
+    main_.ShowStatus(main_.StatusText());  // the status line makes room for them
+}
+void EngineServices::SetControlCaption(const std::string& control, const std::string& caption) {
+    if (control == matching::kLblPercentUsed) main_.lblPercentUsed()->setText(ToQString(caption));
+    if (control == matching::kCmdReducePercentBy10) main_.cmdReducePercentBy10()->setText(ToQString(caption));
+}
+void EngineServices::ShowList() { main_.ShowList(); }
+void EngineServices::ShowListStatus() { main_.ShowListStatus(); }
+void EngineServices::ListSelectedSpecies() { main_.ListCommand(mainwindow::ListSelectedSpecies); }
+void EngineServices::UseTwoDescriptionWindows() { main_.UseTwoDescriptionWindows(); }
+bool EngineServices::WindowLoaded(const std::string& window) const {
+    if (window == matching::kWindowInstructions) return main_.Instructions() != nullptr;
+    if (window == matching::kWindowFindBox) return false;
+    return main_.Reports().WindowLoaded(window);
+}
+void EngineServices::UnloadWindow(const std::string& window) {
+    if (window == matching::kWindowInstructions) main_.UnloadInstructions();
+    else if (window != matching::kWindowFindBox) main_.Reports().Unload(window);
+}
+void EngineServices::ShowBestCharacters(const std::vector<std::string>& lines, const std::string& footnote,
+                                        bool sortedByPercent) {
+    main_.Reports().ShowBestCharacters(lines, footnote, sortedByPercent);
+}
+void EngineServices::ShowCharactersChecked(const std::vector<std::string>& lines) {
+    main_.Reports().ShowCharactersChecked(lines);
+}
+void EngineServices::ShowCompare(const std::string& title, const std::vector<std::string>& lines) {
+    main_.Reports().ShowCompare(title, lines);
 }
 
 }  // namespace mainwindow

@@ -17,12 +17,16 @@
 #include "entryforms/FormHost.h"
 #include "entryforms/FormState.h"
 #include "entryforms/Framework.h"
-#include "mainwindow/CategoryBackend.h"
 #include "mainwindow/InstructionsWindow.h"
 #include "mainwindow/ListFiles.h"
 #include "mainwindow/ListRows.h"
 #include "mainwindow/MainLayout.h"
+#include "matching/CategorySwitch.h"
+#include "matching/MatchServices.h"
 #include "matching/Program.h"
+#include "matching/Reports.h"
+#include "store/StoreContext.h"
+#include "views/ReportWindows.h"
 #include "platform/Prompter.h"
 #include "platform/ScreenMetrics.h"
 #include "store/MainServices.h"
@@ -38,6 +42,45 @@ class QTextDocument;
 namespace mainwindow {
 
 class ChooseDialog;
+class MainWindow;
+
+// The main window as the category switch and the matching engine see it.
+class EngineServices final : public matching::CategorySwitchServices, public matching::MatchServices {
+public:
+    explicit EngineServices(MainWindow& main) : main_(main) {}
+    void ShowStatus(const std::string& text) override;
+    void HideStatus() override;
+    void ShowProgressBar() override;
+    void SetProgressFill(double fraction) override;
+    void HideProgressBar() override;
+    void SetBusy(bool busy) override;
+    // CategorySwitchServices
+    void DisableMatchMenus() override;
+    void HideReduceControls() override;
+    void LeaveGlossaryMode() override;
+    void UnloadSecondaryForms() override;
+    // MatchServices
+    std::string StatusText() const override;
+    void ShowMessage(const std::string& text) override;
+    void SetMenuEnabled(const std::string& item, bool enabled) override;
+    void SetMenuChecked(const std::string& item, bool checked) override;
+    void UncheckListMenus() override;
+    void SetControlVisible(const std::string& control, bool visible) override;
+    void SetControlCaption(const std::string& control, const std::string& caption) override;
+    void ShowList() override;
+    void ShowListStatus() override;
+    void ListSelectedSpecies() override;
+    void UseTwoDescriptionWindows() override;
+    bool WindowLoaded(const std::string& window) const override;
+    void UnloadWindow(const std::string& window) override;
+    void ShowBestCharacters(const std::vector<std::string>& lines, const std::string& footnote,
+                            bool sortedByPercent) override;
+    void ShowCharactersChecked(const std::vector<std::string>& lines) override;
+    void ShowCompare(const std::string& title, const std::vector<std::string>& lines) override;
+
+private:
+    MainWindow& main_;
+};
 class SimpleComboBox;
 
 
@@ -48,13 +91,15 @@ struct StartOptions {
     std::optional<platform::ScreenInfo> screen;
     bool showSplash = true;
     bool showChooser = true;
+    // The entry forms as windows (false: headless forms, for tests without
+    // a need to look at them). Ignored when SetEntryForms was called first.
+    bool formWindows = true;
 };
 
 class MainWindow : public QMainWindow, public store::MainServices, public entryforms::FormHost {
     Q_OBJECT
 public:
-    MainWindow(matching::Program& program, platform::Prompter& prompter,
-               std::unique_ptr<CategoryBackend> backend = MakeRecordFileBackend());
+    MainWindow(matching::Program& program, platform::Prompter& prompter);
     ~MainWindow() override;
 
     // The whole start-up (Main.Form_Load).
@@ -73,13 +118,12 @@ public:
     void SetEntryForms(entryforms::DesignProvider designs, entryforms::EntryForms::Builder builder);
     entryforms::Framework* Framework() const { return framework_.get(); }
     entryforms::FormState& FormState() { return formState_; }
-    // Runs the match on the current form (the engine's MatchSpecies) and the
-    // word search's parsing; set by the program, replaced in tests.
-    std::function<void()> runMatch;
-    std::function<void()> parseSearchText;
-    std::function<void()> reducePercentAndRematch;
-    std::function<void()> computeBestCharacters;
-    std::function<void()> listCharactersChecked;
+    // The captions the engine's reports use, from the current form's design.
+    matching::CaptionTables ReportCaptions();
+    views::ReportWindows& Reports() { return *reports_; }
+    EngineServices& Engine() { return engine_; }
+    store::StoreContext StoreContext();
+    void UseTwoDescriptionWindows();
 
     // entryforms::FormHost
     void Beep() override;
@@ -175,8 +219,6 @@ public:
     QPushButton* cmdReducePercentBy10() const { return cmdReduce_; }
     QLabel* lblPercentUsed() const { return lblPercentUsed_; }
     int twipsPerPixel() const { return tppX_; }
-    const ListSources& Sources() const { return backend_->Sources(); }
-    CategoryBackend& Backend() { return *backend_; }
     int PickedListIndex() const { return pickedListIndex_; }
     const std::vector<std::string>& ListItems() const { return listItems_; }
     bool RunningMarkHeld() const;
@@ -202,15 +244,15 @@ private:
     void FillRows(const std::vector<ListRow>& rows);
     void CheckListItem(int kind);
     void ShowSimilarOrReference();
-    void PrepareCategoryChange();
-    void ChangeCategory();
+    bool ChangeCategory();
     void ShowTaxonList(bool genera);
     void CopyPane(int from, int to);
     void EmptyPane(int i);
 
     matching::Program& program_;
     platform::Prompter& prompter_;
-    std::unique_ptr<CategoryBackend> backend_;
+    EngineServices engine_{*this};
+    std::unique_ptr<views::ReportWindows> reports_;
 
     // Screen.
     std::optional<platform::ScreenInfo> screenOverride_;
@@ -261,7 +303,6 @@ private:
     int savedListIndex_ = -1;
     int glossaryPickIndex_ = -1;
     std::string glossaryPickText_;
-    std::vector<std::array<std::string, 2>> glossary_;  // term, definition
 
     // Entry forms.
     entryforms::FormState formState_;

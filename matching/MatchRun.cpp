@@ -413,13 +413,6 @@ void MatchSpecies(Program& program, EntryFormControls& form, MatchServices& serv
 
         const int denominator = H + M / 2;
         if (H + M > 0 && denominator > 0) {
-            // The percent of every possible number of points, so the loop
-            // over the species needs no division.
-            std::array<std::int16_t, kCharacters + kBoxes + 1> scoreOf{};
-            const int maxPoints = H + pairCount;
-            for (int points = 0; points <= maxPoints; ++points)
-                scoreOf[static_cast<std::size_t>(points)] =
-                    static_cast<std::int16_t>((static_cast<std::int32_t>(points) * 100) / denominator);
             const int testCount = buildTests(true);
             for (int from = 0; from < n; from += kBlock) {
                 const int to = std::min(n, from + kBlock);
@@ -431,14 +424,13 @@ void MatchSpecies(Program& program, EntryFormControls& form, MatchServices& serv
                 const std::int32_t needed = static_cast<std::int32_t>(T) * denominator;
                 int kept = 0;
                 for (int s = from; s < to; ++s) {
-                    const std::int16_t points = static_cast<std::int16_t>(P[s] & -static_cast<std::int16_t>(mask[s]));
-                    const bool keep = (static_cast<std::int32_t>(points) * 100 >= needed) & (mask[s] != 0);
-                    P[s] = points;
+                    const std::int32_t points = P[s] & -static_cast<std::int16_t>(mask[s]);
+                    const bool keep = (points * 100 >= needed) & (mask[s] != 0);
+                    P[s] = ScorePercent(points, denominator);
                     F[s] = keep;
                     kept += keep;
                 }
                 Kept += kept;
-                for (int s = from; s < to; ++s) P[s] = scoreOf[static_cast<std::size_t>(P[s])];
                 form.SetFillFraction(kShape3, BlockProgress(to, n));
             }
             keptAny = Kept > 0;

@@ -24,6 +24,15 @@ inline bool PairFits(float vMin, float vMax, std::int16_t mode, float min, float
     }
 }
 
+// A species' score: points x 100 div denominator, truncated. Computed in
+// float so the run's loop vectorises: (x + 0.5) / D lies at least 0.5 / D
+// from an integer, far beyond the float's error, so its truncation is the
+// integer quotient.
+inline std::int16_t ScorePercent(std::int32_t points, std::int32_t denominator) {
+    return static_cast<std::int16_t>((static_cast<float>(points * 100) + 0.5f) *
+                                     (1.0f / static_cast<float>(denominator)));
+}
+
 // The decimal text of a 32-bit float as SizeValue holds it: the shortest
 // plain-decimal text that reads back as the same float, "0" for zero.
 std::string SizeValueText(float value);

@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "store/RecordFile.h"
 #include "store/TextHelpers.h"
 
 namespace matching {
@@ -161,9 +162,10 @@ void ParseSearchText(MatchState& m, store::CategoryIndex category) {
 
 namespace {
 
-// The word search over the category's record file. False when the file
-// cannot be read as a record file; the flags are then left as they were.
-bool WordSearch(Program& program, MatchServices& services) {
+// The word search over the category's record file. False (with the reason
+// in *error) when the file cannot be read as a record file; the flags are
+// then left as they were.
+bool WordSearch(Program& program, MatchServices& services, std::string* error) {
     MatchState& m = program.match;
     const store::CategoryState& cat = program.category;
     const store::MainState& main = program.main;
@@ -182,18 +184,12 @@ bool WordSearch(Program& program, MatchServices& services) {
     services.ShowStatus("Searching for word");
 
     std::string path = main.CategoryFiles.DataFile;
-    if (path.empty())
-        path = platform::ResolvePath(main.DataFolder, store::CategoryPrefix(main.CurrentCategory) + ".txt");
-    auto lines = platform::ReadLines(path);
-    if (!lines || lines->size() < 2) return false;
-    auto first = store::ParseSingle((*lines)[0]);
-    auto last = store::ParseSingle((*lines)[1]);
-    if (!first || !last || *first != static_cast<int>(*first) || *last != static_cast<int>(*last)) return false;
-    const int from = static_cast<int>(*first) - 1;
-    const int to = static_cast<int>(*last) - 1;
-    if (from < 0 || to < from - 1) return false;
-    const std::size_t needed = 2 + static_cast<std::size_t>(to - from + 1) * static_cast<std::size_t>(recordLines);
-    if (lines->size() < needed) return false;
+    if (path.empty()) path = store::RecordFilePath(main.DataFolder, main.CurrentCategory);
+    auto file = store::ReadRecordFile(path, recordLines, error);
+    if (!file) return false;
+    const std::vector<std::string>* lines = &file->Lines;
+    const int from = 0;
+    const int to = file->SpeciesCount - 1;
 
     auto passesCommon = [&](int i) {
         if (!commonOnly) return true;
@@ -249,10 +245,11 @@ void ApplyTextFilters(Program& program, EntryFormControls& form, MatchServices& 
 
     if (m.FamilyFilter.empty() && m.SearchText.empty() && m.GenusFilter.empty()) return;
 
-    if (!m.SearchText.empty() && !WordSearch(program, services)) {
+    std::string error;
+    if (!m.SearchText.empty() && !WordSearch(program, services, &error)) {
         std::string name = store::CategoryPrefix(program.main.CurrentCategory) + ".txt";
-        services.ShowMessage("The species descriptions (" + name +
-                             ") cannot be read, so the word search was left out of this match.");
+        services.ShowMessage("The species descriptions (" + name + ") cannot be read: " + error +
+                             "\r\nThe word search was left out of this match.");
     }
 
     // Progress of the family and genus passes (a one-species category shows

@@ -34,7 +34,7 @@ AllSpeciesRow MakeEntry(const std::string& latin, CategoryIndex k, const MainPho
     }
     std::string dotless = WithoutDots(bare);
     bool common = std::find_if(commonList.begin(), commonList.end(), [&](const std::string& e) {
-                      return e == bare || e == dotless;
+                      return !e.empty() && (e == bare || e == dotless);
                   }) != commonList.end();
     return {(common ? "c" : " ") + CategoryPrefix(k), display};
 }

@@ -36,6 +36,15 @@ private:
     MainServices& s_;
 };
 
+// A derived file is rewritten (through a temporary copy) only when its
+// content changes: most loads find the files as they left them, and a load
+// then costs no disk writes at all.
+bool WriteLinesIfChanged(const std::string& path, const std::vector<std::string>& lines) {
+    std::string bytes = platform::JoinLines(lines);
+    if (auto old = platform::ReadFileBytes(path); old && *old == bytes) return true;
+    return platform::WriteFileAtomic(path, bytes);
+}
+
 struct DerivedFile {
     std::string Path;
     std::vector<std::string> Lines;
@@ -148,7 +157,7 @@ bool RefreshCategory(StoreContext& ctx) {
     };
     std::string unwritten;
     for (const auto& d : derived)
-        if (!platform::WriteLinesAtomic(d.Path, d.Lines)) unwritten += "\r\n" + PathForMessage(d.Path);
+        if (!WriteLinesIfChanged(d.Path, d.Lines)) unwritten += "\r\n" + PathForMessage(d.Path);
 
     CategoryState& c = ctx.category;
     c.SpeciesCount = next.SpeciesCount;

@@ -134,7 +134,9 @@ std::optional<std::vector<std::string>> ReadSpeciesRecord(StoreContext& ctx, std
     if (species < 0) return std::nullopt;
     CategoryState& c = ctx.category;
     if (category == kGilled) {
-        if (static_cast<std::size_t>(species) >= c.GilledRecords.size() && !ReadGilledRecords(ctx))
+        // Records held from before an edit no longer line up with the species.
+        bool stale = c.LoadedCategory == kGilled && c.GilledRecords.size() != static_cast<std::size_t>(c.SpeciesCount);
+        if ((stale || static_cast<std::size_t>(species) >= c.GilledRecords.size()) && !ReadGilledRecords(ctx))
             return std::nullopt;
         if (static_cast<std::size_t>(species) < c.GilledRecords.size())
             return c.GilledRecords[static_cast<std::size_t>(species)];

@@ -121,8 +121,9 @@ std::string AddSpeciesListEntry(CategoryState& c, const MainPhotoLookup& photos,
         line = bare + " " + photo->substr(p, dot == std::string::npos ? std::string::npos : dot - p);
     }
     bool common = false;
+    // The empty entry that stands for "no list" matches no species.
     for (const auto& entry : c.CommonListNames)
-        if (entry == bare || entry == dotless) {
+        if (!entry.empty() && (entry == bare || entry == dotless)) {
             common = true;
             break;
         }

@@ -176,7 +176,9 @@ GlossaryTables BuildGlossaryTables(const std::string& dataFolder) {
                     low = middle + 1;
                 } else {
                     const std::string& picture = names[static_cast<std::size_t>(middle)];
-                    std::string credit = picture.substr(picture.find(" #") + 2);
+                    std::size_t mark = picture.find(" #");
+                    if (mark == std::string::npos) break;  // a name without the mark is never a term's picture
+                    std::string credit = picture.substr(mark + 2);
                     if (std::size_t dot = credit.find('.'); dot != std::string::npos) credit.erase(dot);
                     term += " #" + credit;
                     break;

@@ -1,3 +1,331 @@
+// The sample data folder as the programs open it: every file's format, the
+// order and numbering the loader checks, the character files' layout and the
+// faithful mapping of the dataset's characters onto the gilled form.
 #include <gtest/gtest.h>
+
+#include <QImage>
+#include <QString>
+#include <cstring>
+#include <filesystem>
+#include <algorithm>
+#include <map>
+#include <set>
+#include <memory>
+
 #include "data/SampleData.h"
-TEST(SampleData, Placeholder) { EXPECT_FALSE(sampledata::DefaultSourceFolder().empty()); }
+#include "platform/Files.h"
+#include "platform/Text.h"
+#include "store/CategoryTable.h"
+#include "store/TextHelpers.h"
+#include "tests/support/TempDir.h"
+
+namespace fs = std::filesystem;
+using sampledata::BuildOptions;
+using sampledata::BuildSampleData;
+
+namespace {
+
+struct KeyArrays {
+    int count = -1;
+    std::vector<float> boxes;          // box-major
+    std::vector<unsigned char> chars;  // character-major
+    size_t length = 0;
+    float Box(int species, int box) const { return boxes[box * count + species]; }
+    bool Char(int species, int c) const { return chars[c * count + species] != 0; }
+};
+
+KeyArrays ReadDta(const std::string& path) {
+    KeyArrays k;
+    auto bytes = platform::ReadFileBytes(path);
+    if (!bytes) return k;
+    k.length = bytes->size();
+    size_t nul = bytes->find('\0');
+    k.count = std::stoi(bytes->substr(0, nul));
+    size_t pos = nul + 1;
+    for (int i = 0; i < 10 * k.count; ++i, pos += 4) {
+        float f;
+        std::memcpy(&f, bytes->data() + pos, 4);
+        k.boxes.push_back(f);
+    }
+    k.chars.assign(bytes->begin() + static_cast<long>(pos), bytes->end());
+    return k;
+}
+
+std::vector<std::string> Lines(const std::string& path) {
+    auto l = platform::ReadLines(path);
+    return l ? *l : std::vector<std::string>();
+}
+
+// Record line j (1-based within the record) of species s (0-based).
+std::string RecordLine(const std::vector<std::string>& file, store::CategoryIndex c, int s, int j) {
+    return file[2 + s * store::Category(c).RecordLineCount + j];
+}
+
+class SampleFolder : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir_ = std::make_unique<testsupport::TempDir>();
+        BuildOptions o;
+        o.sourceFolder = sampledata::DefaultSourceFolder();
+        o.outputFolder = dir_->path() + "/data";
+        result_ = BuildSampleData(o);
+    }
+    static void TearDownTestSuite() { dir_.reset(); }
+    static std::string Path(const std::string& name) { return dir_->path() + "/data/" + name; }
+
+    static std::unique_ptr<testsupport::TempDir> dir_;
+    static sampledata::BuildResult result_;
+};
+std::unique_ptr<testsupport::TempDir> SampleFolder::dir_;
+sampledata::BuildResult SampleFolder::result_;
+
+TEST_F(SampleFolder, BuildsWithoutMessages) {
+    EXPECT_TRUE(result_.ok);
+    for (const auto& m : result_.messages) ADD_FAILURE() << m;
+}
+
+TEST_F(SampleFolder, EveryRecordFileIsNumberedSortedAndComplete) {
+    for (store::CategoryIndex c = 0; c < store::kCategoryCount; ++c) {
+        const auto& info = store::Category(c);
+        SCOPED_TRACE(std::string(info.Prefix));
+        auto file = Lines(Path(std::string(info.Prefix) + ".txt"));
+        ASSERT_GE(file.size(), 2u);
+        EXPECT_EQ(file[0], "1");
+        int n = std::stoi(file[1]);
+        EXPECT_GE(n, 8);
+        EXPECT_EQ(n, result_.speciesCount[c]);
+        ASSERT_EQ(file.size(), 2u + static_cast<size_t>(n) * info.RecordLineCount);
+        const auto keywords = sampledata::RecordKeywords(c);
+        ASSERT_EQ(keywords.size() + 1, static_cast<size_t>(info.RecordLineCount));
+        std::string previous;
+        for (int s = 0; s < n; ++s) {
+            EXPECT_EQ(RecordLine(file, c, s, 0), std::to_string(s + 1));
+            for (size_t k = 0; k < keywords.size(); ++k)
+                EXPECT_EQ(RecordLine(file, c, s, static_cast<int>(k) + 1).rfind(keywords[k] + "  ", 0), 0u)
+                    << "species " << s + 1 << " line " << k + 1;
+            std::string bare = store::GetBareName(RecordLine(file, c, s, 2).substr(15));
+            EXPECT_LE(previous, bare) << "order";  // byte-wise, as the loader compares
+            previous = bare;
+            // The fixed-length cuts of the readers need the exact labels.
+            EXPECT_EQ(RecordLine(file, c, s, 1).substr(0, 8), "FAMILY  ");
+            EXPECT_FALSE(RecordLine(file, c, s, 3).substr(17).empty()) << "English name of " << bare;
+            EXPECT_EQ(bare.find_first_of("*#"), std::string::npos);
+            EXPECT_FALSE(keywords.back() == "SOURCES" && RecordLine(file, c, s, info.RecordLineCount - 1).size() <= 9);
+        }
+    }
+}
+
+TEST_F(SampleFolder, CharacterFilesMatchTheRecordFiles) {
+    for (store::CategoryIndex c = 0; c < store::kCategoryCount; ++c) {
+        const auto& info = store::Category(c);
+        SCOPED_TRACE(std::string(info.Prefix));
+        KeyArrays k = ReadDta(Path(std::string(info.Prefix) + "Data.dta"));
+        int n = result_.speciesCount[c];
+        ASSERT_EQ(k.count, n);
+        EXPECT_EQ(k.length, std::to_string(n).size() + 1 + 538u * n);
+        for (int s = 0; s < n; ++s) {
+            for (int ch = info.CharacterCount; ch < store::kMatrixCharacters; ++ch) EXPECT_FALSE(k.Char(s, ch));
+            for (int b = 0; b < 10; b += 2) EXPECT_LE(k.Box(s, b), k.Box(s, b + 1)) << "species " << s << " box " << b;
+            if (c != store::kOther) {
+                EXPECT_GT(k.Box(s, 1), 0.0f) << "species " << s;
+            }
+            for (int b = info.MeasurementCount; b < 10; ++b) EXPECT_EQ(k.Box(s, b), 0.0f);
+        }
+    }
+}
+
+TEST_F(SampleFolder, EveryGilledSpeciesHasSizesAndCharacters) {
+    auto file = Lines(Path("gil.txt"));
+    KeyArrays k = ReadDta(Path("gilData.dta"));
+    const int stemAbsent = 153;  // "Absent" of the stem shapes
+    ASSERT_GE(k.count, 140);
+    for (int s = 0; s < k.count; ++s) {
+        SCOPED_TRACE(RecordLine(file, store::kGilled, s, 2));
+        EXPECT_GT(k.Box(s, 0), 0.0f);
+        if (!k.Char(s, stemAbsent)) {
+            EXPECT_GT(k.Box(s, 2), 0.0f);
+            EXPECT_GT(k.Box(s, 4), 0.0f);
+        }
+        EXPECT_GT(k.Box(s, 6), 0.0f);  // spore length
+        int ticked = 0;
+        for (int c = 0; c < store::kMatrixCharacters; ++c) ticked += k.Char(s, c);
+        EXPECT_GE(ticked, 8);
+        EXPECT_NE(RecordLine(file, store::kGilled, s, 4).find(" RANGE "), std::string::npos);
+        EXPECT_NE(RecordLine(file, store::kGilled, s, 1).find(" of Order "), std::string::npos);
+    }
+}
+
+TEST_F(SampleFolder, TheDatasetMapsOntoTheGilledCaptions) {
+    auto file = Lines(Path("gil.txt"));
+    KeyArrays k = ReadDta(Path("gilData.dta"));
+    int fly = -1;
+    for (int s = 0; s < k.count; ++s)
+        if (store::GetBareName(RecordLine(file, store::kGilled, s, 2).substr(15)) == "Amanita muscaria") fly = s;
+    ASSERT_GE(fly, 0);
+    // cap 10-20 cm; stem 15-20 cm long and 15-20 mm thick in the dataset, so 1.5-2 cm
+    EXPECT_FLOAT_EQ(k.Box(fly, 0), 10.0f);
+    EXPECT_FLOAT_EQ(k.Box(fly, 1), 20.0f);
+    EXPECT_FLOAT_EQ(k.Box(fly, 2), 15.0f);
+    EXPECT_FLOAT_EQ(k.Box(fly, 4), 1.5f);
+    EXPECT_FLOAT_EQ(k.Box(fly, 5), 2.0f);
+    struct Case {
+        int character;
+        bool ticked;
+        const char* what;
+    };
+    const Case cases[] = {
+        {13 + 4, true, "cap red"},    {13 + 3, true, "cap orange"},  {13 + 10, false, "cap brown"},
+        {0, true, "convex"},          {6, true, "flat"},             {118, true, "gills free"},
+        {98, true, "gills white"},    {203, true, "ring present"},   {202, false, "no ring"},
+        {216, true, "volva scales"},  {316 + 1, true, "spores white"}, {363, true, "under conifers"},
+        {364, true, "under hardwoods"}, {154, true, "stem white"},   {219, true, "odour mild"},
+    };
+    for (const auto& t : cases) EXPECT_EQ(k.Char(fly, t.character), t.ticked) << t.what;
+}
+
+TEST_F(SampleFolder, HelpSettingsAndGlossaryFiles) {
+    auto help = Lines(Path("context_sensitive.txt"));
+    ASSERT_EQ(help.size(), 2825u);
+    for (const auto& l : help) {
+        auto p = l.find(" \\ ");
+        ASSERT_NE(p, std::string::npos) << l;
+        EXPECT_GT(p, 0u);
+        EXPECT_GT(l.size(), p + 3);
+    }
+    EXPECT_EQ(help[900].substr(0, 9), "Convex \\ ");
+    EXPECT_EQ(help[2824].substr(0, 16), "FRUITING BODY \\ ");
+
+    auto user = Lines(Path("user.txt"));
+    ASSERT_EQ(user.size(), 28u);
+    EXPECT_EQ(Lines(Path("userorig.txt")), user);
+    EXPECT_EQ(user[0], " 14 ");  // opens the gilled mushrooms
+    EXPECT_EQ(user[27], "Everything.qzc");
+    for (int i : {0, 1, 2, 3, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26}) {
+        const std::string& v = user[i];
+        bool printForm = v.size() >= 2 && v.back() == ' ' && (v[0] == ' ' || v[0] == '-');
+        EXPECT_TRUE(printForm) << "line " << i + 1 << ": '" << v << "'";
+    }
+
+    auto g1 = Lines(Path("glossary.txt")), g2 = Lines(Path("glossary2.txt"));
+    EXPECT_EQ(g1.size() % 2, 0u);
+    EXPECT_GE(g1.size() / 2, 150u);
+    EXPECT_EQ(g2.size(), g1.size());
+    // links find longer terms first
+    size_t partial = 0, veil = 0;
+    for (size_t i = 0; i < g2.size(); i += 2) {
+        if (g2[i] == "Partial veil") partial = i;
+        if (g2[i] == "Veil") veil = i;
+    }
+    EXPECT_LT(partial, veil);
+}
+
+TEST_F(SampleFolder, CommonListsNameExistingSpecies) {
+    std::set<std::string> names;
+    for (store::CategoryIndex c = 0; c < store::kCategoryCount; ++c) {
+        auto file = Lines(Path(std::string(store::Category(c).Prefix) + ".txt"));
+        for (int s = 0; s < result_.speciesCount[c]; ++s) {
+            std::string bare = store::GetBareName(RecordLine(file, c, s, 2).substr(15));
+            bare.erase(std::remove(bare.begin(), bare.end(), '.'), bare.end());
+            names.insert(bare);
+        }
+    }
+    auto everything = Lines(Path("Everything.qzc"));
+    auto edible = Lines(Path("Edible.qzc"));
+    EXPECT_EQ(everything.size(), names.size());
+    EXPECT_GT(edible.size(), 20u);
+    EXPECT_LT(edible.size(), everything.size());
+    for (const auto& e : everything) EXPECT_TRUE(names.count(e)) << e;
+    for (const auto& e : edible) EXPECT_TRUE(names.count(e)) << e;
+}
+
+TEST_F(SampleFolder, GeneraAndFamilyFilesAreCountedPairs) {
+    for (store::CategoryIndex c = 0; c < store::kCategoryCount; ++c)
+        for (const char* kind : {"_Genera.txt", "_Family.txt"}) {
+            auto file = Lines(Path(std::string(store::Category(c).Prefix) + kind));
+            ASSERT_FALSE(file.empty());
+            EXPECT_EQ(file.size(), 1 + 2 * static_cast<size_t>(std::stoi(file[0]))) << kind;
+            for (size_t i = 2; i < file.size(); i += 2) EXPECT_NE(file[i].find("In this key"), std::string::npos);
+        }
+}
+
+TEST_F(SampleFolder, EverySpeciesHasAnIllustrationNamedByItsBareName) {
+    for (store::CategoryIndex c = 0; c < store::kCategoryCount; ++c) {
+        auto file = Lines(Path(std::string(store::Category(c).Prefix) + ".txt"));
+        const std::string folder = c == store::kGilled ? "Images_G/" : "Images_N/";
+        for (int s = 0; s < result_.speciesCount[c]; ++s) {
+            std::string bare = store::GetBareName(RecordLine(file, c, s, 2).substr(15));
+            bare.erase(std::remove(bare.begin(), bare.end(), '.'), bare.end());
+            std::string path = Path(folder + platform::Cp1252ToUtf8(bare) + " # Fendrel illustration.jpg");
+            ASSERT_TRUE(platform::FileExists(path)) << path;
+            if (s % 25 == 0) {
+                QImage img(QString::fromStdString(path));
+                EXPECT_EQ(img.width(), 480);
+            }
+        }
+    }
+    QImage welcome(QString::fromStdString(Path("QZscreen_3_mushrooms.jpg")));
+    EXPECT_EQ(welcome.size(), QSize(225, 249));
+    EXPECT_FALSE(QImage(QString::fromStdString(Path("browse/back.jpg"))).isNull());
+    EXPECT_TRUE(platform::FileExists(Path("GlosItem/Annulus # Fendrel illustration.jpg")));
+}
+
+TEST(SampleDataBuild, RefusesAFolderThatAlreadyHoldsFiles) {
+    testsupport::TempDir dir;
+    dir.Write("gil.txt", "user's own data\r\n");
+    BuildOptions o;
+    o.sourceFolder = sampledata::DefaultSourceFolder();
+    o.outputFolder = dir.path();
+    o.pictures = false;
+    auto r = BuildSampleData(o);
+    EXPECT_FALSE(r.ok);
+    ASSERT_FALSE(r.messages.empty());
+    EXPECT_NE(r.messages[0].find("--force"), std::string::npos);
+    EXPECT_EQ(dir.Read("gil.txt"), "user's own data\r\n");
+    EXPECT_FALSE(platform::FileExists(dir / "bol.txt"));
+
+    o.force = true;
+    EXPECT_TRUE(BuildSampleData(o).ok);
+    EXPECT_NE(dir.Read("gil.txt"), "user's own data\r\n");
+}
+
+TEST(SampleDataBuild, ABrokenSourceIsReportedWithItsPlaceAndNothingIsWritten) {
+    testsupport::TempDir dir;
+    const std::string sources = dir / "sources";
+    fs::copy(sampledata::DefaultSourceFolder(), sources, fs::copy_options::recursive);
+    auto text = platform::ReadFileBytes(sources + "/species/vei.txt");
+    ASSERT_TRUE(text);
+    std::string broken = *text + "TICKS  CAPCOLOR:Tartan\n";
+    ASSERT_TRUE(platform::WriteFileAtomic(sources + "/species/vei.txt", broken));
+    BuildOptions o;
+    o.sourceFolder = sources;
+    o.outputFolder = dir / "out";
+    auto r = BuildSampleData(o);
+    EXPECT_FALSE(r.ok);
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_NE(r.messages[0].find("species/vei.txt:"), std::string::npos) << r.messages[0];
+    EXPECT_NE(r.messages[0].find("CAPCOLOR:Tartan"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir / "out"));
+}
+
+TEST(SampleDataBuild, KeyArrayLayoutIsBoxMajorThenCharacterMajor) {
+    std::vector<sampledata::SpeciesSource> sp(3);
+    sp[0].boxes[0] = 3.0f;
+    sp[1].boxes[1] = 8.5f;
+    sp[2].characters = {0, 497};
+    sp[1].characters = {1};
+    std::string b = sampledata::KeyArrayBytes(sp);
+    ASSERT_EQ(b.size(), 1616u);
+    EXPECT_EQ(b.substr(0, 2), std::string("3\0", 2));
+    float f;
+    std::memcpy(&f, b.data() + 2, 4);
+    EXPECT_EQ(f, 3.0f);  // box 0, species 0
+    std::memcpy(&f, b.data() + 2 + 4 * (1 * 3 + 1), 4);
+    EXPECT_EQ(f, 8.5f);  // box 1, species 1
+    const size_t chars = 2 + 120;
+    EXPECT_EQ(b[chars + 2], 1);            // character 0, species 2
+    EXPECT_EQ(b[chars + 3 + 1], 1);        // character 1, species 1
+    EXPECT_EQ(b[chars + 497 * 3 + 2], 1);  // character 497, species 2
+    EXPECT_EQ(b[chars + 0], 0);
+}
+
+}  // namespace

@@ -258,17 +258,31 @@ TEST(MainLayout, DivisorsAndNarrowWindows) {
 // ------------------------------------------------------------------ list rows
 
 TEST(ListRows, NameKindsAndCuts) {
-    ListSources src;
-    src.LatinNames = {"Agaricus campestris*", "Amanita muscaria"};
-    src.CommonIndexes = {1};
-    src.AlternateNames = {{"0", "arvensis, Agaricus* = Agaricus campestris"}, {"1", "plain name"}};
-    src.CommonAlternateNames = {};
-    auto rows = NameListRows(ListAlternate, src, false);
+    store::CategoryState c;
+    c.SpeciesCount = 2;
+    c.LatinNames = {"Agaricus campestris*", "Amanita muscaria"};
+    c.CommonIndexes = {"1"};
+    c.CommonCount = 1;
+    c.AlternateNames = {{"0", "arvensis, Agaricus* = Agaricus campestris"}, {"1", "plain name"}};
+    c.AlternateNameCounts = {0, 2};  // (0) common rows, (1) all rows
+    c.EnglishNames = {{"1", "Fly agaric"}, {"0", "Meadow mushroom*"}};
+    c.CommonEnglishNames = {{"1", "Fly agaric"}};
+    c.EnglishNameCounts = {2, 1};    // (0) all rows, (1) common rows
+    auto rows = NameListRows(ListAlternate, c, false);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], (ListRow{"arvensis, Agaricus*", 0}));
     EXPECT_EQ(rows[1].text, "plain name");
-    EXPECT_EQ(NameListRows(ListCategory, src, true), (std::vector<ListRow>{{"Amanita muscaria", 1}}));
-    EXPECT_TRUE(NameListRows(ListAlternate, src, true).empty());
+    EXPECT_EQ(NameListRows(ListCategory, c, true), (std::vector<ListRow>{{"Amanita muscaria", 1}}));
+    EXPECT_TRUE(NameListRows(ListAlternate, c, true).empty());
+    EXPECT_EQ(NameListRows(ListEnglishNames, c, false).size(), 2u);
+    EXPECT_EQ(NameListRows(ListEnglishNames, c, true), (std::vector<ListRow>{{"Fly agaric", 1}}));
+    c.AllSpecies = {{"gil", "Agaricus campestris*"}, {"bol", "Boletus edulis"}};
+    c.AllSpeciesCounts = {2, 0};
+    c.AllIllustratedSpecies = {0};
+    c.AllIllustratedCounts = {1, 0};
+    EXPECT_EQ(NameListRows(ListAllSpecies, c, false).size(), 2u);
+    EXPECT_EQ(NameListRows(ListAllGallery, c, false), (std::vector<ListRow>{{"Agaricus campestris*", 0}}));
+    EXPECT_TRUE(NameListRows(ListAllGallery, c, true).empty());
 
     EXPECT_EQ(TaxonRow("Agenus SECT. Primae", true), "Agenus SECT. Primae");
     EXPECT_EQ(TaxonRow("Agenus SUBG. X", true), "Agenus SUBG. X");
@@ -286,24 +300,23 @@ TEST(ListRows, NameKindsAndCuts) {
 }
 
 TEST(ListRows, MatchedListNegatedAndCommonOnly) {
-    ListSources src;
-    src.LatinNames = {"A a", "B b*", "C c", "D d"};
     store::CategoryState cat;
+    cat.LatinNames = {"A a", "B b*", "C c", "D d"};
     cat.SpeciesCount = 4;
     cat.CommonFlags = {0, 1, 0, 1};
     matching::MatchState m;
     m.MatchFlags = {1, 0, 1, 1};
     m.MatchPercent = {90, 10, 80, 70};
     std::vector<std::int16_t> matched;
-    auto rows = MatchedListRows(src, cat, m, false, matched);
+    auto rows = MatchedListRows(cat, m, false, matched);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0], (ListRow{"A a  90%", 0}));
     EXPECT_EQ(matched, (std::vector<std::int16_t>{0, 2, 3}));
     m.SearchNegated = -1;
-    rows = MatchedListRows(src, cat, m, false, matched);
+    rows = MatchedListRows(cat, m, false, matched);
     EXPECT_EQ(rows, (std::vector<ListRow>{{"B b*  10%", 1}}));
     m.SearchNegated = 0;
-    rows = MatchedListRows(src, cat, m, true, matched);
+    rows = MatchedListRows(cat, m, true, matched);
     EXPECT_EQ(rows, (std::vector<ListRow>{{"D d  70%", 3}}));
     EXPECT_EQ(matched.size(), 3u);  // every listed species, rows or not
 }
@@ -335,13 +348,12 @@ TEST(ListRows, SimilarityScores) {
     EXPECT_EQ(SimilarityPercent(c2, 0, 1, 10, 498), 71);
     EXPECT_EQ(SimilarityPercent(c2, 1, 0, 0, 0), 0);  // nothing to compare
 
-    ListSources src;
-    src.LatinNames = {"A a", "B b"};
+    c2.LatinNames = {"A a", "B b"};
     c2.CommonFlags = {1, 0};
-    auto rows = SimilarListRows(src, c2, 0, 10, 498, false);
+    auto rows = SimilarListRows(c2, 0, 10, 498, false);
     EXPECT_EQ(rows, (std::vector<ListRow>{{"A a (100%)", 0}, {"B b (71%)", 1}}));
     // Common only keeps species 0 when it is common.
-    EXPECT_EQ(SimilarListRows(src, c2, 1, 10, 498, true), (std::vector<ListRow>{{"A a (100%)", 0}}));
+    EXPECT_EQ(SimilarListRows(c2, 1, 10, 498, true), (std::vector<ListRow>{{"A a (100%)", 0}}));
 }
 
 TEST(ListRows, StatusHints) {

@@ -12,21 +12,7 @@ using testsupport::TempDir;
 
 namespace {
 
-class SwitchServices : public CategorySwitchServices {
-public:
-    testsupport::RecordingServices inner;
-    int menusDisabled = 0, reduceHidden = 0, glossaryLeft = 0, formsUnloaded = 0;
-    void ShowStatus(const std::string& t) override { inner.ShowStatus(t); }
-    void HideStatus() override { inner.HideStatus(); }
-    void ShowProgressBar() override { inner.ShowProgressBar(); }
-    void SetProgressFill(double f) override { inner.SetProgressFill(f); }
-    void HideProgressBar() override { inner.HideProgressBar(); }
-    void SetBusy(bool b) override { inner.SetBusy(b); }
-    void DisableMatchMenus() override { ++menusDisabled; }
-    void HideReduceControls() override { ++reduceHidden; }
-    void LeaveGlossaryMode() override { ++glossaryLeft; }
-    void UnloadSecondaryForms() override { ++formsUnloaded; }
-};
+using SwitchServices = testsupport::RecordingSwitchServices;
 
 struct Fixture {
     TempDir dir;
@@ -126,4 +112,15 @@ TEST(CategorySwitch, RefreshOfTheSameCategoryKeepsTheMatch) {
     ASSERT_TRUE(RefreshCurrentCategory(f.program, f.services, f.prompter));
     EXPECT_EQ(f.program.match.MatchFlags, (std::vector<std::int16_t>{1, 0, 1}));
     EXPECT_EQ(f.program.match.MatchPercent, (std::vector<std::int16_t>{100, 0, 90}));
+}
+
+TEST(CategorySwitch, EveryFixtureCategoryOpensWithoutAMessage) {
+    Fixture f;
+    for (int c = 0; c < store::kCategoryCount; ++c) {
+        ASSERT_TRUE(testsupport::OpenFixtureCategory(f.program, f.dir.path(), c, f.prompter)) << c;
+        EXPECT_EQ(f.program.category.LoadedCategory, c);
+        EXPECT_EQ(f.program.category.SpeciesCount, c == store::kOther ? 2 : 3);
+        EXPECT_EQ(f.program.category.KeyArraysWrongSize, kFalse);
+    }
+    EXPECT_TRUE(f.prompter.messages.empty());
 }

@@ -202,6 +202,12 @@ TEST(SizeTexts, ReadingTable) {
     }
 }
 
+TEST(Score, EqualsTheIntegerQuotientForEveryCount) {
+    for (int d = 1; d <= 1000; ++d)
+        for (int points = 0; points <= d + 10; ++points)
+            ASSERT_EQ(ScorePercent(points, d), (points * 100) / d) << points << "/" << d;
+}
+
 TEST(PercentText, WholeNumberHalvesToEven) {
     EXPECT_EQ(ParsePercentText("    100"), 100);
     EXPECT_EQ(ParsePercentText("95.5"), 96);

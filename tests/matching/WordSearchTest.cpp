@@ -125,6 +125,12 @@ TEST_F(WordSearchFixture, AndAcrossLinesAndOr) {
     EXPECT_EQ(Search("\"is white\" and \"milk red\""), (Ints{0}));
 }
 
+TEST_F(WordSearchFixture, CommonRuleAppliesToTheWordSearch) {
+    program.category.CommonFlags = {0, 1, 0, 0};
+    program.main.MatchCommonOnly = store::kTrue;
+    EXPECT_EQ(Search("red & brown"), (Ints{1}));
+}
+
 TEST_F(WordSearchFixture, SectionFindsAWordAfterItsHeading) {
     // "CAP" also stands in the heading: the word is looked for after it.
     EXPECT_EQ(Search("CAP includes cap"), (Ints{0, 2}));

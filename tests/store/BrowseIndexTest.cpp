@@ -266,3 +266,29 @@ TEST(AllSpeciesIndex, BrowseIllustrationsBuildsBothSetsAndNamesThePage) {
     EXPECT_EQ(h.main.CurrentCategory, kPuffballs);
     EXPECT_EQ(h.category.AllSpeciesLoaded[0], kTrue);
 }
+
+TEST(BrowsePages, GenusWithLessThanAndSlashIsEscapedAndKeptInsideBrowse) {
+    TempDir dir;
+    testsupport::WriteFixtureDataFolder(dir.path());
+    StoreHarness h(dir.path(), kGilled);
+    ASSERT_TRUE(RefreshCategory(h.ctx));
+    // Tables as a user-added species and photo name could make them.
+    h.category.SpeciesCount = 1;
+    h.category.LatinNames = {"Ev<il/x y*"};
+    h.category.GilledImages = {{dir / "Images_G/", "Ev<il/x y # A.jpg"}};
+    ASSERT_TRUE(MakeGilledBrowseFiles(h.ctx));
+    const std::string page = dir.Read("browse/_gil_Ev_il_x.htm");
+    ASSERT_FALSE(page.empty());
+    EXPECT_NE(page.find("<TITLE>EV&lt;IL/X</TITLE>"), std::string::npos);
+    EXPECT_NE(page.find("Ev&lt;il/x y  </I>(1)"), std::string::npos);
+    EXPECT_NE(page.find("alt=\"Ev&lt;il/x y\""), std::string::npos);
+    EXPECT_NE(dir.Read("browse/gilled_E.htm").find("<A href=\"_gil_Ev_il_x.htm\">Ev&lt;il/x</A>&nbsp"),
+              std::string::npos);
+    std::size_t pages = 0;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir.path()))
+        if (e.path().extension() == ".htm") {
+            ++pages;
+            EXPECT_EQ(e.path().parent_path().filename(), "browse") << e.path();
+        }
+    EXPECT_EQ(pages, 1u + 26u + 1u);
+}

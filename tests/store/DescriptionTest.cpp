@@ -190,3 +190,20 @@ TEST(Description, UnreadableRecordGivesNoTextAndKeepsTheCurrentSpecies) {
     EXPECT_EQ(h.main.CurrentSpecies, 2);
     EXPECT_EQ(h.prompter.messages.size(), 1u);
 }
+
+TEST(Description, GilledRecordsHeldFromBeforeAnEditAreReadAgain) {
+    TempDir dir;
+    testsupport::WriteFixtureDataFolder(dir.path());
+    StoreHarness h(dir.path(), kGilled);
+    ASSERT_TRUE(RefreshCategory(h.ctx));
+    ASSERT_TRUE(LoadGilledRecords(h.ctx));
+    // The editor adds a species in front; the held records are now one short.
+    auto species = testsupport::DefaultFixtureSpecies(kGilled);
+    species.insert(species.begin(), testsupport::FixtureSpecies{"Agaricus arvensis Schaeff.", "", "", "", {}, {}, {}});
+    dir.WriteLines("gil.txt", testsupport::FixtureRecordLines(kGilled, species));
+    ASSERT_TRUE(RefreshCategory(h.ctx));
+    auto text = ShowListedSpecies(h.ctx, 1);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->rfind("LATIN NAME(S)  Agaricus augustus", 0), 0u);
+    EXPECT_EQ(h.category.GilledRecords.size(), 4u);
+}

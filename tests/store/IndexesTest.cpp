@@ -114,17 +114,18 @@ TEST(Glossary, PictureMarksSortingAndAMissingLastDefinition) {
     TempDir dir;
     Touch(dir, "GlosItem", {"annulus # A. Dodir.jpg", "Volva # B Smith.jpg", "Cortina.jpg"});
     dir.WriteLines("glossary.txt", {"Volva", "Cup at the base.", "Annulus #old", "A ring.", "Cortina", "Web veil.",
-                                    "Zonate"});
+                                    "Cortina.jpg", "Odd.", "Zonate"});
     dir.WriteLines("glossary2.txt", {"volva", "Cup.", "annulus", "Ring."});
     CategoryState c;
     LoadGlossary(c, dir.path());
-    ASSERT_EQ(c.GlossaryCount, 4);
+    ASSERT_EQ(c.GlossaryCount, 5);
     EXPECT_EQ(c.GlossaryEntries[0].Term, "Annulus # A");
     EXPECT_EQ(c.GlossaryEntries[0].Definition, "A ring.");
     EXPECT_EQ(c.GlossaryEntries[1].Term, "Cortina");  // a picture without " #" is never found
-    EXPECT_EQ(c.GlossaryEntries[2].Term, "Volva # B Smith");
-    EXPECT_EQ(c.GlossaryEntries[3].Term, "Zonate");
-    EXPECT_EQ(c.GlossaryEntries[3].Definition, "");
+    EXPECT_EQ(c.GlossaryEntries[2].Term, "Cortina.jpg");
+    EXPECT_EQ(c.GlossaryEntries[3].Term, "Volva # B Smith");
+    EXPECT_EQ(c.GlossaryEntries[4].Term, "Zonate");
+    EXPECT_EQ(c.GlossaryEntries[4].Definition, "");
     ASSERT_EQ(c.GlossaryLinkCount, 2);
     EXPECT_EQ(c.GlossaryLinks[0].Term, "volva");
     EXPECT_EQ(c.GlossaryLinks[1].Definition, "Ring.");
@@ -253,7 +254,7 @@ TEST(NameLists, AlternateEnglishAndLatinRowsOfTheExamples) {
 
 TEST(NameLists, EdgeTextsNeitherCrashNorAddRows) {
     CategoryState c;
-    c.CommonListNames = {"Zzz"};
+    c.CommonListNames = {""};  // no list chosen: not even an empty name is common
     std::vector<std::string> photos = {""};
     MainPhotoLookup lookup(photos);
     bool f = true;

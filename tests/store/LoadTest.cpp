@@ -4,6 +4,8 @@
 #include <cstring>
 #include <map>
 
+#include <sys/stat.h>
+
 #include "platform/Files.h"
 #include "platform/Text.h"
 #include "store/CategoryLoad.h"
@@ -377,4 +379,49 @@ TEST(KeyArrays, WriteReplacesALongerFileWhole) {
     dir.Write("bolData.dta", dir.Read("bolData.dta") + std::string(5000, 'x'));
     ASSERT_TRUE(WriteKeyArrays(h.ctx));
     EXPECT_EQ(dir.Read("bolData.dta").size(), 1616u);
+}
+
+TEST(RefreshCategory, EmptyLinesDuplicatesAndOddBytesLoadCleanly) {
+    TempDir dir;
+    testsupport::FixtureOptions options;
+    auto& cat = options.Category(kCrusts);
+    cat.Species = Named({"", "Stereum hirsutum", "Stereum hirsutum", "Stereum \x81\x8D\xFF odd"});
+    cat.Species[0].Lines = {{1, ""}, {3, ""}, {4, ""}};
+    cat.Species[1].English = "Hairy Curtain, Hairy Curtain";
+    testsupport::WriteFixtureDataFolder(dir.path(), options);
+    // A record whose lines lost even their keywords.
+    auto lines = *platform::ReadLines(dir / "cru.txt");
+    lines[2 + 1] = "";
+    lines[2 + 2] = "";
+    lines[2 + 3] = "";
+    dir.WriteLines("cru.txt", lines);
+    StoreHarness h(dir.path(), kCrusts);
+    ASSERT_TRUE(RefreshCategory(h.ctx));
+    EXPECT_TRUE(h.prompter.messages.empty());
+    EXPECT_EQ(h.category.SpeciesCount, 4);
+    EXPECT_EQ(h.category.LatinNames,
+              (std::vector<std::string>{"", "Stereum hirsutum", "Stereum hirsutum", "Stereum \x81\x8D\xFF"}));
+    EXPECT_EQ(h.category.FamilyOfSpecies[0], "");
+    EXPECT_EQ(platform::ReadLines(dir / "cru_Species_names.txt")->size(), 9u);
+    auto english = *platform::ReadLines(dir / "cru_English_names.txt");
+    EXPECT_EQ(english[0], platform::IntText(static_cast<long long>((english.size() - 1) / 2)));
+    EXPECT_EQ(dir.Read("cru_Latin_names.txt"), "  \r\n  Stereum hirsutum\r\n  Stereum hirsutum\r\n  Stereum \x81\x8D\xFF\r\n");
+}
+
+TEST(RefreshCategory, DerivedFilesRewrittenOnlyWhenTheyChange) {
+    TempDir dir;
+    testsupport::WriteFixtureDataFolder(dir.path());
+    StoreHarness h(dir.path(), kCups);
+    ASSERT_TRUE(RefreshCategory(h.ctx));
+    // A rewrite through a temporary copy gives the file a new inode.
+    auto inode = [&](const char* f) {
+        struct stat st {};
+        ::stat((dir / f).c_str(), &st);
+        return st.st_ino;
+    };
+    auto before = inode("cup_Latin_names.txt");
+    dir.Write("cup_English_names.txt", "stale\r\n");
+    ASSERT_TRUE(RefreshCategory(h.ctx));
+    EXPECT_EQ(inode("cup_Latin_names.txt"), before);  // the same file, untouched
+    EXPECT_EQ(dir.Read("cup_English_names.txt").substr(0, 3), "6\r\n");
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "matching/CategorySwitch.h"
 #include "platform/Prompter.h"
 #include "store/StoreContext.h"
 #include "tests/support/RecordingServices.h"
@@ -79,5 +80,33 @@ struct StoreHarness {
     platform::ScriptedPrompter prompter;
     store::StoreContext ctx{main, settings, category, services, prompter};
 };
+
+// Main-window services of the category switch that count what was asked.
+class RecordingSwitchServices : public matching::CategorySwitchServices {
+public:
+    RecordingServices inner;
+    int menusDisabled = 0, reduceHidden = 0, glossaryLeft = 0, formsUnloaded = 0;
+    void ShowStatus(const std::string& t) override { inner.ShowStatus(t); }
+    void HideStatus() override { inner.HideStatus(); }
+    void ShowProgressBar() override { inner.ShowProgressBar(); }
+    void SetProgressFill(double f) override { inner.SetProgressFill(f); }
+    void HideProgressBar() override { inner.HideProgressBar(); }
+    void SetBusy(bool b) override { inner.SetBusy(b); }
+    void DisableMatchMenus() override { ++menusDisabled; }
+    void HideReduceControls() override { ++reduceHidden; }
+    void LeaveGlossaryMode() override { ++glossaryLeft; }
+    void UnloadSecondaryForms() override { ++formsUnloaded; }
+};
+
+// Points `program` at `dataFolder` and opens `category` as the category
+// commands do (PrepareCategoryChange, CurrentCategory, ChangeCategory).
+inline bool OpenFixtureCategory(matching::Program& program, const std::string& dataFolder, int category,
+                                platform::Prompter& prompter) {
+    RecordingSwitchServices services;
+    program.main.DataFolder = dataFolder;
+    matching::PrepareCategoryChange(program, services, prompter);
+    program.main.CurrentCategory = static_cast<store::CategoryIndex>(category);
+    return matching::ChangeCategory(program, services, prompter);
+}
 
 }  // namespace testsupport

@@ -240,3 +240,27 @@ TEST(BestCharWindow, AClickAppliesTheCharacterAndClosesTheWindow) {
 }
 
 }  // namespace
+
+#include "views/DefinitionCaptions.h"
+
+namespace {
+
+TEST(DefinitionCaptions, GilledAndVeinedColumns) {
+    DefinitionCaptions gilled(store::kGilled);
+    EXPECT_EQ(matching::CharacterGroupName(store::kGilled, 363, gilled), "HABITAT    ");
+    EXPECT_EQ(matching::CharacterContainerCaption(store::kGilled, 200, gilled), "VEIL");
+    EXPECT_EQ(matching::CharacterContainerCaption(store::kGilled, 361, gilled), "MELZER'S REACTION");
+    EXPECT_EQ(matching::CharacterContainerCaption(store::kGilled, 433, gilled), "SULPH-VANILLIN");
+    EXPECT_EQ(matching::NormaliseFrameCaption(store::kGilled, gilled.FrameCaption(411), true), "STAINING WHITE");
+    EXPECT_FALSE(gilled.CheckCaption(0).empty());
+    EXPECT_FALSE(gilled.LabelAboveCaption(0).empty());
+
+    DefinitionCaptions veined(store::kVeined);
+    for (int i : {0, 98, 363, 438})
+        EXPECT_EQ(matching::CharacterGroupName(store::kVeined, i, veined),
+                  veined.TabCaption(entryforms::defs::FormDefinition(store::kVeined).TabOfCharacter(i)))
+            << i;
+    EXPECT_EQ(matching::CharacterGroupName(store::kVeined, 98, veined), "UNDERSIDE");
+}
+
+}  // namespace

@@ -425,7 +425,7 @@ void GillFeature(QPainter& p, int c, const QRectF& region) {
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(140, 140, 140));
             for (int i = 0; i < 6; ++i) {
-                const qreal x = 0.15 + (i * 29 % 70) / 100.0, y = 0.3 + (i * 17 % 40) / 100.0;
+                const qreal x = 0.17 + 0.66 * (i + 0.5) / 6, y = 0.3 + 0.4 * std::fmod(i * 0.618034, 1.0);
                 p.drawEllipse(QRectF(u(x - 0.08, y - 0.12), u(x + 0.08, y + 0.12)));
             }
             break;

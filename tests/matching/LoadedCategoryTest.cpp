@@ -1,0 +1,107 @@
+// The engine on a category the store has loaded from a data folder: record
+// file, character data and name tables as the program has them.
+#include "matching/CategorySwitch.h"
+#include "matching/Reports.h"
+#include "matching/WordSearch.h"
+#include "tests/matching/MatchFixture.h"
+#include "tests/support/StoreFixture.h"
+
+using namespace matchtest;
+
+namespace {
+
+using Ints = std::vector<int>;
+
+class Switching : public CategorySwitchServices {
+public:
+    testsupport::RecordingServices inner;
+    void ShowStatus(const std::string& t) override { inner.ShowStatus(t); }
+    void HideStatus() override { inner.HideStatus(); }
+    void ShowProgressBar() override { inner.ShowProgressBar(); }
+    void SetProgressFill(double f) override { inner.SetProgressFill(f); }
+    void HideProgressBar() override { inner.HideProgressBar(); }
+    void SetBusy(bool b) override { inner.SetBusy(b); }
+    void DisableMatchMenus() override {}
+    void HideReduceControls() override {}
+    void LeaveGlossaryMode() override {}
+    void UnloadSecondaryForms() override {}
+};
+
+class LoadedCategory : public MatchFixture {
+protected:
+    testsupport::TempDir dir;
+
+    void SetUp() override {
+        MatchFixture::SetUp();
+        testsupport::FixtureOptions options;
+        auto& gilled = options.Category(store::kGilled).Species;
+        auto species = [](std::string latin, std::string english, std::string notes) {
+            testsupport::FixtureSpecies s;
+            s.Latin = std::move(latin);
+            s.English = std::move(english);
+            s.Notes = std::move(notes);
+            return s;
+        };
+        testsupport::FixtureSpecies a = species("Agaricus augustus Fr.", "The Prince", "Common in woods. RANGE WA, OR");
+        a.Characters = {5, 363};
+        a.Sizes = {8, 20, 0, 0, 0, 0, 7, 10, 0, 0};
+        testsupport::FixtureSpecies b =
+            species("Amanita muscaria (L.) Lam.; Agaricus muscarius L.", "Fly Agaric", "Poisonous. RANGE BC");
+        b.Lines[5] = "Red with white warts.";
+        b.Characters = {5};
+        b.Sizes = {5, 25, 0, 0, 0, 0, 9, 13, 0, 0};
+        testsupport::FixtureSpecies c = species("Russula emetica (Schaeff.) Pers.", "The Sickener", "Bright red cap.");
+        c.Characters = {363};
+        c.Sizes = {3, 9, 0, 0, 0, 0, 8, 11, 0, 0};
+        gilled = {a, b, c};
+        testsupport::WriteFixtureDataFolder(dir.path(), options);
+
+        program.main.DataFolder = dir.path();
+        program.main.CurrentCategory = store::kGilled;
+        Switching switching;
+        platform::ScriptedPrompter prompter;
+        ASSERT_TRUE(ChangeCategory(program, switching, prompter));
+        ASSERT_EQ(program.category.SpeciesCount, 3);
+        Percent("100");
+    }
+
+    std::vector<int> Match(const std::string& word = "") {
+        program.match.SearchText = word;
+        ParseSearchText(program.match, program.main.CurrentCategory);
+        program.main.MatchedSpecies.clear();
+        Run();
+        return Listed();
+    }
+};
+
+TEST_F(LoadedCategory, CharactersSizesAndWordsOfTheLoadedFiles) {
+    Tick({5});
+    EXPECT_EQ(Match(), (Ints{0, 1}));
+    EXPECT_EQ(Match("cap = white"), (Ints{1}));
+    EXPECT_EQ(Match("range = OR"), (Ints{0}));
+
+    form.SetValue(check(5), 0);
+    Box(6, "8.5");
+    Box(7, "9.5");
+    EXPECT_EQ(Match(), (Ints{0, 2}));  // spores within 7-10 and 8-11
+
+    program.match.GenusFilter = "agaricus";
+    EXPECT_EQ(Match(), (Ints{0}));  // Amanita names Agaricus only as an alternate, but misses the spores
+    Box(6, "");
+    Box(7, "");
+    EXPECT_EQ(Match(), (Ints{0, 1}));
+}
+
+TEST_F(LoadedCategory, BestCharactersOfTheMatch) {
+    Tick({5});
+    Match();
+    CaptionTables captions;
+    captions.Checks.assign(498, "");
+    captions.Checks[363] = "On wood";
+    ComputeBestCharacters(program, captions, services);
+    ASSERT_EQ(services.bestLines.size(), 1u);  // 363: one of the two matched
+    EXPECT_EQ(services.bestLines[0], store::PadRight("HABITAT    ", 17) + std::string(23, ' ') +
+                                         store::PadRight("On wood", 31) + "50");
+}
+
+}  // namespace
