@@ -264,7 +264,16 @@ CategoryEntryForm::~CategoryEntryForm() { events_ = nullptr; }
 
 EntryForms::Builder CategoryEntryForm::Builder(std::function<Framework*()> framework, QWidget* owner,
                                                std::function<float()> screenScale, int twipsPerPixel) {
-    return [=](const FormDesign& design) {
+    return [=](const FormDesign& given) {
+        // A design made from a form definition without a note of it: the
+        // definition's places are those of the same characters.
+        FormDesign design = given;
+        if (!design.Definition) {
+            const defs::EntryFormDefinition& def = defs::FormDefinition(design.Category);
+            if (def.Category == design.Category && def.FormName == design.FormName &&
+                def.CharacterList == design.Characters)
+                design.Definition = &def;
+        }
         auto* form = new CategoryEntryForm(design, framework, owner, screenScale(), twipsPerPixel);
         WriteDesignValues(*form, design);
         return EntryForms::FormPtr(form, [](matching::EntryFormControls* p) {
@@ -544,8 +553,9 @@ void CategoryEntryForm::WirePicture(ShapePictureBase* picture, const PictureDesi
     const double k = p.ScaleRegions ? scale_ : 1.0;
     auto* pic = static_cast<ShapePicture*>(picture);
     for (const PictureRegion& r : p.Regions) {
-        if (!std::isfinite(r.XMin) || !std::isfinite(r.XMax) || !std::isfinite(r.YMin) || !std::isfinite(r.YMax))
-            continue;
+        // Only regions bounded on every side are outlined.
+        const auto bounded = [](float v) { return std::isfinite(v) && std::fabs(v) < 1e6f; };
+        if (!bounded(r.XMin) || !bounded(r.XMax) || !bounded(r.YMin) || !bounded(r.YMax)) continue;
         pic->regions.push_back(
             QRect(Px(r.XMin * k), Px(r.YMin * k), Px((r.XMax - r.XMin) * k), Px((r.YMax - r.YMin) * k)));
     }
@@ -827,7 +837,9 @@ void CategoryEntryForm::BuildPages() {
     for (const PictureDesign& p : design_.Pictures) {
         auto* pic = dynamic_cast<ShapePicture*>(Widget(Named(p.Name)));
         if (!pic) continue;
-        if (!p.File.empty()) pic->pixmap = QPixmap(ToQString(defs::kPictureResourcePrefix + p.File));
+        if (!p.File.empty())
+            pic->pixmap = QPixmap(ToQString(p.File[0] == ':' || p.File[0] == '/' ? p.File
+                                                                                 : defs::kPictureResourcePrefix + p.File));
         WirePicture(pic, p);
     }
 
