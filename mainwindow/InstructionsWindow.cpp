@@ -75,7 +75,8 @@ InstructionsWindow::InstructionsWindow(QWidget* owner, int tpp, const QFont& des
     check1_->setGeometry(px(150), px(2700), px(285), px(345));
     check1_->setChecked(showInstructions == 1);
     lblShow_ = new QLabel("Show these instructions with each match", this);
-    lblShow_->setGeometry(px(510), px(2760), px(2985), px(375));
+    // Wide enough for the caption in any of the usual fonts.
+    lblShow_->setGeometry(px(510), px(2760), px(8385), px(375));
     connect(check1_, &QCheckBox::toggled, this, [onCheck](bool on) {
         if (onCheck) onCheck(on ? 1 : 0);
     });

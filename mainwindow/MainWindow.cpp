@@ -24,6 +24,8 @@
 
 #include "entryforms/gui/CategoryEntryForm.h"
 #include "mainwindow/CategoryArt.h"
+#include "mainwindow/CommonListEdit.h"
+#include "store/CommonList.h"
 #include "mainwindow/FormDesigns.h"
 #include "matching/MatchRun.h"
 #include "matching/WordSearch.h"
@@ -459,8 +461,17 @@ void MainWindow::PositionMainControls() {
     if (L.shape5) shape5_->setGeometry(Px(*L.shape5));
     for (auto* t : text1_) t->setGeometry(Px(L.text1Left), t->y(), Px(L.text1Width), t->height());
     for (auto* b : cmdClose_) b->move(Px(L.cmdCloseLeft), b->y());
-    cmdReduce_->setGeometry(Px(L.reduceButton));
-    lblPercentUsed_->setGeometry(Px(L.percentLabel));
+    // The button and the label keep their right edges and grow to the left
+    // when their captions need more room than the design gave them.
+    auto placeRight = [this](QWidget* w, const TwipRect& r) {
+        QRect g = Px(r);
+        int need = w->sizeHint().width();
+        if (need > g.width()) g.setLeft(std::max(0, g.right() + 1 - need));
+        w->setGeometry(g);
+    };
+    placeRight(cmdReduce_, L.reduceButton);
+    placeRight(lblPercentUsed_, L.percentLabel);
+    if (lblPercentUsed_->geometry().right() >= cmdReduce_->x()) lblPercentUsed_->move(cmdReduce_->x() - lblPercentUsed_->width() - 4, lblPercentUsed_->y());
     ShowStatus(statusText_);
 }
 
@@ -533,6 +544,8 @@ void MainWindow::ShowStatus(const std::string& text) {
     // their room too, so a long hint is not cut off.
     if (cmdReduce_->isHidden() && lblPercentUsed_->isHidden())
         g.setWidth(std::max(g.width(), client_->width() - g.left() - 8));
+    else if (!lblPercentUsed_->isHidden())
+        g.setWidth(std::max(1, std::min(g.width(), lblPercentUsed_->x() - g.left() - 6)));
     // 200 twips is one line of the label's font; keep the text whole.
     g.setHeight(std::max(g.height(), labelStatusLine_->fontMetrics().height()));
     g.moveTop(std::min(g.top(), client_->height() - g.height()));
@@ -1011,7 +1024,26 @@ bool MainWindow::ComboBox1_KeyDown(int key, Qt::KeyboardModifiers) {
         ShowListStatus();
         return true;
     }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) return false;
+    const bool listKind = IsSpeciesKind(kind) || IsAllCategoryKind(kind);
+    const bool ins = key == Qt::Key_Insert || key == Qt::Key_F2;
+    const bool commonOnly = program_.settings.ShowCommonOnly == -1;
+    if (a >= 0 && listKind && ((del && commonOnly) || (ins && !commonOnly))) {
+        // The list file on disk; the picked row's display name.
+        std::string path = store::CommonListPath(m, program_.settings);
+        std::string name = m.CurrentSpeciesName.empty() ? platform::FromQString(comboBox1_->List(a)) : m.CurrentSpeciesName;
+        CommonListEdit result = del ? RemoveFromCommonList(path, name, prompter_) : AddToCommonList(path, name, prompter_);
+        if (result == CommonListEdit::Changed) {
+            program_.category.AllSpeciesLoaded[0] = 0;
+            matching::RefreshCurrentCategory(program_, static_cast<matching::MatchServices&>(engine_), prompter_);
+            if (del) {
+                ShowList();
+                int count = comboBox1_->ListCount();
+                comboBox1_->SetListIndex(-1);
+                comboBox1_->SetListIndex(a < count ? a : count - 1);
+            }
+        }
+        return true;
+    }
     return false;
 }
 
@@ -1314,7 +1346,32 @@ void MainWindow::mnuSorvantaMakeaNewMatch_Click() {
     // The framework unticks every box through the character clicks with
     // nothing armed, puts "100" in the percent box and shows the form.
     framework_->MakeANewMatch();
+    auto& form = framework_->Form();
+    ShowIdentifyOptions();
+    // The filter boxes show their hints; no filter is in force.
+    form.SetText(matching::Named("TextSpecies"), entryforms::kGenusHint);
+    form.SetText(matching::Named("TextFamily"), entryforms::kFamilyHint);
+    form.SetText(matching::Named("TextSearch"), entryforms::kSearchHint);
+    program_.match.SearchText.clear();
+    program_.match.GenusFilter.clear();
+    program_.match.FamilyFilter.clear();
     if (program_.settings.ShowInstructions == 1) mnuHelpShowInstructions_Click();
+}
+
+void MainWindow::ShowIdentifyOptions() {
+    auto& form = framework_->Form();
+    const bool other = program_.main.CurrentCategory == store::kOther;
+    if (other) {
+        form.SetText(matching::Named("lblChoose"),
+                     "MATCHING IS NOT APPROPRIATE FOR THIS DIVERSE GROUP - SEARCH STILL AVAILABLE BELOW");
+        form.SetValue(matching::Named("SSTab1"), 0);
+    } else {
+        // Required and Never are offered as the options say.
+        form.SetVisible(matching::Named("cmdRequired"), program_.settings.ShowRequiredButton == -1);
+        form.SetVisible(matching::Named("cmdNegative"), program_.settings.ShowNeverButton == -1);
+        form.SetText(matching::Named("lblChoose"), "ENTER AN AVERAGE SIZE IN EITHER ONE OF THE MIN/MAX BOXES");
+    }
+    form.SetVisible(matching::Named("lblChoose"), true);
 }
 
 void MainWindow::mnuSorvantaChangeTheMatch_Click() {
@@ -1322,7 +1379,9 @@ void MainWindow::mnuSorvantaChangeTheMatch_Click() {
     LeaveGlossaryMode();
     // The arming of the last session is cleared before the ticks go back on
     // the form, so no stale mode is applied to the restored characters.
-    if (framework_) framework_->ChangeTheMatch();
+    if (!framework_) return;
+    framework_->ChangeTheMatch();
+    ShowIdentifyOptions();
 }
 
 void MainWindow::mnuSorvantaBestCharacters_Click() {
@@ -1347,7 +1406,10 @@ void MainWindow::mnuSorvantaUndoLastMatch_Click() {
     auto& m = program_.main;
     mt.LastMatchCriteria = mt.UndoCriteria;
     if (m.CurrentCategory != store::kOther)
+    {
         lblPercentUsed_->setText(ToQString("Matched at " + platform::IntText(mt.LastMatchCriteria.PercentMatch) + " %"));
+        PositionMainControls();
+    }
     const std::size_t n = std::min({static_cast<std::size_t>(std::max<int>(program_.category.SpeciesCount, 0)),
                                     mt.MatchFlags.size(), mt.UndoMatchFlags.size()});
     for (std::size_t s = 0; s < n; ++s) {
@@ -1469,11 +1531,12 @@ void EngineServices::UncheckListMenus() { main_.UncheckListMenus(); }
 void EngineServices::SetControlVisible(const std::string& control, bool visible) {
     if (control == matching::kCmdReducePercentBy10) main_.cmdReducePercentBy10()->setVisible(visible);
     if (control == matching::kLblPercentUsed) main_.lblPercentUsed()->setVisible(visible);
-    main_.ShowStatus(main_.StatusText());  // the status line makes room for them
+    main_.PositionMainControls();  // the status line makes room for them
 }
 void EngineServices::SetControlCaption(const std::string& control, const std::string& caption) {
     if (control == matching::kLblPercentUsed) main_.lblPercentUsed()->setText(ToQString(caption));
     if (control == matching::kCmdReducePercentBy10) main_.cmdReducePercentBy10()->setText(ToQString(caption));
+    main_.PositionMainControls();
 }
 void EngineServices::ShowList() { main_.ShowList(); }
 void EngineServices::ShowListStatus() { main_.ShowListStatus(); }

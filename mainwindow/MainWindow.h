@@ -203,6 +203,7 @@ public:
     void mnuSorvantaBestCharacters_Click();
     void mnuSorvantaViewCharactersChecked_Click();
     void UnloadEntryForm();
+    void ShowIdentifyOptions();
 
     // Access for other windows and tests.
     matching::Program& program() { return program_; }

@@ -322,3 +322,31 @@ TEST(MainWindowMatch, InstructionsWindowCheckAndAnyKey) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(h.main->Instructions());
 }
+
+TEST(MainWindowList, InsertAndDeleteEditTheCommonList) {
+    Harness h;
+    h.chooserPick = 14;
+    h.Start(0);
+    auto* list = h.main->comboBox1();
+    list->SetListIndex(2);  // Coprinus comatus
+    h.prompter.answers = {platform::Answer::Yes};
+    QTest::keyClick(list->ListWidget(), Qt::Key_Insert);
+    ASSERT_EQ(h.prompter.messages.size(), 1u);
+    EXPECT_EQ(h.prompter.messages[0].text, "OK to add Coprinus comatus to Common Species File \"Everything.qzc\"?");
+    EXPECT_EQ(h.data.dir.Read("Everything.qzc"), "Amanita muscaria\r\nCoprinus comatus\r\n");
+    EXPECT_EQ(h.program.category.CommonFlags, (std::vector<std::int16_t>{0, 1, 1, 0}));
+
+    h.program.settings.ShowCommonOnly = -1;
+    h.main->ListCommand(ListCategory);
+    ASSERT_EQ(list->ListCount(), 2);
+    list->SetListIndex(1);
+    h.prompter.answers = {platform::Answer::No};
+    QTest::keyClick(list->ListWidget(), Qt::Key_F1);  // declined: nothing changes
+    EXPECT_EQ(h.data.dir.Read("Everything.qzc"), "Amanita muscaria\r\nCoprinus comatus\r\n");
+    h.prompter.answers = {platform::Answer::Yes};
+    QTest::keyClick(list->ListWidget(), Qt::Key_Delete);
+    EXPECT_EQ(h.data.dir.Read("Everything.qzc"), "Amanita muscaria\r\n");
+    ASSERT_EQ(list->ListCount(), 1);
+    EXPECT_EQ(list->ListIndex(), 0);  // the last row is picked again
+    EXPECT_EQ(h.program.main.CurrentSpeciesName, "Amanita muscaria");
+}

@@ -1,0 +1,156 @@
+// A whole identification on the sample data, offscreen, through the main
+// window and the real entry form: tick characters, Show Matches, read a
+// match, change it, undo, reduce.
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "data/SampleData.h"
+#include "entryforms/gui/CategoryEntryForm.h"
+#include "mainwindow/ChooseDialog.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/SimpleComboBox.h"
+#include "platform/Prompter.h"
+#include "tests/support/TempDir.h"
+
+using namespace mainwindow;
+using matching::check;
+using matching::Named;
+
+namespace {
+
+struct SampleProgram {
+    testsupport::TempDir dir;
+    matching::Program program;
+    platform::ScriptedPrompter prompter;
+    std::unique_ptr<MainWindow> main;
+
+    SampleProgram() {
+        sampledata::BuildOptions o;
+        o.sourceFolder = sampledata::DefaultSourceFolder();
+        o.outputFolder = dir.path() + "/data";
+        o.pictures = false;
+        auto built = sampledata::BuildSampleData(o);
+        EXPECT_TRUE(built.ok);
+        main = std::make_unique<MainWindow>(program, prompter);
+        main->runChooser = [](ChooseDialog& d) {
+            d.show();
+            QTest::mouseClick(d.Kind(14), Qt::LeftButton);  // Gilled
+        };
+        StartOptions s;
+        s.dataFolder = o.outputFolder;
+        s.showSplash = false;
+        main->FormLoad(s);
+    }
+    int Species(const std::string& name) const {
+        const auto& names = program.category.LatinNames;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (names[i] == name || names[i] == name + "*") return static_cast<int>(i);
+        return -1;
+    }
+    std::vector<std::string> Rows() const {
+        std::vector<std::string> rows;
+        for (int i = 0; i < main->comboBox1()->ListCount(); ++i) rows.push_back(main->comboBox1()->List(i).toStdString());
+        return rows;
+    }
+};
+
+bool HasRowStarting(const std::vector<std::string>& rows, const std::string& start) {
+    for (const auto& r : rows)
+        if (r.rfind(start, 0) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(Identification, TickShowMatchesPickChangeUndoReduce) {
+    SampleProgram p;
+    auto& m = p.program.main;
+    ASSERT_EQ(m.CurrentCategory, store::kGilled);
+    ASSERT_GT(p.program.category.SpeciesCount, 50);
+    const int target = p.Species("Amanita muscaria");
+    ASSERT_GE(target, 0);
+
+    // Match > Make a New Match: the gilled form, empty, at 100 %.
+    p.main->mnuSorvantaMakeaNewMatch_Click();
+    entryforms::Framework* fw = p.main->Framework();
+    ASSERT_TRUE(fw);
+    auto& form = fw->Form();
+    auto* window = dynamic_cast<entryforms::CategoryEntryForm*>(&form);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(form.Text(Named("PercentMatch")), "100");
+
+    // Tick three characters the fly agaric shows, as a user would.
+    std::vector<int> ticks;
+    for (int i = 0; i < 498 && ticks.size() < 3; ++i)
+        if (p.program.category.Characters.Get(target, i) == 1) ticks.push_back(i);
+    ASSERT_EQ(ticks.size(), 3u);
+    for (int i : ticks) {
+        auto* box = qobject_cast<QCheckBox*>(window->Widget(check(i)));
+        ASSERT_TRUE(box) << i;
+        box->setChecked(true);
+        EXPECT_EQ(form.Value(check(i)), 1);
+    }
+
+    // Required armed and left unused: it must not reach the restored ticks
+    // of Change the Match below.
+    fw->ArmRequired();
+
+    // SHOW MATCHES: the matched list with percentages.
+    auto* show = qobject_cast<QPushButton*>(window->Widget(Named("cmdShowMatches")));
+    ASSERT_TRUE(show);
+    show->click();
+    EXPECT_EQ(m.CurrentListMode, ListSelectedSpecies);
+    auto first = p.Rows();
+    for (const auto& msg : p.prompter.messages) ADD_FAILURE() << msg.text;
+    ASSERT_FALSE(first.empty()) << p.main->StatusText();
+    EXPECT_TRUE(HasRowStarting(first, "Amanita muscaria")) << first.front();
+    for (const auto& r : first) EXPECT_EQ(r.substr(r.size() - 6), "  100%") << r;
+    EXPECT_TRUE(p.main->Action("mnuListSelectedSpecies")->isChecked());
+    EXPECT_TRUE(p.main->Action("mnuSorvantaChangeTheMatch")->isEnabled());
+    EXPECT_FALSE(p.main->cmdReducePercentBy10()->isHidden());
+    EXPECT_EQ(p.main->lblPercentUsed()->text().toStdString(), "Matched at 100 %");
+    EXPECT_FALSE(fw->FormLoaded());  // Show Matches closes the form
+
+    // Pick the fly agaric: its description, name in blue.
+    int row = -1;
+    for (std::size_t i = 0; i < first.size(); ++i)
+        if (first[i].rfind("Amanita muscaria", 0) == 0) row = static_cast<int>(i);
+    p.main->comboBox1()->SetListIndex(row);
+    EXPECT_EQ(m.CurrentSpecies, target);
+    EXPECT_TRUE(p.main->Text1(0)->toPlainText().contains("Amanita muscaria"));
+
+    // Change the Match: the ticks come back; one more narrows the list.
+    p.main->mnuSorvantaChangeTheMatch_Click();
+    auto& again = p.main->Framework()->Form();
+    for (int i : ticks) EXPECT_EQ(again.Value(check(i)), 1);
+    int extra = -1;
+    for (int i = ticks.back() + 1; i < 498 && extra < 0; ++i)
+        if (p.program.category.Characters.Get(target, i) == 1) extra = i;
+    ASSERT_GE(extra, 0);
+    again.SetValue(check(extra), 1);
+    for (int i : ticks) EXPECT_EQ(p.program.match.WorkingCriteria.Required[static_cast<std::size_t>(i)], 0);
+    p.main->Framework()->cmdShowMatches_Click();
+    auto second = p.Rows();
+    EXPECT_LE(second.size(), first.size());
+    EXPECT_TRUE(HasRowStarting(second, "Amanita muscaria"));
+    EXPECT_TRUE(p.main->Action("mnuSorvantaUndoLastMatch")->isEnabled());
+
+    // Undo Last Match: the first match again, and Undo is spent.
+    p.main->mnuSorvantaUndoLastMatch_Click();
+    EXPECT_EQ(p.Rows(), first);
+    EXPECT_FALSE(p.main->Action("mnuSorvantaUndoLastMatch")->isEnabled());
+
+    // Reduce % and ReMatch: a lower threshold, at least as many species.
+    p.main->cmdReducePercentBy10()->click();
+    auto reduced = p.Rows();
+    EXPECT_GE(reduced.size(), second.size());
+    EXPECT_NE(p.main->lblPercentUsed()->text().toStdString(), "Matched at 100 %");
+    EXPECT_TRUE(HasRowStarting(reduced, "Amanita muscaria"));
+}
