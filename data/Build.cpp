@@ -1,10 +1,13 @@
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "data/SampleData.h"
+#include "entryforms/defs/EntryFormDefinition.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
 #include "store/TextHelpers.h"
@@ -95,6 +98,72 @@ std::vector<std::string> GroupFile(const std::vector<std::pair<std::string, std:
     return lines;
 }
 
+
+std::string Html(const std::string& text) {
+    std::string out;
+    for (char ch : text) {
+        if (ch == '&') out += "&amp;";
+        else if (ch == '<') out += "&lt;";
+        else if (ch == '>') out += "&gt;";
+        else if (ch == '|') out += "<br>";
+        else if (ch == '^') continue;
+        else out += ch;
+    }
+    return out;
+}
+
+std::string Page(const std::string& title, const std::string& body) {
+    return "<!DOCTYPE html>\r\n<html lang=\"en\"><head><meta charset=\"windows-1252\"><title>" + Html(title) +
+           "</title></head>\r\n<body style=\"font-family: serif; max-width: 60em; margin: 2em auto; line-height: 1.4\">\r\n<h1>" +
+           Html(title) + "</h1>\r\n" + body + "</body></html>\r\n";
+}
+
+// Phylum, class, order, family of a FAMILY text ("X of Order Y" for gilled).
+std::array<std::string, 4> Classification(const std::string& family, bool gilled) {
+    std::array<std::string, 4> out{"Basidiomycota", "Agaricomycetes", "", FirstWord(family)};
+    if (gilled) {
+        auto p = family.find(" of Order ");
+        if (p != std::string::npos) out[2] = Trim(family.substr(p + 10));
+        return out;
+    }
+    for (auto [key, slot] : {std::pair<const char*, int>{"Phylum ", 0}, {"Class ", 1}, {"Order ", 2}}) {
+        auto p = family.find(key);
+        if (p == std::string::npos) continue;
+        p += std::strlen(key);
+        auto e = family.find(',', p);
+        out[slot] = Trim(family.substr(p, e == std::string::npos ? std::string::npos : e - p));
+    }
+    return out;
+}
+
+// The quiz's labels of every entry form, from the forms' own definitions:
+// measurement labels, frame and check-box captions, page names; each block
+// in the quiz's category order (gilled last).
+std::vector<std::string> QuizLabelLines() {
+    static const char* const kOrder[] = {"bol", "pol", "too", "vei", "cup", "mor", "puf", "tru",
+                                         "cor", "clu", "jel", "cru", "bir", "oth", "gil"};
+    std::vector<std::string> lines;
+    for (int block = 0; block < 3; ++block)
+        for (const char* code : kOrder) {
+            const auto& form = entryforms::defs::FormDefinition(*store::CategoryFromPrefix(code));
+            if (block == 0) {
+                lines.push_back(std::to_string(form.SizeBoxes.size()));
+                for (const auto& b : form.SizeBoxes) lines.push_back(b.LabelAbove);
+            } else if (block == 1) {
+                lines.push_back(std::to_string(form.CharacterList.size()));
+                for (int i = 0; i < form.CharacterCount(); ++i) {
+                    const auto* frame = form.FrameOfCharacter(i);
+                    lines.push_back(frame ? frame->Caption : std::string());
+                    lines.push_back(form.CharacterList[static_cast<size_t>(i)]);
+                }
+            } else {
+                lines.push_back(std::to_string(form.TabPages.size()));
+                for (const auto& t : form.TabPages) lines.push_back(t.Caption);
+            }
+        }
+    return lines;
+}
+
 }  // namespace
 
 std::string DefaultSourceFolder() { return FENDREL_SAMPLE_SOURCES; }
@@ -130,7 +199,8 @@ BuildResult BuildSampleData(const BuildOptions& options) {
         result.messages = src.errors();
         return result;
     }
-    for (const char* sub : {"", "/browse", "/Images_G", "/Crgllgrc", "/Images_N", "/Crnggnrc", "/GlosItem"})
+    for (const char* sub : {"", "/browse", "/Images_G", "/Crgllgrc", "/Images_N", "/Crnggnrc", "/GlosItem", "/Help",
+                            "/Tables", "/PictorialKey/PictorialKey"})
         if (!platform::MakeFolders(out + sub)) {
             result.messages.push_back(std::string("cannot create ") + out + sub);
             return result;
@@ -184,6 +254,66 @@ BuildResult BuildSampleData(const BuildOptions& options) {
             }
         }
     }
+    // Readable tables of every category but OTHER, and the default branch of
+    // the classification tree (phylum, class, order, family, genus of each
+    // category's first species).
+    std::vector<std::string> tree;
+    std::string allTables;
+    for (store::CategoryIndex c = 0; c < store::kCategoryCount; ++c) {
+        std::vector<SpeciesSource> sp = src.Species(c);
+        std::stable_sort(sp.begin(), sp.end(),
+                         [](const SpeciesSource& a, const SpeciesSource& b) { return SortName(a) < SortName(b); });
+        const bool gilled = c == store::kGilled;
+        auto cls = sp.empty() ? std::array<std::string, 4>{} : Classification(sp.front().Field("FAMILY"), gilled);
+        for (const auto& part : cls) tree.push_back(part);
+        tree.push_back(sp.empty() ? std::string() : FirstWord(SortName(sp.front())));
+        if (c == store::kOther) continue;
+        std::string rows = "<table border=\"1\" cellpadding=\"4\" style=\"border-collapse: collapse\">\r\n"
+                           "<tr><th>Latin name</th><th>English names</th><th>Family</th><th>Edibility</th></tr>\r\n";
+        for (const auto& s : sp)
+            rows += "<tr><td><i>" + Html(SortName(s)) + "</i></td><td>" + Html(s.Field("ENGLISH NAME(S)")) + "</td><td>" +
+                    Html(Classification(s.Field("FAMILY"), gilled)[3]) + "</td><td>" + Html(s.Field("EDIBILITY")) +
+                    "</td></tr>\r\n";
+        rows += "</table>\r\n";
+        w.Bytes("Tables/tables_" + std::string(store::Category(c).Prefix) + ".htm",
+                Page(std::string(store::Category(c).Title), rows));
+        allTables += "<h2>" + Html(std::string(store::Category(c).Title)) + "</h2>\r\n" + rows;
+    }
+    w.Bytes("Tables/tables_Hadrel.htm", Page("All categories", allTables));
+    w.Lines("Tables/version.txt", {"1.0"});
+    w.Lines("treeopen.txt", tree);
+    w.Lines("quizlabels.txt", QuizLabelLines());
+    {
+        std::string body = "<ul>\r\n";
+        for (store::CategoryIndex c = 0; c < store::kCategoryCount; ++c)
+            body += "<li><a href=\"../../Tables/tables_" + std::string(store::Category(c).Prefix) + ".htm\">" +
+                    Html(std::string(store::Category(c).Title)) + "</a></li>\r\n";
+        body += "</ul>\r\n";
+        w.Bytes("PictorialKey/PictorialKey/index.htm", Page("Pictorial key", body));
+        w.Lines("PictorialKey/version.txt", {"1.0"});
+    }
+
+    // Files kept verbatim in sources/folder (texts converted to the code page).
+    const fs::path extra = fs::path(options.sourceFolder) / "folder";
+    if (fs::exists(extra, ec))
+        for (const auto& entry : fs::recursive_directory_iterator(extra, ec)) {
+            if (!entry.is_regular_file()) continue;
+            std::string rel = fs::relative(entry.path(), extra).generic_string();
+            platform::MakeFolders((fs::path(out) / rel).parent_path().string());
+            auto bytes = platform::ReadFileBytes(entry.path().string());
+            if (!bytes) {
+                result.messages.push_back("cannot read folder/" + rel);
+                continue;
+            }
+            if (entry.path().extension() == ".txt") {
+                std::vector<std::string> lines;
+                for (const auto& l : platform::SplitLines(*bytes)) lines.push_back(platform::Utf8ToCp1252(l));
+                w.Lines(rel, lines);
+            } else {
+                w.Bytes(rel, *bytes);
+            }
+        }
+
     std::sort(everything.begin(), everything.end());
     std::sort(edible.begin(), edible.end());
     w.Lines("Everything.qzc", everything);
@@ -207,6 +337,12 @@ BuildResult BuildSampleData(const BuildOptions& options) {
     std::stable_sort(linked.begin(), linked.end(),
                      [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
     for (const auto& [t, d] : linked) g2.insert(g2.end(), {t, d});
+    {
+        std::string body = "<dl>\r\n";
+        for (const auto& [t, d] : terms) body += "<dt><b>" + Html(t) + "</b></dt><dd>" + Html(d) + "</dd>\r\n";
+        body += "</dl>\r\n";
+        w.Bytes("Help/glossary.htm", Page("Glossary", body));
+    }
     w.Lines("glossary.txt", g1);
     w.Lines("glossary2.txt", g2);
 
@@ -219,6 +355,9 @@ BuildResult BuildSampleData(const BuildOptions& options) {
     if (options.pictures) {
         if (!DrawWelcome(out + "/QZscreen_3_mushrooms.jpg")) result.messages.push_back("cannot draw the welcome picture");
         if (!DrawBrowseBack(out + "/browse/back.jpg")) result.messages.push_back("cannot draw browse/back.jpg");
+        if (!DrawGlossaryPicture("Getting started", out + "/Beginner.jpg") ||
+            !DrawGlossaryPicture("Topics of interest", out + "/Topics.jpg"))
+            result.messages.push_back("cannot draw the welcome page pictures");
         for (const auto& l : TextLines(src, "glossary_pictures.txt")) {
             std::string t = Trim(l);
             bool known = std::any_of(terms.begin(), terms.end(), [&](const auto& p) { return p.first == t; });

@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -51,10 +52,22 @@ QColor ColourFromText(const std::string& text, const char* fallback) {
     return QColor(colour);
 }
 
-QColor RowColour(const SpeciesSource& s, int first, const char* fallback) {
-    for (int i : s.tickOrder)  // the colour named first is the typical one
-        if (i >= first && i < first + 20) return QColor(kRowColours[i - first]);
-    return QColor(fallback);
+// The colour named first is the typical one; a cap that is also coloured is
+// drawn in that colour rather than white or cream, which are mostly the
+// young or faded state.
+QColor RowColour(const SpeciesSource& s, int first, const char* fallback, bool preferColoured = false) {
+    int chosen = -1;
+    for (int i : s.tickOrder) {
+        if (i < first || i >= first + 20) continue;
+        int row = i - first;
+        if (chosen < 0) chosen = row;
+        if (preferColoured && chosen <= 1 && row > 1) {
+            chosen = row;
+            break;
+        }
+        if (!preferColoured || chosen > 1) break;
+    }
+    return chosen < 0 ? QColor(fallback) : QColor(kRowColours[chosen]);
 }
 
 bool Has(const SpeciesSource& s, const Sources& src, const char* tick) {
@@ -327,8 +340,15 @@ void Branches(QPainter& p, QPointF from, double len, double angle, double width,
         Branches(p, to, len * 0.72, angle + k * (0.3 + 0.2 * rnd.generateDouble()), width * 0.72, col, depth - 1, rnd);
 }
 
+// Through a temporary copy, like every other file of the folder.
 bool Save(const QImage& img, const std::string& path) {
-    return img.save(QString::fromStdString(path), "JPG", 88);
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!img.save(&file, "JPG", 88)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 }  // namespace
@@ -347,19 +367,23 @@ bool DrawSpecies(const SpeciesSource& s, store::CategoryIndex c, const Sources& 
     if (c == store::kGilled || c == store::kVeined) {
         bool lateral = Has(s, src, "STEMSHAPE:Lateral") || Has(s, src, "STEMSHAPE:Absent") ||
                        Has(s, src, "STEMSHAPE:Off-center") || shapeHint == "shelf";
-        QColor cap = RowColour(s, 13, "#a07850"), gills = RowColour(s, 98, "#e8dcc8"),
+        QColor cap = RowColour(s, 13, "#a07850", true), gills = RowColour(s, 98, "#e8dcc8"),
                stem = RowColour(s, 154, "#e6dccb");
         Background(p, rnd, lateral);
         if (lateral) {
             for (int i = 0; i < 3; ++i)
                 Shelf(p, 90 + i * 90, kGround - 70 + i * 12 - rnd.bounded(20), 150 - i * 20, 60, cap, gills, false);
         } else {
+            // the shape named first; a cylinder or a funnel is telling enough to win
             QString shape = "Convex";
-            for (const char* sh : {"Cylindric", "Depressed", "Conical", "Bellshaped", "Spherical", "Umbonate", "Flat", "Convex"})
-                if (Has(s, src, (std::string("CAPSHAPE:") + sh).c_str())) {
-                    shape = sh;
+            for (int i : s.tickOrder)
+                if (i >= 0 && i <= 12) {
+                    shape = QString::fromStdString(src.Captions()[i].gilled);
                     break;
                 }
+            for (const char* sh : {"Cylindric", "Umbonate"})
+                if (Has(s, src, (std::string("CAPSHAPE:") + sh).c_str())) shape = sh;
+            if (shape == "Umbilicate") shape = "Depressed";
             if (c == store::kVeined) shape = "Depressed";
             double capCm = std::max(1.0f, s.boxes[1]), stemCm = std::max(1.0f, s.boxes[3]),
                    stemWcm = std::max(0.2f, s.boxes[5]);
@@ -594,14 +618,15 @@ bool DrawWelcome(const std::string& path) {
         q.setRenderHint(QPainter::Antialiasing);
         QRandomGenerator rnd(7);
         Background(q, rnd, false);
-        Mushroom(q, 120, 150, 150, 30, "Convex", QColor("#c0392b"), QColor("#f3eee2"), QColor("#f1ebdd"),
+        Mushroom(q, 140, 120, 150, 26, "Convex", QColor("#c0392b"), QColor("#f3eee2"), QColor("#f1ebdd"),
                  Under::Gills, true, true, true, true, rnd);
-        Mushroom(q, 300, 120, 110, 44, "Convex", QColor("#8b5a2b"), QColor("#e8d89c"), QColor("#d9c49a"),
+        Mushroom(q, 262, 100, 90, 40, "Convex", QColor("#8b5a2b"), QColor("#e8d89c"), QColor("#d9c49a"),
                  Under::Pores, false, false, true, false, rnd);
-        Mushroom(q, 400, 70, 80, 16, "Depressed", QColor("#e8b03a"), QColor("#e8b03a"), QColor("#e8b03a"),
+        Mushroom(q, 345, 58, 60, 14, "Depressed", QColor("#e8b03a"), QColor("#e8b03a"), QColor("#e8b03a"),
                  Under::Ridges, false, false, false, false, rnd);
     }
-    p.drawImage(QRect(0, 0, 225, 249), big, QRect(20, 20, 440, 330).adjusted(40, -10, -40, 10));
+    // the welcome box is taller than wide: take the middle of the scene
+    p.drawImage(QRect(0, 0, 225, 249), big, QRect(70, 0, 325, 360));
     p.end();
     return Save(img, path);
 }

@@ -123,7 +123,7 @@ void WriteDesignValues(EntryFormControls& form, const FormDesign& design) {
     form.SetText(Named("mnuContextHelp"), design.ContextMenuCaption);
     // The edit panel and its buttons show only in the edit modes.
     for (const char* name : {"Frame4", "cmdSaveChanges", "cmdUndoChanges", "cmdAddFieldsDone", "cmdAddFieldsCancel",
-                             "shape2", "shape3", "Shape5", "Shape6"})
+                             "shape2", "shape3", "Shape5", "Shape6", "lblLoading"})
         form.SetVisible(Named(name), false);
     form.SetEnabled(Named("Timer2"), false);
 }

@@ -11,6 +11,10 @@
 #include "matching/EntryFormControls.h"
 #include "store/CategoryTable.h"
 
+namespace entryforms::defs {
+struct EntryFormDefinition;
+}
+
 namespace entryforms {
 
 using matching::Colour;
@@ -96,6 +100,10 @@ struct FormDesign {
     bool CopiesTabCaptions = false;
     std::string SaveChangesCaption = " SAVE CHANGES";
     std::string ContextMenuCaption = "contextHelp";
+    // The category's form definition with the design place of every
+    // control, when the design was made from one; the Qt window then lays
+    // its controls out at those places.
+    const defs::EntryFormDefinition* Definition = nullptr;
 
     int CharacterCount() const { return static_cast<int>(Characters.size()); }
     int MeasurementCount() const { return static_cast<int>(SizeBoxes.size()); }
@@ -109,6 +117,11 @@ struct FormDesign {
 // The design of every category's form; set once by the program (from the
 // form definitions) or by a test.
 using DesignProvider = std::function<FormDesign(store::CategoryIndex)>;
+
+// The design of a category's form made from its form definition, and the
+// designs of all fifteen forms so made.
+FormDesign DesignFromDefinition(const defs::EntryFormDefinition& definition);
+DesignProvider DefinitionDesigns();
 
 // The texts a form shows when it is loaded from its design.
 inline constexpr const char* kPercentDesignText = "    100";

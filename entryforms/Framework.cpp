@@ -382,6 +382,9 @@ void Framework::MakeANewMatch() {
     working.OrPartner.fill(-1);
     working.AndPartner.fill(-1);
     working.AnyRequired = working.AnyNever = working.AnyOr = working.AnyAnd = kFalse;
+    // A new match starts from a clean form: every box unticked, the sizes
+    // and texts of the design.
+    UnloadForm();
     ResetEntryForm();
     ShowIdentifyControls();
     if (!IsOtherForm()) {

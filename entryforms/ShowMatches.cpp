@@ -44,12 +44,13 @@ void Framework::ShowMatches() {
     EntryFormControls& form = Form();
 
     // A new match makes every species a candidate again. The flags of the
-    // match on show are kept for Undo Last Match, which must bring that
-    // match back, not the reset candidates.
+    // match on show are handed to the engine as the undo copy: Undo Last
+    // Match must bring that match back, not the reset candidates.
     const bool newMatch = program_.main.RefiningMatch == 0;
-    std::vector<std::int16_t> shownFlags;
     if (newMatch) {
-        shownFlags = match.MatchFlags;
+        match.PendingUndoFlags = match.MatchFlags;
+        match.PendingUndoPercent = match.MatchPercent;
+        match.PendingUndoTaken = true;
         std::fill(match.MatchFlags.begin(), match.MatchFlags.end(), std::int16_t{1});
         host_.SetMenuEnabled("mnuSorvantaUndoLastMatch", false);
         host_.SetMenuEnabled("mnuSorvantaRevertToGenusOnly", false);
@@ -109,12 +110,7 @@ void Framework::ShowMatches() {
         form.SetText(Named("TextSpecies"), kGenusHint);
     }
 
-    const std::vector<std::int16_t> candidates = match.MatchFlags;
     host_.MatchSpecies();
-    // The engine keeps the flags it was given for Undo; after a new match
-    // those are the reset candidates, so put back the match that was shown.
-    if (newMatch && match.UndoMatchFlags == candidates && shownFlags.size() == candidates.size())
-        match.UndoMatchFlags = shownFlags;
 
     host_.UnloadFindBox();
     UnloadForm();

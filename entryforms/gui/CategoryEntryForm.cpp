@@ -17,14 +17,20 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTabBar>
-#include <QTabWidget>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
 
 #include "entryforms/Framework.h"
+#include "entryforms/defs/Layout.h"
+#include "entryforms/defs/Pictures.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/gui/QtText.h"
+
+// The shape pictures live in a resource of this static library; a reference
+// from code the program runs keeps them linked in.
+static void InitPictureResources() { Q_INIT_RESOURCE(pictures); }
 
 namespace entryforms {
 
@@ -81,13 +87,21 @@ protected:
         option.rect = indicator;
         p.drawPrimitive(QStyle::PE_IndicatorCheckBox, option);
         QRect textRect = rect().adjusted(textLeft >= 0 ? textLeft : indicator.right() + 4, 0, 0, 0);
-        const int flags = Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap;
-        const QRect used = p.fontMetrics().boundingRect(textRect, flags, text());
+        int flags = Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap;
+        QString caption = text();
+        QRect used = p.fontMetrics().boundingRect(textRect, flags, caption);
+        if (used.height() > textRect.height() || used.width() > textRect.width()) {
+            // No room for a second line: one line, cut short, the whole caption as a tip.
+            flags = Qt::AlignVCenter | Qt::AlignLeft;
+            caption = p.fontMetrics().elidedText(caption, Qt::ElideRight, textRect.width());
+            used = p.fontMetrics().boundingRect(textRect, flags, caption);
+            setToolTip(text());
+        }
         if (IsLight(fore) && fore != 0) {
             p.fillRect(used.adjusted(-2, 0, 2, 0), QColor(60, 60, 60));
         }
         p.setPen(isEnabled() ? ToQColor(fore) : palette().color(QPalette::Disabled, QPalette::WindowText));
-        p.drawText(textRect, flags, text());
+        p.drawText(textRect, flags, caption);
         if (hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
@@ -188,9 +202,9 @@ protected:
 
 // A shape picture: its bitmap when the program has one, else the outlines of
 // its clickable regions.
-class ShapePicture : public QWidget {
+class ShapePicture : public ShapePictureBase {
 public:
-    using QWidget::QWidget;
+    using ShapePictureBase::ShapePictureBase;
     QPixmap pixmap;
     std::vector<QRect> regions;
     std::function<void(QPoint)> onPress;
@@ -222,6 +236,7 @@ constexpr double kFrameTitle = 270;   // from a frame's top to its first row
 constexpr double kGap = 75;
 constexpr double kPageHeight = 6620;  // page area above the button strip
 constexpr double kPageWidth = 9795;
+constexpr double kTabStrip = 400;  // the page tabs above the frames
 
 // Frames: a thin rounded border with the heading in bold brown.
 constexpr const char* kFrameStyle =
@@ -238,6 +253,7 @@ CategoryEntryForm::CategoryEntryForm(const FormDesign& design, std::function<Fra
       framework_(std::move(framework)),
       scale_(screenScale),
       tpp_(twipsPerPixel) {
+    InitPictureResources();
     setObjectName(ToQString(design.FormName));
     setWindowTitle(ToQString(design.Caption));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -248,7 +264,16 @@ CategoryEntryForm::~CategoryEntryForm() { events_ = nullptr; }
 
 EntryForms::Builder CategoryEntryForm::Builder(std::function<Framework*()> framework, QWidget* owner,
                                                std::function<float()> screenScale, int twipsPerPixel) {
-    return [=](const FormDesign& design) {
+    return [=](const FormDesign& given) {
+        // A design made from a form definition without a note of it: the
+        // definition's places are those of the same characters.
+        FormDesign design = given;
+        if (!design.Definition) {
+            const defs::EntryFormDefinition& def = defs::FormDefinition(design.Category);
+            if (def.Category == design.Category && def.FormName == design.FormName &&
+                def.CharacterList == design.Characters)
+                design.Definition = &def;
+        }
         auto* form = new CategoryEntryForm(design, framework, owner, screenScale(), twipsPerPixel);
         WriteDesignValues(*form, design);
         return EntryForms::FormPtr(form, [](matching::EntryFormControls* p) {
@@ -286,25 +311,66 @@ void CategoryEntryForm::Detach() {
 
 void CategoryEntryForm::Build() {
     const double s = scale_;
-    setFixedSize(Px(9915), Px(9000 * s));
+    const defs::EntryFormDefinition* def = design_.Definition;
+    std::optional<defs::FormLayout> layout;
+    if (def) {
+        defs::LayoutInput input;
+        input.ScreenScale = scale_;
+        input.MeasurementUnits = units_;
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            input.ScreenWidth = screen->geometry().width() * tpp_;
+            input.ScreenHeight = screen->geometry().height() * tpp_;
+        }
+        layout = defs::PositionControls(*def, input);
+        setFixedSize(Px(layout->Window.Width), Px(layout->Window.Height));
+        move(Px(layout->Window.Left), Px(layout->Window.Top));
+    } else {
+        setFixedSize(Px(9915), Px(9000 * s));
+    }
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(236, 232, 220));
     setPalette(pal);
-    QFont font = CaptionFont();
-    setFont(font);
+    setFont(CaptionFont());
 
-    tabs_ = new QTabWidget(this);
+    // SSTab1: the strip of page tabs over a pane, and one layer per page in
+    // the window's own coordinates, as the design places are given.
+    tabs_ = new QWidget(this);
     Add(Named("SSTab1"), tabs_);
-    tabs_->setGeometry(0, Px(15), Px(9915), Px(9000 * s) - Px(15));
-    tabs_->tabBar()->setExpanding(false);
-    tabs_->setUsesScrollButtons(false);
-    QFont tabFont = font;
-    tabFont.setPixelSize(10);
-    tabs_->tabBar()->setFont(tabFont);
-    tabs_->tabBar()->setStyleSheet(
+    tabs_->setGeometry(0, 0, width(), height());
+    tabBar_ = new QTabBar(tabs_);
+    tabBar_->setObjectName("SSTab1_tabs");
+    tabBar_->setExpanding(false);
+    tabBar_->setUsesScrollButtons(false);
+    tabBar_->setDrawBase(false);
+    tabBar_->setStyleSheet(
         "QTabBar::tab { padding: 3px 4px; background: #d9d2bd; border: 1px solid #a39a80; font-size: 10px; }"
         "QTabBar::tab:selected { background: #f6f2e6; font-weight: bold; border-bottom-color: #f6f2e6; }");
+    const int pages = std::max<int>(1, static_cast<int>(design_.TabCaptions.size()));
+    for (int t = 0; t < pages; ++t)
+        tabBar_->addTab(t < static_cast<int>(design_.TabCaptions.size())
+                            ? ToQString(design_.TabCaptions[static_cast<std::size_t>(t)])
+                            : QString());
+    const int barHeight = tabBar_->sizeHint().height();
+    tabBar_->setGeometry(0, Px(15), width(), barHeight);
+    auto* pane = new QFrame(tabs_);
+    pane->setObjectName("SSTab1_pane");
+    pane->setGeometry(0, Px(15) + barHeight - 1, width(), height() - Px(15) - barHeight + 1);
+    pane->setFrameShape(QFrame::StyledPanel);
+    pane->setAutoFillBackground(true);
+    QPalette panePalette = pane->palette();
+    panePalette.setColor(QPalette::Window, QColor(246, 242, 230));
+    pane->setPalette(panePalette);
+    for (int t = 0; t < pages; ++t) {
+        auto* page = new QWidget(tabs_);
+        page->setObjectName(QString("page_%1").arg(t));
+        page->setGeometry(0, 0, width(), height());
+        page->setVisible(t == 0);
+        pages_.push_back(page);
+    }
+    connect(tabBar_, &QTabBar::currentChanged, this, [this](int current) {
+        for (std::size_t t = 0; t < pages_.size(); ++t) pages_[t]->setVisible(static_cast<int>(t) == current);
+    });
 
     timer_ = new QTimer(this);
     timer_->setObjectName("Timer2");
@@ -321,9 +387,267 @@ void CategoryEntryForm::Build() {
         if (Framework* f = fw()) f->ShowWhatsThis();
     });
 
-    BuildPages();
-    BuildStrip();
-    BuildDescriptionPanel();
+    if (layout) {
+        BuildFromDefinition(*layout);
+    } else {
+        BuildPages();
+        BuildStrip();
+        BuildDescriptionPanel();
+    }
+    for (auto& [ref, control] : controls_)
+        if (control.widget->parent() == this && ref.name != "SSTab1") control.widget->raise();
+    if (QWidget* panel = Widget(Named("Frame4"))) panel->raise();
+    for (const char* name : {"cmdAddFieldsDone", "cmdAddFieldsCancel"})
+        if (QWidget* w = Widget(Named(name))) w->raise();
+}
+
+QWidget* CategoryEntryForm::Page(int tab) const {
+    return pages_[static_cast<std::size_t>(std::clamp(tab, 0, static_cast<int>(pages_.size()) - 1))];
+}
+
+QWidget* CategoryEntryForm::MakeNamed(const std::string& name, QWidget* parent) {
+    const auto button = [&](std::function<void(Framework*)> action) {
+        auto* b = new QPushButton(parent);
+        connect(b, &QPushButton::clicked, this, [this, action] {
+            if (Framework* f = fw()) action(f);
+        });
+        return b;
+    };
+    const auto filterBox = [&](void (Framework::*onKey)(int&), void (Framework::*onFocus)(), const char* hint) {
+        auto* edit = new KeyLineEdit(parent);
+        edit->onKey = [this, onKey](int& key) {
+            if (Framework* f = fw()) (f->*onKey)(key);
+        };
+        edit->onFocus = [this, onFocus] {
+            if (Framework* f = fw()) (f->*onFocus)();
+        };
+        edit->setPlaceholderText(hint);
+        return edit;
+    };
+    static const std::map<std::string, std::pair<const char*, void (Framework::*)()>> kButtons = {
+        {"cmdLinkOr", {"#c000c0", &Framework::ArmLinkOr}},
+        {"cmdLinkAnd", {"#ff8000", &Framework::ArmLinkAnd}},
+        {"cmdRequired", {"#00d8d8", &Framework::ArmRequired}},
+        {"cmdNegative", {"#ffffff", &Framework::ArmNever}},
+        {"PercentMatchDown", {nullptr, &Framework::PercentDown}},
+        {"PercentMatchUp", {nullptr, &Framework::PercentUp}},
+        {"cmdTextSpeciesStart", {nullptr, &Framework::FirstSpecies}},
+        {"cmdTextSpeciesPrevious", {nullptr, &Framework::PreviousSpecies}},
+        {"cmdTextSpeciesNext", {nullptr, &Framework::NextSpecies}},
+        {"cmdTextSpeciesEnd", {nullptr, &Framework::LastSpecies}},
+        {"cmdShowMatches", {nullptr, &Framework::ShowMatches}},
+        {"cmdSaveChanges", {nullptr, &Framework::SaveSpeciesChanges}},
+        {"cmdUndoChanges", {nullptr, &Framework::UndoSpeciesChanges}},
+        {"cmdAddFieldsDone", {nullptr, &Framework::AddFieldsDone}},
+        {"cmdAddFieldsCancel", {nullptr, &Framework::CancelAddFields}},
+    };
+    QWidget* w = nullptr;
+    if (auto it = kButtons.find(name); it != kButtons.end()) {
+        auto* b = button([action = it->second.second](Framework* f) { (f->*action)(); });
+        if (const char* mark = it->second.first) {
+            // Each mode button carries the caption colour its mode gives a box.
+            b->setStyleSheet(QString("QPushButton { border: 1px solid #8a8060; border-left: 8px solid %1; "
+                                     "border-radius: 3px; background: #efe9d8; font-size: 10px; }"
+                                     "QPushButton:pressed { background: #d9d0b5; }")
+                                 .arg(mark));
+        }
+        if (name == "cmdShowMatches" || name == "cmdSaveChanges" || name == "cmdAddFieldsDone") {
+            b->setStyleSheet("QPushButton { background: #3f6e3a; color: white; border-radius: 4px; font-weight: bold; "
+                             "font-size: 11px; } QPushButton:pressed { background: #2f522b; }"
+                             "QPushButton:disabled { background: #8a9a86; }");
+        }
+        w = b;
+    } else if (name == "PercentMatch") {
+        auto* percent = new KeyLineEdit(parent);
+        percent->setAlignment(Qt::AlignRight);
+        percent->onKey = [this](int& key) {
+            if (Framework* f = fw()) f->FilterPercentKey(key);
+        };
+        percent->onClick = [this] {
+            if (Framework* f = fw()) f->SelectPercentText();
+        };
+        w = percent;
+    } else if (name == "TextSpecies") {
+        w = filterBox(&Framework::SpeciesBoxKeyPress, &Framework::SelectSpeciesText, kGenusHint);
+    } else if (name == "TextFamily") {
+        w = filterBox(&Framework::FamilyBoxKeyPress, &Framework::SelectFamilyText, kFamilyHint);
+    } else if (name == "TextSearch") {
+        w = filterBox(&Framework::SearchBoxKeyPress, &Framework::SelectSearchText, kSearchHint);
+    } else if (name == "chkWholeWord" || name == "chkMatchCase") {
+        auto* option = new QCheckBox(parent);
+        const ControlRef ref = Named(name);
+        connect(option, &QCheckBox::stateChanged, this, [this, ref] { Raise(ref); });
+        w = option;
+    } else if (name == "shape2" || name == "Shape5" || name == "Shape4") {
+        w = new QWidget(parent);
+        w->setStyleSheet("background: #ffffff; border: 1px solid #555;");
+    } else if (name == "shape3" || name == "Shape6") {
+        w = new QWidget(parent);
+        w->setStyleSheet("background: #2d6a2d;");
+    } else if (name == "Frame4") {
+        auto* panel = new QFrame(parent);
+        panel->setFrameShape(QFrame::Box);
+        panel->setAutoFillBackground(true);
+        w = panel;
+    } else if (name == "lblChoose" || name == "lblLoading" || name == "lblPercent" || name == "Label1" ||
+               name == "LabelColorChanges") {
+        auto* label = new QLabel(parent);
+        label->setWordWrap(true);
+        if (name == "lblChoose" || name == "LabelColorChanges") {
+            QFont bold = CaptionFont();
+            bold.setBold(true);
+            label->setFont(bold);
+        }
+        w = label;
+    }
+    if (w) Add(Named(name), w);
+    return w;
+}
+
+void CategoryEntryForm::WireSizeBox(int k, QWidget* parent, const QRect& label, const QRect& box, const QRect& down,
+                                    const QRect& up, const QRect& unit) {
+    auto* caption = new ClickLabel(parent);
+    caption->setFont(CaptionFont());
+    Add({"LabelAbove", k}, caption);
+    caption->setGeometry(label);
+    caption->onRelease = [this, k](int button) {
+        if (button != 1) return;
+        if (Framework* f = fw()) f->ClearSizeRequired(k);
+    };
+    auto* edit = new KeyLineEdit(parent);
+    edit->setFont(CaptionFont());
+    Add({"size", k}, edit);
+    edit->setGeometry(box);
+    edit->setAlignment(Qt::AlignRight);
+    connect(edit, &QLineEdit::textChanged, this, [this, k] { RaiseChange({"size", k}); });
+    edit->onKey = [this, k](int& key) {
+        if (Framework* f = fw()) f->FilterSizeKey(k, key);
+    };
+    edit->onFocus = [this, k] {
+        if (Framework* f = fw()) f->SizeGotFocus(k);
+    };
+    edit->onClick = [this, k] {
+        if (Framework* f = fw()) f->SelectSizeText(k);
+    };
+    // Button 2k steps the box down, 2k + 1 up.
+    for (int d = 0; d < 2; ++d) {
+        const int b = 2 * k + d;
+        auto* spin = new SpinButton(parent);
+        spin->setFont(CaptionFont());
+        Add({"cmdChangeNum", b}, spin);
+        spin->setGeometry(d == 0 ? down : up);
+        spin->onDown = [this, b](bool shift) {
+            if (Framework* f = fw()) f->SpinButtonDown(b, shift);
+        };
+        spin->onUp = [this, b] {
+            if (Framework* f = fw()) f->SpinButtonUp(b);
+        };
+    }
+    auto* unitLabel = new QLabel(parent);
+    unitLabel->setFont(CaptionFont());
+    Add({"Cm", k}, unitLabel);
+    unitLabel->setGeometry(unit);
+}
+
+void CategoryEntryForm::WirePicture(ShapePictureBase* picture, const PictureDesign& p) {
+    const double k = p.ScaleRegions ? scale_ : 1.0;
+    auto* pic = static_cast<ShapePicture*>(picture);
+    for (const PictureRegion& r : p.Regions) {
+        // Only regions bounded on every side are outlined.
+        const auto bounded = [](float v) { return std::isfinite(v) && std::fabs(v) < 1e6f; };
+        if (!bounded(r.XMin) || !bounded(r.XMax) || !bounded(r.YMin) || !bounded(r.YMax)) continue;
+        pic->regions.push_back(
+            QRect(Px(r.XMin * k), Px(r.YMin * k), Px((r.XMax - r.XMin) * k), Px((r.YMax - r.YMin) * k)));
+    }
+    pic->onPress = [this, name = p.Name](QPoint at) {
+        if (Framework* f = fw()) f->Picture_MouseDown(name, Twips(at.x()), Twips(at.y()));
+    };
+    pic->onClick = [this, name = p.Name] {
+        if (Framework* f = fw()) f->Picture_Click(name);
+    };
+}
+
+QRect CategoryEntryForm::PxRect(const defs::Rect& r) const {
+    return QRect(Px(r.Left), Px(r.Top), std::max(1, Px(r.Width)), std::max(1, Px(r.Height)));
+}
+
+void CategoryEntryForm::BuildFromDefinition(const defs::FormLayout& layout) {
+    const defs::EntryFormDefinition& def = *design_.Definition;
+    for (const defs::FrameDefinition& f : def.Frames) {
+        auto* box = new SwatchFrame(ToQString(f.Caption), Page(f.Tab));
+        box->setStyleSheet(kFrameStyle);
+        Add({"Frame", f.Index}, box);
+        if (f.Index >= 0 && f.Index < static_cast<int>(layout.Frames.size()))
+            box->setGeometry(PxRect(layout.Frames[static_cast<std::size_t>(f.Index)]));
+        box->onPress = [this, index = f.Index](QPoint p) {
+            if (Framework* fr = fw()) fr->Frame_MouseDown(index, Twips(p.x()), Twips(p.y()));
+        };
+        // Beside a swatch row a long caption takes a second line, within the row.
+        const bool swatchRows = def.GridOfFrame(f.Index) != nullptr;
+        for (int i = f.FirstCharacter; i <= f.LastCharacter(); ++i) {
+            if (i >= static_cast<int>(layout.Characters.size())) break;
+            QRect r = PxRect(layout.Characters[static_cast<std::size_t>(i)]);
+            if (swatchRows && r.height() < 26) r.adjust(0, -(26 - r.height()) / 2, 0, (27 - r.height()) / 2);
+            NewCharacterBox(i, box)->setGeometry(r);
+        }
+    }
+    for (std::size_t j = 0; j < def.Swatches.size() && j < layout.Swatches.size(); ++j) {
+        if (auto* frame = dynamic_cast<SwatchFrame*>(Widget({"Frame", def.Swatches[j].Frame})))
+            frame->swatches.push_back({PxRect(layout.Swatches[j]), ToQColor(def.Swatches[j].Fill)});
+    }
+    for (std::size_t j = 0; j < def.Pictures.size(); ++j) {
+        const defs::PictureDefinition& p = def.Pictures[j];
+        QWidget* parent = p.Frame >= 0 && Widget({"Frame", p.Frame}) ? Widget({"Frame", p.Frame}) : Page(p.Tab);
+        auto* pic = new ShapePicture(parent);
+        Add(Named(p.Name), pic);
+        const defs::Rect r = j < layout.Pictures.size() ? layout.Pictures[j] : p.Design;
+        pic->setGeometry(Px(r.Left), Px(r.Top), p.Design.Width / 15, p.Design.Height / 15);
+        const std::string resource = defs::PictureResource(p);
+        if (!resource.empty()) pic->pixmap = QPixmap(ToQString(resource));
+        for (const PictureDesign& pd : design_.Pictures)
+            if (pd.Name == p.Name && p.Clickable) WirePicture(pic, pd);
+    }
+    for (int k = 0; k < static_cast<int>(def.SizeBoxes.size()); ++k) {
+        const defs::SizeBoxDefinition& b = def.SizeBoxes[static_cast<std::size_t>(k)];
+        WireSizeBox(k, Page(b.Tab), PxRect(b.Label), PxRect(b.Box), PxRect(b.SpinDown), PxRect(b.SpinUp),
+                    PxRect(b.Unit));
+    }
+    for (const defs::ControlPlace& p : layout.Places) {
+        QWidget* parent = this;
+        if (p.Frame >= 0 && Widget({"Frame", p.Frame})) parent = Widget({"Frame", p.Frame});
+        else if (p.Tab >= 0) parent = Page(p.Tab);
+        QWidget* w = MakeNamed(p.Name, parent);
+        if (!w) {
+            // A plain drawing of the design (Image5, Image6, Shape4 ...).
+            w = new QLabel(parent);
+            Add({p.Name, p.Index}, w);
+        }
+        w->setGeometry(PxRect(p.Design));
+        // The design's own text; the load writes the texts the framework knows.
+        if (!p.Caption.empty()) {
+            if (auto* label = qobject_cast<QLabel*>(w)) label->setText(ToQString(p.Caption));
+        }
+    }
+    if (!Widget(Named("Frame4"))) MakeNamed("Frame4", this)->setGeometry(rect());
+    QWidget* panel = Widget(Named("Frame4"));
+    for (std::size_t c = 0; c < design_.DescriptionFields.size(); ++c) {
+        const int k = static_cast<int>(c);
+        auto* label = new ClickLabel(panel);
+        label->setFont(CaptionFont());
+        Add({"lblAddSpeciesLabel", k}, label);
+        if (c < layout.DescriptionLabels.size()) label->setGeometry(PxRect(layout.DescriptionLabels[c]));
+        label->onRelease = [this, k](int button) {
+            if (Framework* f = fw()) f->lblAddSpeciesLabel_MouseUp(k, button);
+        };
+        auto* edit = new QPlainTextEdit(panel);
+        Add({"txtAddSpeciesText", k}, edit);
+        if (c < layout.DescriptionFields.size()) edit->setGeometry(PxRect(layout.DescriptionFields[c]));
+        if (edit->height() < 40) edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        QFont serif("Times New Roman");
+        serif.setPointSize(10);
+        edit->setFont(serif);
+        connect(edit, &QPlainTextEdit::textChanged, this, [this, k] { RaiseChange({"txtAddSpeciesText", k}); });
+    }
 }
 
 QWidget* CategoryEntryForm::NewCharacterBox(int i, QWidget* frame) {
@@ -345,27 +669,14 @@ void CategoryEntryForm::BuildPages() {
         return metrics.horizontalAdvance(ToQString(design_.Characters[static_cast<std::size_t>(i)])) * tpp_ +
                indicatorTw + 4 * tpp_;
     };
-    const int pages = std::max<int>(1, static_cast<int>(design_.TabCaptions.size()));
-    std::vector<QWidget*> pageWidgets;
-    for (int t = 0; t < pages; ++t) {
-        auto* page = new QWidget;
-        page->setObjectName(QString("page_%1").arg(t));
-        page->setAutoFillBackground(true);
-        QPalette pagePalette = page->palette();
-        pagePalette.setColor(QPalette::Window, QColor(246, 242, 230));
-        page->setPalette(pagePalette);
-        tabs_->addTab(page, t < static_cast<int>(design_.TabCaptions.size())
-                                ? ToQString(design_.TabCaptions[static_cast<std::size_t>(t)])
-                                : QString());
-        pageWidgets.push_back(page);
-    }
+    const int pages = static_cast<int>(pages_.size());
     if (design_.IsOther()) return;
-    const double pageHeight = kPageHeight * s;
+    const double pageHeight = kTabStrip + kPageHeight * s;
 
     // Each page stacks its frames in columns; a frame goes into the first
     // column with room for it, else opens a new column on the right.
     struct Column {
-        double x = 60, y = 60, width = 0;
+        double x = 60, y = kTabStrip + 60, width = 0;
     };
     std::vector<std::vector<Column>> flows(static_cast<std::size_t>(pages));
     const auto columnsOf = [&](int tab) -> std::vector<Column>& {
@@ -401,7 +712,7 @@ void CategoryEntryForm::BuildPages() {
     };
 
     for (const FrameDesign& frame : design_.Frames) {
-        QWidget* page = pageWidgets[static_cast<std::size_t>(std::clamp(frame.Tab, 0, pages - 1))];
+        QWidget* page = Page(frame.Tab);
         auto* box = new SwatchFrame(ToQString(frame.Caption), page);
         Add({"Frame", frame.Index}, box);
         box->setStyleSheet(kFrameStyle);
@@ -517,7 +828,7 @@ void CategoryEntryForm::BuildPages() {
     // Loose pictures of a page (not inside a frame).
     for (const PictureDesign& p : design_.Pictures) {
         if (p.Frame >= 0 && Widget({"Frame", p.Frame})) continue;
-        QWidget* page = pageWidgets[static_cast<std::size_t>(std::clamp(p.Tab, 0, pages - 1))];
+        QWidget* page = Page(p.Tab);
         auto* pic = new ShapePicture(page);
         Add(Named(p.Name), pic);
         const QPointF at = place(p.Tab, p.WidthPx * tpp_, p.HeightPx * tpp_);
@@ -526,17 +837,10 @@ void CategoryEntryForm::BuildPages() {
     for (const PictureDesign& p : design_.Pictures) {
         auto* pic = dynamic_cast<ShapePicture*>(Widget(Named(p.Name)));
         if (!pic) continue;
-        if (!p.File.empty() && QFile::exists(ToQString(p.File))) pic->pixmap = QPixmap(ToQString(p.File));
-        const double k = p.ScaleRegions ? scale_ : 1.0;
-        for (const PictureRegion& r : p.Regions)
-            pic->regions.push_back(QRect(Px(r.XMin * k), Px(r.YMin * k), Px((r.XMax - r.XMin) * k),
-                                         Px((r.YMax - r.YMin) * k)));
-        pic->onPress = [this, name = p.Name](QPoint at) {
-            if (Framework* f = fw()) f->Picture_MouseDown(name, Twips(at.x()), Twips(at.y()));
-        };
-        pic->onClick = [this, name = p.Name] {
-            if (Framework* f = fw()) f->Picture_Click(name);
-        };
+        if (!p.File.empty())
+            pic->pixmap = QPixmap(ToQString(p.File[0] == ':' || p.File[0] == '/' ? p.File
+                                                                                 : defs::kPictureResourcePrefix + p.File));
+        WirePicture(pic, p);
     }
 
     // The measurement boxes of each page, in pairs: minimum beside maximum.
@@ -544,10 +848,11 @@ void CategoryEntryForm::BuildPages() {
     for (int k = 0; k < design_.MeasurementCount(); ++k)
         boxesOfTab[design_.SizeBoxes[static_cast<std::size_t>(k)].Tab].push_back(k);
     for (const auto& [tab, boxes] : boxesOfTab) {
-        QWidget* page = pageWidgets[static_cast<std::size_t>(std::clamp(tab, 0, pages - 1))];
+        QWidget* page = Page(tab);
         const bool spores = std::any_of(boxes.begin(), boxes.end(), [](int k) { return k >= 6; });
         const double boxHeight = 555;
         auto* panel = new QGroupBox(spores ? "SPORE SIZE" : "SIZE", page);
+        panel->lower();
         panel->setStyleSheet(kFrameStyle);
         if (spores) Add(Named("Label1"), panel);
         const bool twoColumns = boxes.size() > 2;
@@ -561,46 +866,12 @@ void CategoryEntryForm::BuildPages() {
             // A pair stands side by side on a crowded page, else one above the other.
             const double left = 90 + (twoColumns ? (k % 2) * 1500 : 0);
             const double top = kFrameTitle - 30 + static_cast<double>(twoColumns ? j / 2 : j) * boxHeight;
-            auto* label = new ClickLabel(panel);
-            label->setFont(CaptionFont());
-            Add({"LabelAbove", k}, label);
-            Place(label, left, top, 1440, 225);
-            label->onRelease = [this, k](int button) {
-                if (button != 1) return;
-                if (Framework* f = fw()) f->ClearSizeRequired(k);
+            const auto r = [&](double l, double t, double w, double h) {
+                return QRect(Px(at.x() + l), Px(at.y() + t), std::max(1, Px(w)), std::max(1, Px(h)));
             };
-            auto* edit = new KeyLineEdit(panel);
-            edit->setFont(CaptionFont());
-            Add({"size", k}, edit);
-            Place(edit, left, top + 225, 600, 300);
-            edit->setAlignment(Qt::AlignRight);
-            connect(edit, &QLineEdit::textChanged, this, [this, k] { RaiseChange({"size", k}); });
-            edit->onKey = [this, k](int& key) {
-                if (Framework* f = fw()) f->FilterSizeKey(k, key);
-            };
-            edit->onFocus = [this, k] {
-                if (Framework* f = fw()) f->SizeGotFocus(k);
-            };
-            edit->onClick = [this, k] {
-                if (Framework* f = fw()) f->SelectSizeText(k);
-            };
-            for (int d = 0; d < 2; ++d) {
-                const int b = 2 * k + d;
-                auto* spin = new SpinButton(panel);
-                spin->setFont(CaptionFont());
-                Add({"cmdChangeNum", b}, spin);
-                Place(spin, left + 615 + d * 240, top + 225, 240, 300);
-                spin->onDown = [this, b](bool shift) {
-                    if (Framework* f = fw()) f->SpinButtonDown(b, shift);
-                };
-                spin->onUp = [this, b] {
-                    if (Framework* f = fw()) f->SpinButtonUp(b);
-                };
-            }
-            auto* unit = new QLabel(panel);
-            unit->setFont(CaptionFont());
-            Add({"Cm", k}, unit);
-            Place(unit, left + 1110, top + 255, 330, 240);
+            WireSizeBox(k, page, r(left, top, 1440, 225), r(left, top + 225, 600, 300),
+                        r(left + 615, top + 225, 240, 300), r(left + 855, top + 225, 240, 300),
+                        r(left + 1110, top + 255, 330, 240));
         }
     }
 }
@@ -608,119 +879,41 @@ void CategoryEntryForm::BuildPages() {
 void CategoryEntryForm::BuildStrip() {
     const double s = scale_;
     const auto strip = [&](double designTop) { return 400 + s * designTop; };
-    const auto button = [&](const std::string& name, double left, double top, double width, double height,
-                            std::function<void(Framework*)> action) {
-        auto* b = new QPushButton(this);
-        Add(Named(name), b);
-        Place(b, left, top, width, height);
-        connect(b, &QPushButton::clicked, this, [this, action] {
-            if (Framework* f = fw()) action(f);
-        });
-        return b;
+    const auto at = [&](const char* name, double left, double top, double width, double height) {
+        if (QWidget* w = MakeNamed(name, this)) Place(w, left, top, width, height);
     };
     if (!design_.IsOther()) {
         const double modeTops[] = {6700, 6980, 7260, 7540};
         const char* modeNames[] = {"cmdLinkOr", "cmdLinkAnd", "cmdRequired", "cmdNegative"};
-        const std::function<void(Framework*)> modeActions[] = {
-            [](Framework* f) { f->ArmLinkOr(); }, [](Framework* f) { f->ArmLinkAnd(); },
-            [](Framework* f) { f->ArmRequired(); }, [](Framework* f) { f->ArmNever(); }};
-        // Each mode button carries the caption colour its mode gives a box.
-        const char* marks[] = {"#c000c0", "#ff8000", "#00d8d8", "#ffffff"};
-        for (int m = 0; m < 4; ++m) {
-            QPushButton* b = button(modeNames[m], 180, strip(modeTops[m]), 1140, 270 * s, modeActions[m]);
-            b->setStyleSheet(QString("QPushButton { border: 1px solid #8a8060; border-left: 8px solid %1; "
-                                     "border-radius: 3px; background: #efe9d8; }"
-                                     "QPushButton:pressed { background: #d9d0b5; }")
-                                 .arg(marks[m]));
-        }
-
-        auto* lblPercent = new QLabel(this);
-        Add(Named("lblPercent"), lblPercent);
-        Place(lblPercent, 6660, strip(6680), 1260, 240);
-        auto* percent = new KeyLineEdit(this);
-        Add(Named("PercentMatch"), percent);
-        Place(percent, 6660, strip(6960), 600, 300);
-        percent->setAlignment(Qt::AlignRight);
-        percent->onKey = [this](int& key) {
-            if (Framework* f = fw()) f->FilterPercentKey(key);
-        };
-        percent->onClick = [this] {
-            if (Framework* f = fw()) f->SelectPercentText();
-        };
+        for (int m = 0; m < 4; ++m) at(modeNames[m], 180, strip(modeTops[m]), 1140, 270 * s);
+        at("lblPercent", 6660, strip(6680), 1260, 240);
+        at("PercentMatch", 6660, strip(6960), 600, 300);
         // The two percent buttons stand a tenth of their width right and a
         // fifth of their height lower than designed, and follow the scale.
         const double w = 300, h = 300;
-        button("PercentMatchDown", 7290 + 0.1 * w, strip(6960) + 0.2 * h - 60, s * w, s * h,
-               [](Framework* f) { f->PercentDown(); });
-        button("PercentMatchUp", 7605 + 0.1 * w, strip(6960) + 0.2 * h - 60, s * w, s * h,
-               [](Framework* f) { f->PercentUp(); });
+        at("PercentMatchDown", 7290 + 0.1 * w, strip(6960) + 0.2 * h - 60, s * w, s * h);
+        at("PercentMatchUp", 7605 + 0.1 * w, strip(6960) + 0.2 * h - 60, s * w, s * h);
     }
-
-    const auto filterBox = [&](const std::string& name, double top, auto onKey, auto onFocus) {
-        auto* edit = new KeyLineEdit(this);
-        Add(Named(name), edit);
-        Place(edit, 1500, strip(top), 3900, 300);
-        edit->onKey = [this, onKey](int& key) {
-            if (Framework* f = fw()) (f->*onKey)(key);
-        };
-        edit->onFocus = [this, onFocus] {
-            if (Framework* f = fw()) (f->*onFocus)();
-        };
-        return edit;
-    };
-    filterBox("TextSpecies", 6700, &Framework::SpeciesBoxKeyPress, &Framework::SelectSpeciesText)
-        ->setPlaceholderText(kGenusHint);
-    filterBox("TextFamily", 7040, &Framework::FamilyBoxKeyPress, &Framework::SelectFamilyText)
-        ->setPlaceholderText(kFamilyHint);
-    filterBox("TextSearch", 7380, &Framework::SearchBoxKeyPress, &Framework::SelectSearchText)
-        ->setPlaceholderText(kSearchHint);
+    at("TextSpecies", 1500, strip(6700), 3900, 300);
+    at("TextFamily", 1500, strip(7040), 3900, 300);
+    at("TextSearch", 1500, strip(7380), 3900, 300);
     const char* navNames[] = {"cmdTextSpeciesStart", "cmdTextSpeciesPrevious", "cmdTextSpeciesNext",
                               "cmdTextSpeciesEnd"};
-    const std::function<void(Framework*)> navActions[] = {
-        [](Framework* f) { f->FirstSpecies(); }, [](Framework* f) { f->PreviousSpecies(); },
-        [](Framework* f) { f->NextSpecies(); }, [](Framework* f) { f->LastSpecies(); }};
-    for (int n = 0; n < 4; ++n) button(navNames[n], 5460 + n * 300, strip(6700), 300, 300, navActions[n]);
-
-    for (int o = 0; o < 2; ++o) {
-        auto* option = new QCheckBox(this);
-        const ControlRef ref = Named(o == 0 ? "chkWholeWord" : "chkMatchCase");
-        Add(ref, option);
-        Place(option, 1500 + o * 1900, strip(7720), 1800, 270 * s);
-        connect(option, &QCheckBox::stateChanged, this, [this, ref] { Raise(ref); });
-    }
-
-    auto* progress = new QWidget(this);
-    Add(Named("shape2"), progress);
-    Place(progress, 1500, strip(8050), 5000, 60);
-    progress->setStyleSheet("background: #ffffff; border: 1px solid #555;");
-    auto* fill = new QWidget(this);
-    Add(Named("shape3"), fill);
-    Place(fill, 1500, strip(8050), 200, 60);
-    fill->setStyleSheet("background: #2d6a2d;");
-
-    auto* choose = new QLabel(this);
-    Add(Named("lblChoose"), choose);
-    Place(choose, 180, strip(8100), 9500, 270);
-    auto* loading = new QLabel(this);
-    Add(Named("lblLoading"), loading);
-    loading->hide();
-
-    auto* show = button("cmdShowMatches", 8040, strip(6780), 1560, 900, [](Framework* f) { f->ShowMatches(); });
-    QFont bold = show->font();
-    bold.setBold(true);
-    show->setFont(bold);
-    show->setStyleSheet("QPushButton { background: #3f6e3a; color: white; border-radius: 4px; }"
-                        "QPushButton:pressed { background: #2f522b; }");
-    button("cmdSaveChanges", 8040, strip(6780), 1560, 900, [](Framework* f) { f->SaveSpeciesChanges(); });
-    button("cmdUndoChanges", 6825, strip(6780), 1140, 900, [](Framework* f) { f->UndoSpeciesChanges(); });
-    button("cmdAddFieldsCancel", 6825, strip(6780), 1140, 900, [](Framework* f) { f->CancelAddFields(); });
+    for (int n = 0; n < 4; ++n) at(navNames[n], 5460 + n * 300, strip(6700), 300, 300);
+    at("chkWholeWord", 1500, strip(7720), 1800, 270 * s);
+    at("chkMatchCase", 3400, strip(7720), 1800, 270 * s);
+    at("shape2", 1500, strip(8050), 5000, 60);
+    at("shape3", 1500, strip(8050), 200, 60);
+    at("lblChoose", 180, strip(8100), 9500, 270);
+    at("lblLoading", 1500, strip(8300), 3000, 240);
+    at("cmdShowMatches", 8040, strip(6780), 1560, 900);
+    at("cmdSaveChanges", 8040, strip(6780), 1560, 900);
+    at("cmdUndoChanges", 6825, strip(6780), 1140, 900);
+    at("cmdAddFieldsCancel", 6825, strip(6780), 1140, 900);
 }
 
 void CategoryEntryForm::BuildDescriptionPanel() {
-    auto* panel = new QFrame(this);
-    Add(Named("Frame4"), panel);
-    panel->setFrameShape(QFrame::Box);
-    panel->setAutoFillBackground(true);
+    QWidget* panel = MakeNamed("Frame4", this);
     Place(panel, 160, 0, 9915 - 200, 9000 * scale_ - 160);
     auto* shape5 = new QWidget(panel);
     Add(Named("Shape5"), shape5);
@@ -747,12 +940,7 @@ void CategoryEntryForm::BuildDescriptionPanel() {
         edit->setFont(serif);
         connect(edit, &QPlainTextEdit::textChanged, this, [this, c] { RaiseChange({"txtAddSpeciesText", c}); });
     }
-    auto* done = new QPushButton(panel);
-    Add(Named("cmdAddFieldsDone"), done);
-    Place(done, 8040 - 160, 400 + 6780 * scale_, 1560, 900);
-    connect(done, &QPushButton::clicked, this, [this] {
-        if (Framework* f = fw()) f->AddFieldsDone();
-    });
+    Place(MakeNamed("cmdAddFieldsDone", this), 8040, 400 + 6780 * scale_, 1560, 900);
     panel->raise();
 }
 
@@ -772,7 +960,7 @@ std::int16_t CategoryEntryForm::Value(const ControlRef& c) const {
         if (box->checkState() == Qt::PartiallyChecked) return 2;
         return box->isChecked() ? 1 : 0;
     }
-    if (auto* tabs = qobject_cast<QTabWidget*>(w)) return static_cast<std::int16_t>(tabs->currentIndex());
+    if (c.name == "SSTab1") return static_cast<std::int16_t>(tabBar_->currentIndex());
     return 0;
 }
 
@@ -790,12 +978,12 @@ void CategoryEntryForm::SetValue(const ControlRef& c, std::int16_t value) {
         }
         return;
     }
-    if (auto* tabs = qobject_cast<QTabWidget*>(w)) tabs->setCurrentIndex(value);
+    if (c.name == "SSTab1" && value >= 0 && value < tabBar_->count()) tabBar_->setCurrentIndex(value);
 }
 
 std::string CategoryEntryForm::Text(const ControlRef& c) const {
     if (c.name == "Form") return FromQString(windowTitle());
-    if (c.name == "TabCaption") return tabs_ ? FromQString(tabs_->tabText(c.index)) : std::string();
+    if (c.name == "TabCaption") return FromQString(tabBar_->tabText(c.index));
     if (c.name == "mnuContextHelp") return FromQString(menu_->title());
     if (c.name == "mnuContextHelpWhatsThis") return FromQString(menu_->actions().front()->text());
     QWidget* w = Widget(c);
@@ -811,7 +999,7 @@ void CategoryEntryForm::SetText(const ControlRef& c, const std::string& text) {
     const QString q = ToQString(text);
     if (c.name == "Form") return setWindowTitle(q);
     if (c.name == "TabCaption") {
-        if (tabs_ && c.index >= 0 && c.index < tabs_->count()) tabs_->setTabText(c.index, q);
+        if (c.index >= 0 && c.index < tabBar_->count()) tabBar_->setTabText(c.index, q);
         return;
     }
     if (c.name == "mnuContextHelp") return menu_->setTitle(q);
@@ -847,7 +1035,11 @@ void CategoryEntryForm::SetVisible(const ControlRef& c, bool visible) {
     if (it == controls_.end()) return;
     it->second.visible = visible;
     it->second.widget->setVisible(visible);
-    if (visible && c.name == "Frame4") it->second.widget->raise();
+    if (visible && c.name == "Frame4") {
+        it->second.widget->raise();
+        for (const char* name : {"cmdAddFieldsDone", "cmdAddFieldsCancel"})
+            if (QWidget* w = Widget(Named(name))) w->raise();
+    }
 }
 
 bool CategoryEntryForm::Enabled(const ControlRef& c) const {

@@ -12,10 +12,21 @@
 #include "matching/EntryFormControls.h"
 
 class QMenu;
-class QTabWidget;
+class QTabBar;
 class QTimer;
 
+namespace entryforms::defs {
+struct FormLayout;
+struct Rect;
+}
+
 namespace entryforms {
+
+// A shape picture of the form (drawn in the window's own file).
+class ShapePictureBase : public QWidget {
+public:
+    using QWidget::QWidget;
+};
 
 class Framework;
 
@@ -81,6 +92,13 @@ private:
     void BuildPages();
     void BuildStrip();
     void BuildDescriptionPanel();
+    void BuildFromDefinition(const defs::FormLayout& layout);
+    QWidget* MakeNamed(const std::string& name, QWidget* parent);
+    QWidget* Page(int tab) const;
+    QRect PxRect(const defs::Rect& r) const;
+    void WireSizeBox(int k, QWidget* parent, const QRect& label, const QRect& box, const QRect& down, const QRect& up,
+                     const QRect& unit);
+    void WirePicture(ShapePictureBase* picture, const PictureDesign& p);
     QWidget* NewCharacterBox(int i, QWidget* frame);
     QWidget* Add(const matching::ControlRef& ref, QWidget* widget);
     void Place(QWidget* w, double left, double top, double width, double height);
@@ -96,7 +114,10 @@ private:
     int tpp_;
     bool detached_ = false;
     std::map<matching::ControlRef, Control> controls_;
-    QTabWidget* tabs_ = nullptr;
+    QWidget* tabs_ = nullptr;
+    QTabBar* tabBar_ = nullptr;
+    std::vector<QWidget*> pages_;
+    int units_ = 0;
     QTimer* timer_ = nullptr;
     QMenu* menu_ = nullptr;
 };

@@ -41,6 +41,21 @@ TEST(SampleDataLoad, EveryCategoryLoadsWithoutAMessage) {
     for (const auto& m : h.prompter.messages) ADD_FAILURE() << m.text;
 }
 
+TEST(SampleDataLoad, BrowsePagesAreBuiltFromTheIllustrations) {
+    testsupport::TempDir dir;
+    sampledata::BuildOptions o;
+    o.sourceFolder = sampledata::DefaultSourceFolder();
+    o.outputFolder = dir / "data";
+    ASSERT_TRUE(sampledata::BuildSampleData(o).ok);
+    testsupport::StoreHarness h(o.outputFolder);
+    ASSERT_TRUE(store::RefreshCategory(h.ctx));
+    auto page = store::PrepareBrowseIllustrations(h.ctx);
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(platform::FileExists(o.outputFolder + "/browse/gilled.htm"));
+    EXPECT_TRUE(platform::FileExists(o.outputFolder + "/browse/bol.htm"));
+    for (const auto& m : h.prompter.messages) ADD_FAILURE() << m.text;
+}
+
 }  // namespace
 
 namespace {

@@ -269,6 +269,55 @@ TEST_F(SampleFolder, EverySpeciesHasAnIllustrationNamedByItsBareName) {
     EXPECT_TRUE(platform::FileExists(Path("GlosItem/Annulus # Fendrel illustration.jpg")));
 }
 
+TEST_F(SampleFolder, FilesOfTheOtherWindowsArePresent) {
+    auto tree = Lines(Path("treeopen.txt"));
+    ASSERT_EQ(tree.size(), 75u);
+    EXPECT_EQ(tree[14 * 5 + 0], "Basidiomycota");  // the gilled branch
+    EXPECT_EQ(tree[14 * 5 + 2], "Agaricales");
+    for (const auto& l : tree) EXPECT_FALSE(l.empty());
+    auto links = Lines(Path("links.txt"));
+    ASSERT_EQ(links.size(), 8u);
+    for (const auto& l : links) EXPECT_EQ(l.rfind("https://", 0), 0u) << l;
+    auto vista = Lines(Path("vista.txt"));
+    ASSERT_EQ(vista.size(), 3u);
+    for (auto l : vista) {
+        std::replace(l.begin(), l.end(), '\\', '/');
+        EXPECT_TRUE(platform::FileExists(Path(l))) << l;
+    }
+    for (store::CategoryIndex c = 0; c < store::kCategoryCount; ++c)
+        EXPECT_EQ(platform::FileExists(Path("Tables/tables_" + std::string(store::Category(c).Prefix) + ".htm")),
+                  c != store::kOther);
+    for (const char* f : {"Tables/tables_Hadrel.htm", "Tables/version.txt", "PictorialKey/version.txt",
+                          "PictorialKey/PictorialKey/index.htm", "Beginner.rtf", "Beginner.jpg", "Topics.rtf",
+                          "Topics.jpg", "Help/glossary.htm"})
+        EXPECT_TRUE(platform::FileExists(Path(f))) << f;
+}
+
+TEST_F(SampleFolder, QuizLabelsHoldThreeBlocksOfFifteenSections) {
+    auto q = Lines(Path("quizlabels.txt"));
+    size_t pos = 0;
+    std::vector<std::vector<int>> counts(3);
+    for (int block = 0; block < 3; ++block)
+        for (int section = 0; section < 15; ++section) {
+            ASSERT_LT(pos, q.size());
+            int n = std::stoi(q[pos++]);
+            counts[block].push_back(n);
+            if (block == 1 && section == 14) {  // gilled, last of the block
+                ASSERT_GE(q.size(), pos + 2);
+                EXPECT_EQ(q[pos], "SHAPE");
+                EXPECT_EQ(q[pos + 1], "Convex");
+            }
+            pos += static_cast<size_t>(block == 1 ? 2 * n : n);
+        }
+    EXPECT_EQ(pos, q.size());
+    EXPECT_EQ(counts[0][14], 10);
+    EXPECT_EQ(counts[0][13], 0);   // OTHER has no boxes
+    EXPECT_EQ(counts[1][14], 498);
+    EXPECT_EQ(counts[1][3], 498);  // veined
+    EXPECT_EQ(counts[2][14], 13);  // the gilled form's pages
+    for (int n : counts[2]) EXPECT_LE(n, 14);
+}
+
 TEST(SampleDataBuild, RefusesAFolderThatAlreadyHoldsFiles) {
     testsupport::TempDir dir;
     dir.Write("gil.txt", "user's own data\r\n");
@@ -326,6 +375,54 @@ TEST(SampleDataBuild, KeyArrayLayoutIsBoxMajorThenCharacterMajor) {
     EXPECT_EQ(b[chars + 3 + 1], 1);        // character 1, species 1
     EXPECT_EQ(b[chars + 497 * 3 + 2], 1);  // character 497, species 2
     EXPECT_EQ(b[chars + 0], 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Each kind of mistake in a species source is named with its file and line.
+TEST(SampleDataSources, MistakesAreReportedWithTheirPlace) {
+    struct Case {
+        const char* appended;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"COLOUR  red\n", "unknown keyword COLOUR"},
+        {"NOTES  again\n", "NOTES given twice"},
+        {"SIZES  3-x | 2-4\n", "bad size 3-x"},
+        {"DATASET  a;b;c\n", "DATASET row has 3 cells"},
+        {"TICKS  ODOR:Roses\n", "unknown character ODOR:Roses"},
+        {"@@\nFAMILY  Testaceae\n", "no LATIN NAME(S)"},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.appended);
+        testsupport::TempDir dir;
+        const std::string sources = dir / "sources";
+        fs::copy(sampledata::DefaultSourceFolder(), sources, fs::copy_options::recursive);
+        auto text = platform::ReadFileBytes(sources + "/species/too.txt");
+        ASSERT_TRUE(text);
+        ASSERT_TRUE(platform::WriteFileAtomic(sources + "/species/too.txt", *text + t.appended));
+        sampledata::Sources src;
+        EXPECT_FALSE(src.Load(sources));
+        ASSERT_EQ(src.errors().size(), 1u);
+        EXPECT_NE(src.errors()[0].find("species/too.txt:"), std::string::npos) << src.errors()[0];
+        EXPECT_NE(src.errors()[0].find(t.expected), std::string::npos) << src.errors()[0];
+    }
+}
+
+// Characters are only given to the forms whose captions exist.
+TEST(SampleDataSources, TicksOnAFormWithoutCaptionsAreRefused) {
+    testsupport::TempDir dir;
+    const std::string sources = dir / "sources";
+    fs::copy(sampledata::DefaultSourceFolder(), sources, fs::copy_options::recursive);
+    auto text = platform::ReadFileBytes(sources + "/species/cup.txt");
+    ASSERT_TRUE(text);
+    ASSERT_TRUE(platform::WriteFileAtomic(sources + "/species/cup.txt", *text + "TICKS  ODOR:Mild\n"));
+    sampledata::Sources src;
+    EXPECT_FALSE(src.Load(sources));
+    ASSERT_EQ(src.errors().size(), 1u);
+    EXPECT_NE(src.errors()[0].find("no captions yet"), std::string::npos);
 }
 
 }  // namespace

@@ -239,7 +239,11 @@ TEST_F(FormStates, NewMatchClearsTheMarksAndShowsAnIdentifyForm) {
     program.match.SizeRequired[0] = 1;
     program.match.GenusFilter = "Russula";
     state.LinkOrArmed = kTrue;
+    tick(40);
+    setText("size", "3", 0);
     fw.MakeANewMatch();
+    EXPECT_EQ(value(40), 0);
+    EXPECT_EQ(text("size", 0), "0");
     EXPECT_EQ(working().Required[5], 0);
     EXPECT_EQ(working().OrPartner[6], -1);
     EXPECT_EQ(working().AnyOr, kFalse);

@@ -46,18 +46,19 @@ TEST_F(ShowMatchesTest, RunsTheEngineOnTheTidiedFormAndUnloadsIt) {
 
 TEST_F(ShowMatchesTest, ANewMatchResetsTheCandidatesAndDisablesTheUndoMenus) {
     program.match.MatchFlags = {0, 1, 0, 1};
+    program.match.MatchPercent = {0, 90, 0, 100};
     std::vector<std::int16_t> flagsSeen;
     host.onMatch = [&] {
         flagsSeen = program.match.MatchFlags;
-        // The engine keeps the flags it was given for Undo.
-        program.match.UndoMatchFlags = program.match.MatchFlags;
+        // The engine takes the flags of the listed match as its undo copy.
+        EXPECT_TRUE(program.match.PendingUndoTaken);
+        EXPECT_EQ(program.match.PendingUndoFlags, (std::vector<std::int16_t>{0, 1, 0, 1}));
+        EXPECT_EQ(program.match.PendingUndoPercent, (std::vector<std::int16_t>{0, 90, 0, 100}));
     };
     fw.ShowMatches();
     EXPECT_EQ(flagsSeen, (std::vector<std::int16_t>{1, 1, 1, 1}));
     EXPECT_FALSE(host.menus.at("mnuSorvantaUndoLastMatch"));
     EXPECT_FALSE(host.menus.at("mnuSorvantaRevertToGenusOnly"));
-    // Undo Last Match brings back the match that was listed.
-    EXPECT_EQ(program.match.UndoMatchFlags, (std::vector<std::int16_t>{0, 1, 0, 1}));
 }
 
 TEST_F(ShowMatchesTest, AChangedMatchKeepsTheCandidatesAndTheMenus) {
@@ -67,6 +68,7 @@ TEST_F(ShowMatchesTest, AChangedMatchKeepsTheCandidatesAndTheMenus) {
     host.onMatch = [&] { flagsSeen = program.match.MatchFlags; };
     fw.ShowMatches();
     EXPECT_EQ(flagsSeen, (std::vector<std::int16_t>{0, 1, 0, 1}));
+    EXPECT_FALSE(program.match.PendingUndoTaken);
     EXPECT_TRUE(host.menus.empty());
 }
 

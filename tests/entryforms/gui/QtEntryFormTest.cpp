@@ -5,7 +5,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QStyleOptionButton>
-#include <QTabWidget>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 
@@ -49,9 +49,9 @@ protected:
         auto* box = widget<QCheckBox>(QString("check_%1").arg(i));
         ASSERT_NE(box, nullptr);
         box->window()->show();
-        auto* tabs = widget<QTabWidget>("SSTab1");
-        for (int t = 0; t < tabs->count(); ++t)
-            if (tabs->widget(t)->isAncestorOf(box)) tabs->setCurrentIndex(t);
+        for (int t = 0; t < 13; ++t)
+            if (auto* page = window().findChild<QWidget*>(QString("page_%1").arg(t)); page && page->isAncestorOf(box))
+                fw.Form().SetValue(Named("SSTab1"), static_cast<std::int16_t>(t));
         QStyleOptionButton option;
         option.initFrom(box);
         const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
@@ -75,7 +75,7 @@ TEST_F(QtForm, EveryControlStandsUnderItsName) {
                              "SSTab1", "lblChoose", "Frame_1", "txtAddSpeciesText_20", "lblAddSpeciesLabel_0"})
         EXPECT_NE(w.findChild<QWidget*>(name), nullptr) << name;
     EXPECT_NE(w.findChild<QTimer*>("Timer2"), nullptr);
-    EXPECT_EQ(widget<QTabWidget>("SSTab1")->count(), 13);
+    EXPECT_EQ(widget<QTabBar>("SSTab1_tabs")->count(), 13);
     EXPECT_EQ(fw.Form().Text({"size", 0}), "0");
     EXPECT_EQ(fw.Form().Text(Named("PercentMatch")), "    100");
     EXPECT_EQ(fw.Form().Text({"Cm", 0}), "cm");
@@ -205,10 +205,85 @@ TEST_F(QtForm, Screenshot) {
     fw.Form().SetValue(check(2), 1);
     fw.Form().SetValue(check(62), 1);
     const int tab = qEnvironmentVariableIntValue("FENDREL_TAB");
-    widget<QTabWidget>("SSTab1")->setCurrentIndex(tab);
+    fw.Form().SetValue(Named("SSTab1"), static_cast<std::int16_t>(tab));
     window().show();
     QApplication::processEvents();
     EXPECT_TRUE(window().grab().toImage().save(QString::fromLocal8Bit(path)));
+}
+
+}  // namespace
+}  // namespace entryforms::testing
+
+namespace entryforms::testing {
+namespace {
+
+// The real gilled form, laid out at the design places of its definition.
+class GilledForm : public QtForm {
+protected:
+    EntryForms realForms{DefinitionDesigns(),
+                         CategoryEntryForm::Builder([this] { return real; }, nullptr,
+                                                    [this] { return program.main.ScreenScale; })};
+    Framework* real = nullptr;
+    Framework realFw{program, state, host, realForms, prompter};
+    void SetUp() override {
+        QtForm::SetUp();
+        real = &realFw;
+    }
+    void TearDown() override {
+        realFw.UnloadAllForms();
+        QtForm::TearDown();
+    }
+    CategoryEntryForm& gilled() { return dynamic_cast<CategoryEntryForm&>(realFw.Form()); }
+};
+
+TEST_F(GilledForm, SwatchesAndPicturesSitWhereTheirHitMapsAre) {
+    gilled().show();
+    auto* frame = gilled().findChild<QWidget*>("Frame_1");
+    ASSERT_NE(frame, nullptr);
+    QTest::mousePress(frame, Qt::LeftButton, {}, QPoint(200, 120));  // (3000, 1800) twips
+    EXPECT_EQ(realFw.Form().Value(check(27)), 1);
+    auto* cap = gilled().findChild<QWidget*>("imgCapShape");
+    ASSERT_NE(cap, nullptr);
+    EXPECT_EQ(cap->size(), QSize(80, 265));
+    QTest::mousePress(cap, Qt::LeftButton, {}, QPoint(20, 20));  // (300, 300): Convex
+    EXPECT_EQ(realFw.Form().Value(check(0)), 1);
+    EXPECT_EQ(realFw.Form().Value(check(1)), 0);
+    QTest::mousePress(cap, Qt::RightButton, {}, QPoint(60, 20));  // (900, 300): Conical
+    EXPECT_EQ(realFw.Form().Value(check(1)), 1);
+    EXPECT_EQ(realFw.Form().Text(check(0)), "Convex");
+}
+
+TEST_F(GilledForm, ShowMatchesOnTheGilledFormRunsTheEngineAndUnloads) {
+    realFw.MakeANewMatch();
+    QTest::mouseClick(gilled().findChild<QAbstractButton*>("cmdShowMatches"), Qt::LeftButton);
+    EXPECT_EQ(host.matchRuns, 1);
+    EXPECT_FALSE(realFw.FormLoaded());
+}
+
+TEST_F(GilledForm, Screenshot) {
+    const QByteArray path = qgetenv("FENDREL_SCREENSHOT_GILLED");
+    if (path.isEmpty()) GTEST_SKIP() << "FENDREL_SCREENSHOT_GILLED not set";
+    program.main.CurrentCategory = static_cast<store::CategoryIndex>(
+        qEnvironmentVariableIsSet("FENDREL_CATEGORY") ? qEnvironmentVariableIntValue("FENDREL_CATEGORY") : 14);
+    realFw.MakeANewMatch();
+    state.RequiredArmed = kTrue;
+    realFw.Form().SetText({"size", 1}, "8");
+    realFw.ArmLinkOr();
+    realFw.Form().SetValue(check(13), 1);
+    realFw.Form().SetValue(check(23), 1);
+    realFw.Form().SetValue(check(36), 1);
+    realFw.ArmNever();
+    realFw.Form().SetValue(check(2), 1);
+    realFw.Form().SetValue(check(62), 1);
+    realFw.Form().SetValue(Named("SSTab1"), static_cast<std::int16_t>(qEnvironmentVariableIntValue("FENDREL_TAB")));
+    if (qEnvironmentVariableIsSet("FENDREL_PANEL")) {
+        realFw.Form().SetVisible(Named("Frame4"), true);
+        realFw.Form().SetVisible(Named("cmdAddFieldsDone"), true);
+        realFw.Form().SetVisible(Named("cmdAddFieldsCancel"), true);
+    }
+    gilled().show();
+    QApplication::processEvents();
+    EXPECT_TRUE(gilled().grab().toImage().save(QString::fromLocal8Bit(path)));
 }
 
 }  // namespace
