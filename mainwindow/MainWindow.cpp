@@ -27,7 +27,6 @@
 #include "mainwindow/CategoryArt.h"
 #include "mainwindow/CommonListEdit.h"
 #include "store/CommonList.h"
-#include "mainwindow/FormDesigns.h"
 #include "matching/MatchRun.h"
 #include "matching/WordSearch.h"
 #include "store/AllSpecies.h"
@@ -606,7 +605,7 @@ void MainWindow::FormLoad(const StartOptions& options) {
     // The fifteen entry forms, built from their definitions when first touched.
     if (!framework_) {
         const int tpp = tppX_;
-        SetEntryForms(ProgramFormDesigns(),
+        SetEntryForms(entryforms::DefinitionDesigns(),
                       options.formWindows
                           ? entryforms::CategoryEntryForm::Builder([this] { return framework_.get(); }, this,
                                                                    [this] { return program_.main.ScreenScale; }, tpp)
