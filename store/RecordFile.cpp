@@ -108,7 +108,9 @@ void ShowRestoreAdvice(platform::Prompter& prompter, std::int16_t) {
 }
 
 void ShowFileProblem(platform::Prompter& prompter, const std::string& path, const std::string& reason) {
-    prompter.MsgBox("Cannot read " + PathForMessage(path) + "\r\n" + reason + "\r\n\r\n" + RestoreAdviceText(),
+    // The restore advice comes first, as the user knows it; the file and the
+    // reason follow for whoever has to mend it.
+    prompter.MsgBox(RestoreAdviceText() + "\r\n\r\nCannot read " + PathForMessage(path) + "\r\n" + reason,
                     platform::Buttons::Ok, {}, platform::Icon::Warning);
 }
 

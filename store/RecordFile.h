@@ -56,8 +56,8 @@ std::string PathForMessage(const std::string& path);
 std::string RestoreAdviceText();
 void ShowRestoreAdvice(platform::Prompter& prompter, std::int16_t errorNumber = 0);
 
-// "Error has occurred." for a file that could not be read: the file, the
-// reason and the restore advice in one box.
+// A file that could not be read: the restore advice (its first line
+// "Error has occurred."), then the file and the reason, in one box.
 void ShowFileProblem(platform::Prompter& prompter, const std::string& path, const std::string& reason);
 
 }  // namespace store

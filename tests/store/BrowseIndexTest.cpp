@@ -9,6 +9,7 @@
 #include "store/AllSpecies.h"
 #include "store/Browse.h"
 #include "store/CategoryLoad.h"
+#include "store/RecordFile.h"
 #include "tests/support/StoreFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -228,7 +229,11 @@ TEST(AllSpeciesIndex, AFailedBuildStaysUnbuiltAndARetryWorks) {
     EXPECT_FALSE(EnsureAllSpeciesIndex(h.ctx));
     EXPECT_EQ(h.category.AllSpeciesLoaded[0], kFalse);
     ASSERT_EQ(h.prompter.messages.size(), 1u);
-    EXPECT_NE(h.prompter.messages[0].text.find("Error has occurred."), std::string::npos);
+    // The restore advice as the user knows it opens the box; the file follows.
+    const std::string& box = h.prompter.messages[0].text;
+    EXPECT_EQ(box.rfind(RestoreAdviceText() + "\r\n", 0), 0u) << box;
+    EXPECT_EQ(RestoreAdviceText().rfind("Error has occurred.\r\nAt next opportunity\r\n", 0), 0u);
+    EXPECT_NE(box.find("puf.txt"), std::string::npos);
     EXPECT_FALSE(h.services.busy);
     dir.Write("puf.txt", puf);
     EXPECT_TRUE(EnsureAllSpeciesIndex(h.ctx));

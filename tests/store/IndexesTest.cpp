@@ -169,6 +169,37 @@ INSTANTIATE_TEST_SUITE_P(
                       RegionCase{"Common in woods.", {}}),
     [](const ::testing::TestParamInfo<RegionCase>& info) { return "Case" + std::to_string(info.index); });
 
+TEST(Regions, TableOfSeventyEightRegions) {
+    // 51 states and DC, 13 Canadian regions (two with an old and a new code),
+    // 14 countries: every text sets its own region and no other.
+    int texts = 0;
+    for (int r = 1; r <= kRegionCount; ++r) {
+        ASSERT_FALSE(RegionTexts(r).empty()) << r;
+        for (const auto& t : RegionTexts(r)) {
+            ++texts;
+            RegionRow row{};
+            SetRegionsFromNotes("RANGE " + t + ".", row);
+            std::vector<int> set;
+            for (int k = 0; k < kRegionSlots; ++k)
+                if (row[static_cast<std::size_t>(k)]) set.push_back(k);
+            EXPECT_EQ(set, std::vector<int>{r}) << t;
+        }
+    }
+    EXPECT_EQ(texts, 80);
+    EXPECT_TRUE(RegionTexts(0).empty());
+    EXPECT_TRUE(RegionTexts(79).empty());
+    struct Named {
+        int region;
+        const char* text;
+    };
+    for (auto [r, t] : {Named{1, "AK"}, Named{8, "DC"}, Named{12, "HI"}, Named{38, "OR"}, Named{48, "WA"},
+                        Named{51, "WY"}, Named{52, "AB"}, Named{64, "YT"}, Named{65, "Belize"},
+                        Named{68, "Dominican Republic"}, Named{74, "Mexico"}, Named{78, "Trinidad"}})
+        EXPECT_EQ(RegionTexts(r).front(), t) << r;
+    EXPECT_EQ(RegionTexts(56), (std::vector<std::string>{"NF", "NL"}));
+    EXPECT_EQ(RegionTexts(62), (std::vector<std::string>{"PQ", "QC"}));
+}
+
 TEST(Regions, RangeRegionsReadNotesLineAndNeverClear) {
     CategoryState c;
     c.RegionFlags.resize(1);

@@ -153,6 +153,7 @@ TEST_P(RefreshFailure, LeavesThePreviousCategoryAndItsFilesAlone) {
     EXPECT_FALSE(RefreshCategory(h.ctx));
     ASSERT_EQ(h.prompter.messages.size(), 1u);
     EXPECT_NE(h.prompter.messages[0].text.find("cup.txt"), std::string::npos);
+    EXPECT_EQ(h.prompter.messages[0].text.rfind("Error has occurred.\r\n", 0), 0u);
     EXPECT_EQ(h.category.LoadedCategory, kBoletes);
     EXPECT_EQ(h.category.LatinNames, latinBefore);
     EXPECT_EQ(h.category.SpeciesCount, 3);
