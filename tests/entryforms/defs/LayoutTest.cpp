@@ -179,3 +179,27 @@ TEST(Layout, OtherFormSkipsTheCharacterArea) {
     EXPECT_EQ(l.PlaceOf("cmdShowMatches")->Design.Top, 7180);
     EXPECT_TRUE(l.Frames.empty());
 }
+
+TEST(Layout, EveryBoxAndSwatchStaysInsideItsFrameAtBothScales) {
+    // Boxes keep their design height while their frame shrinks with s, so a
+    // frame needs room below its last box for the smaller screen too.
+    for (store::CategoryIndex c : {store::kGilled, store::kVeined}) {
+        const auto& form = FormDefinition(c);
+        for (float s : {1.0f, 0.8f}) {
+            SCOPED_TRACE(form.FormName + (s < 1.0f ? " s=0.8" : " s=1"));
+            const FormLayout l = LayoutEntryForm(form, Screen(s));
+            for (const auto& f : form.Frames) {
+                const Rect& frame = l.Frames[static_cast<std::size_t>(f.Index)];
+                for (int i = f.FirstCharacter; i <= f.LastCharacter(); ++i) {
+                    const Rect& box = l.Characters[static_cast<std::size_t>(i)];
+                    EXPECT_LE(box.Top + box.Height, frame.Height) << "character " << i << " in frame " << f.Index;
+                    EXPECT_LE(box.Left + box.Width, frame.Width) << "character " << i;
+                }
+                for (auto sw : f.Swatches) {
+                    const Rect& r = l.Swatches[static_cast<std::size_t>(sw)];
+                    EXPECT_LE(r.Top + r.Height, frame.Height) << "swatch " << sw;
+                }
+            }
+        }
+    }
+}
