@@ -60,21 +60,24 @@ struct FrameRow {
 };
 
 // Frames 5, 37 and 38 are placed per form (the colour-change page differs).
+// Check boxes keep their design height when a frame shrinks to 0.8 of its
+// height on a large-font screen, so a frame leaves at least 0.25 x 255 twips
+// (64) more than its last box needs below it.
 const std::vector<FrameRow>& FrameRows() {
     static const std::vector<FrameRow> rows = {
         {0, "SHAPE", 0, 0, 12, -1, 0, {60, 0, 2800, 4335}, {1380, 300, 300, 13, 0, 1380}},
         {1, "COLOR", 0, 13, 32, 0, 20, {2920, 0, 3330, 4200}, {}},
-        {2, "SURFACE", 0, 33, 59, -1, 0, {6310, 0, 3490, 3870}, {90, 270, 255, 14, 1700, 1680}},
-        {3, "MARGIN", 0, 60, 69, -1, 0, {6310, 3930, 3490, 1575}, {90, 270, 255, 5, 1700, 1680}},
+        {2, "SURFACE", 0, 33, 59, -1, 0, {6310, 0, 3490, 3910}, {90, 270, 255, 14, 1700, 1680}},
+        {3, "MARGIN", 0, 60, 69, -1, 0, {6310, 3970, 3490, 1615}, {90, 270, 255, 5, 1700, 1680}},
         {4, "COLOR", 1, 70, 89, 20, 20, {60, 0, 3330, 4200}, {}},
         {5, "CAP / FLESH", 12, 438, 457, 138, 20, {}, {}},
         {6, "CHARACTER", 1, 90, 97, -1, 0, {3450, 0, 2000, 2760}, {90, 300, 300, 8, 0, 1800}},
         {7, "COLOR", 2, 98, 117, 40, 20, {60, 0, 3000, 4650}, {}},
-        {8, "SHAPE", 2, 118, 140, -1, 0, {3120, 0, 6660, 5520}, {3720, 270, 225, 23, 0, 2880}},
+        {8, "SHAPE", 2, 118, 140, -1, 0, {3120, 0, 6660, 5560}, {3720, 270, 225, 23, 0, 2880}},
         {9, "SHAPE", 3, 141, 153, -1, 0, {60, 0, 2900, 4500}, {1380, 300, 300, 13, 0, 1480}},
         {10, "COLOR", 3, 154, 173, 60, 20, {3020, 0, 3000, 4440}, {}},
-        {11, "SURFACE", 3, 174, 195, -1, 0, {6080, 0, 3720, 3105}, {90, 270, 255, 11, 1800, 1780}},
-        {12, "OTHER", 3, 196, 199, -1, 0, {6080, 3165, 3720, 1335}, {90, 270, 255, 4, 0, 2400}},
+        {11, "SURFACE", 3, 174, 195, -1, 0, {6080, 0, 3720, 3150}, {90, 270, 255, 11, 1800, 1780}},
+        {12, "OTHER", 3, 196, 199, -1, 0, {6080, 3210, 3720, 1360}, {90, 270, 255, 4, 0, 2400}},
         {13, "UNIVERSAL VEIL /  PARTIAL VEIL /  ANNULUS (RING)", 4, 200, 215, -1, 0, {60, 0, 4800, 5310},
          {2280, 300, 300, 16, 0, 2460}},
         {14, "VOLVA", 4, 216, 218, -1, 0, {4920, 0, 3700, 2900}, {1365, 525, 870, 3, 0, 2280}},
@@ -201,7 +204,10 @@ struct PictureRow {
 };
 
 const std::vector<PictureRow>& PictureRows() {
-    // Width and height are the drawings' pixel sizes x 15.
+    // Width and height are the drawings' pixel sizes x 15. The two underside
+    // sketches are never moved: at 5070 they clear the colour frame above
+    // them on an ordinary screen and, at 56 pixels, the bottom row of
+    // buttons (which rises to 5760) on a large-font screen.
     static const std::vector<PictureRow> rows = {
         {"imgCapShape", 0, 0, {90, 240, 80 * 15, 265 * 15}, "capshape.png", true},
         {"imgGillShape1", 8, 2, {90, 240, 117 * 15, 336 * 15}, "gillshape1.png", true},
@@ -210,8 +216,8 @@ const std::vector<PictureRow>& PictureRows() {
         {"imgRing", 13, 4, {90, 240, 138 * 15, 330 * 15}, "ring.png", true},
         {"imgSporeShape", 21, 8, {90, 240, 145 * 15, 245 * 15}, "sporeshape.png", true},
         {"imgSporeOrnamentation", 22, 8, {90, 240, 143 * 15, 194 * 15}, "sporeornamentation.png", true},
-        {"Image5", -1, 2, {180, 5160, 90 * 15, 90 * 15}, "gillsunderside.png", false},
-        {"Image6", -1, 2, {1680, 5160, 90 * 15, 90 * 15}, "veinsunderside.png", false},
+        {"Image5", -1, 2, {180, 5070, 56 * 15, 56 * 15}, "gillsunderside.png", false},
+        {"Image6", -1, 2, {1680, 5070, 56 * 15, 56 * 15}, "veinsunderside.png", false},
     };
     return rows;
 }
@@ -228,6 +234,18 @@ SizeBoxDefinition SizeBox(const char* label, const char* unit, int tab, int left
     b.SpinDown = {I16(left + 735), I16(labelTop + 240), 240, 300};
     b.SpinUp = {I16(left + 990), I16(labelTop + 240), 240, 300};
     b.Unit = {I16(left + 1260), I16(labelTop + 285), 450, 225};
+    return b;
+}
+
+// A narrower group for the spore sizes, which share their page with three
+// frames: caption, box, spin buttons and unit label within 1455 twips.
+SizeBoxDefinition CompactSizeBox(const char* label, const char* unit, int tab, int left, int labelTop) {
+    SizeBoxDefinition b = SizeBox(label, unit, tab, left, labelTop);
+    b.Label.Width = 1440;
+    b.Box.Width = 600;
+    b.SpinDown.Left = I16(left + 615);
+    b.SpinUp.Left = I16(left + 870);
+    b.Unit = {I16(left + 1125), I16(labelTop + 285), 330, 225};
     return b;
 }
 
@@ -375,19 +393,27 @@ EntryFormDefinition BuildGilledOrVeined(const GilledVeinedVariant& v) {
     }
 
     // Size boxes: cap diameter under the cap frames, stem length and width
-    // under the stem frames, spore length and width under "SPORE SIZE".
+    // under the stem frames, spore length and width beside "SPORE SIZE"
+    // under the spore-shape frame. The layout never moves them, so each
+    // stands below its page's frames on an ordinary screen and above the
+    // bottom row of buttons (5760 on a large-font screen) on every screen.
     form.SizeBoxes = {
         SizeBox("Min. Diameter", "cm.", 0, 120, 4920),  SizeBox("Max. Diameter", "cm.", 0, 2070, 4920),
         SizeBox("Min. Length", "cm.", 3, 120, 5100),    SizeBox("Max. Length", "cm.", 3, 2070, 5100),
         SizeBox("Min. Width", "cm.", 3, 4320, 5100),    SizeBox("Max. Width", "cm.", 3, 6270, 5100),
-        SizeBox("Min. Length", "um", 8, 120, 4830),     SizeBox("Max. Length", "um", 8, 2070, 4830),
-        SizeBox("Min. Width", "um", 8, 120, 5460),      SizeBox("Max. Width", "um", 8, 2070, 5460),
+        CompactSizeBox("Min. Length", "um", 8, 1290, 4480), CompactSizeBox("Max. Length", "um", 8, 2790, 4480),
+        CompactSizeBox("Min. Width", "um", 8, 1290, 5040),  CompactSizeBox("Max. Width", "um", 8, 2790, 5040),
     };
 
     AddCommonPlaces(form);
-    for (ControlPlace& c : form.Places)
-        if (c.Name == "lblChoose") c.Design = {120, 6150, 9600, 450};
-    form.Places.push_back(ControlPlace{"Label1", -1, 8, Rect{120, 4560, 2000, 240}, "SPORE SIZE"});
+    // The instruction line and the loading note stay where the layout leaves
+    // them: under the cap colour frame, clear of the frames on an ordinary
+    // screen and of the risen bottom row on a large-font one (word-wrapped).
+    for (ControlPlace& c : form.Places) {
+        if (c.Name == "lblChoose") c.Design = {3840, 4650, 2400, 780};
+        if (c.Name == "lblLoading") c.Design = {3840, 5460, 2400, 240};
+    }
+    form.Places.push_back(ControlPlace{"Label1", -1, 8, Rect{120, 4720, 1110, 480}, "SPORE SIZE"});
     form.Places.push_back(ControlPlace{
         "LabelColorChanges", -1, 12, Rect{120, 450, 9600, 255},
         "DISTINCT COLOR CHANGES WITH INJURY OR IN AGE, NOT WITH SPORES, MILK, DRYING, OR MATURITY"});

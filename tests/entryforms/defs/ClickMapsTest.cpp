@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+
 #include "entryforms/defs/ClickMaps.h"
 
 using entryforms::defs::ApplyPictureHitMap;
@@ -144,4 +148,39 @@ TEST(ToggleCharacter, ADisabledBoxIsLeftAlone) {
     EXPECT_TRUE(entryforms::defs::FrameMouseDown(FormDefinition(store::kGilled), form, 1, 3000, 1800, 1.0f).empty());
     EXPECT_EQ(form.Value(matching::check(27)), 0);
     EXPECT_TRUE(log.clicks.empty());
+}
+
+TEST(PictureHitMap, RegionsOverlapExactlyWhereTheMapsSayTheyDo) {
+    // Every pair of regions of one picture that shares an area, as
+    // "picture first second xMin xMax yMin yMax": a mistyped bound shows up
+    // as a missing, extra or changed overlap.
+    const std::set<std::string> expected = {
+        "imgCapShape 0 1 720 735 15 615",          "imgCapShape 6 7 435 615 2115 2130",
+        "imgCapShape 7 8 435 630 2385 2400",       "imgCapShape 8 9 615 630 2520 2670",
+        "imgGillShape1 121 122 870 885 1755 2010", "imgGillShape2 129 130 780 855 600 630",
+        "imgGillShape2 131 132 795 960 1605 1620", "imgGillShape2 133 134 825 960 2415 2430",
+        "imgGillShape2 135 136 720 1035 3150 3165", "imgRing 208 209 915 930 330 915",
+        "imgStemShape 141 143 0 540 660 675",      "imgStemShape 143 144 615 645 885 1305",
+        "imgStemShape 144 145 615 630 1305 1530",  "imgStemShape 144 146 645 1200 1515 1530",
+        "imgStemShape 145 147 300 630 2025 2040",  "imgStemShape 146 147 645 660 2025 2130",
+        "imgStemShape 147 149 300 345 2550 2715",  "imgStemShape 152 153 615 855 3765 3795",
+    };
+    for (auto c : {store::kGilled, store::kVeined}) {
+        std::set<std::string> found;
+        for (const auto& map : FormDefinition(c).PictureHitMaps) {
+            if (map.Event != entryforms::defs::PictureEvent::MouseDown) continue;
+            for (std::size_t i = 0; i < map.Regions.size(); ++i)
+                for (std::size_t j = i + 1; j < map.Regions.size(); ++j) {
+                    const auto& a = map.Regions[i];
+                    const auto& b = map.Regions[j];
+                    const int x0 = std::max(*a.XMin, *b.XMin), x1 = std::min(*a.XMax, *b.XMax);
+                    const int y0 = std::max(*a.YMin, *b.YMin), y1 = std::min(*a.YMax, *b.YMax);
+                    if (x0 < x1 && y0 < y1)
+                        found.insert(map.Picture + " " + std::to_string(a.Character) + " " + std::to_string(b.Character) +
+                                     " " + std::to_string(x0) + " " + std::to_string(x1) + " " + std::to_string(y0) + " " +
+                                     std::to_string(y1));
+                }
+        }
+        EXPECT_EQ(found, expected) << FormDefinition(c).FormName;
+    }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "entryforms/defs/EntryFormDefinition.h"
 
@@ -206,6 +207,44 @@ TEST(FormDefinition, DesignPlacesStayInsideTheirContainers) {
         for (const auto& p : form->Pictures) {
             if (p.Frame >= 0) {
                 EXPECT_TRUE(Inside(p.Design, form->Frames[static_cast<std::size_t>(p.Frame)].Design)) << p.Name;
+            }
+        }
+    }
+}
+
+TEST(FormDefinition, TheSevenColourFramesShareTheirRowsButForTheKnownVariants) {
+    // Row r of every colour frame: the caption and &HBBGGRR colour of the
+    // colour-change frames, unless a variant below names that frame and row.
+    const char* const kCaption[20] = {
+        "White", "Cream", "Yellow", "Orange", "Red", "Pink", "Wine", "Violet /Blue", "Green /Olive", "Gray",
+        "Any Brown", "Lt.Brown /Buff", "Yellow Brown", "Org Brown /Cinnamon", "Red Brown",
+        "Purple Brn /Wine Brn", "Olive Brown", "Gray Brown", "Dark Brown", "Black"};
+    const entryforms::defs::Colour kColour[20] = {
+        0xFFFFFF, 0xC0FFFF, 0x00FFFF, 0x0080FF, 0x0000FF, 0x8080FF, 0x3000A0, 0xE000A0, 0x008080, 0xB0B0B0,
+        0x404080, 0x709CCE, 0x09B6DC, 0x0057C7, 0x0030C8, 0x181366, 0x004637, 0x336680, 0x21374C, 0x000000};
+    struct CaptionVariant { int frame, row; const char* caption; };
+    const CaptionVariant captions[] = {
+        {1, 7, "Violet/Blue"}, {7, 7, "Violet/Blue"}, {1, 8, "Green/Olive"}, {7, 8, "Green/Olive"},
+        {1, 11, "Light Brown  / Buff"}, {1, 13, "Orange Brown / Cinnamon"}, {4, 13, "Orange Brown /Cinnamon"},
+        {10, 13, "Org.Brown /Cinnamon"}, {1, 15, "Purple Brown / Wine Brown"}, {4, 15, "Purple Brown /Wine Brown"},
+    };
+    for (const auto* form : {&Gil(), &Vei()}) {
+        const bool veined = form == &Vei();
+        for (int frame : {1, 4, 7, 10, 5, 37, 38}) {
+            const auto& f = form->Frames[static_cast<std::size_t>(frame)];
+            ASSERT_EQ(f.CharacterCount, 20);
+            ASSERT_EQ(f.Swatches.size(), 20u);
+            for (int r = 0; r < 20; ++r) {
+                SCOPED_TRACE(form->FormName + " frame " + std::to_string(frame) + " row " + std::to_string(r));
+                std::string caption = kCaption[r];
+                for (const auto& v : captions)
+                    if (v.frame == frame && v.row == r) caption = v.caption;
+                EXPECT_EQ(form->CharacterList[static_cast<std::size_t>(f.FirstCharacter + r)], caption);
+
+                entryforms::defs::Colour colour = kColour[r];
+                if (r == 16 && (veined || frame == 1)) colour = 0x00464C;  // olive brown
+                if (r == 19 && veined && frame != 5 && frame < 37) colour = 0x400040;   // black of the veined frames 1, 4, 7, 10
+                EXPECT_EQ(form->Swatches[static_cast<std::size_t>(f.Swatches[static_cast<std::size_t>(r)])].Fill, colour);
             }
         }
     }

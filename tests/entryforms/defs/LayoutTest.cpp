@@ -179,3 +179,76 @@ TEST(Layout, OtherFormSkipsTheCharacterArea) {
     EXPECT_EQ(l.PlaceOf("cmdShowMatches")->Design.Top, 7180);
     EXPECT_TRUE(l.Frames.empty());
 }
+
+TEST(Layout, EveryBoxAndSwatchStaysInsideItsFrameAtBothScales) {
+    // Boxes keep their design height while their frame shrinks with s, so a
+    // frame needs room below its last box for the smaller screen too.
+    for (store::CategoryIndex c : {store::kGilled, store::kVeined}) {
+        const auto& form = FormDefinition(c);
+        for (float s : {1.0f, 0.8f}) {
+            SCOPED_TRACE(form.FormName + (s < 1.0f ? " s=0.8" : " s=1"));
+            const FormLayout l = LayoutEntryForm(form, Screen(s));
+            for (const auto& f : form.Frames) {
+                const Rect& frame = l.Frames[static_cast<std::size_t>(f.Index)];
+                for (int i = f.FirstCharacter; i <= f.LastCharacter(); ++i) {
+                    const Rect& box = l.Characters[static_cast<std::size_t>(i)];
+                    EXPECT_LE(box.Top + box.Height, frame.Height) << "character " << i << " in frame " << f.Index;
+                    EXPECT_LE(box.Left + box.Width, frame.Width) << "character " << i;
+                }
+                for (auto sw : f.Swatches) {
+                    const Rect& r = l.Swatches[static_cast<std::size_t>(sw)];
+                    EXPECT_LE(r.Top + r.Height, frame.Height) << "swatch " << sw;
+                }
+            }
+        }
+    }
+}
+
+TEST(Layout, ControlsTheLayoutNeverMovesStayClearAtBothScales) {
+    // Size boxes, loose labels and the underside sketches keep their design
+    // place on every screen, while the frames grow down to 400 + Top + Height
+    // on an ordinary screen and the bottom row rises on a large-font one.
+    auto overlap = [](const Rect& a, const Rect& b) {
+        return a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height &&
+               b.Top < a.Top + a.Height;
+    };
+    for (store::CategoryIndex c : {store::kGilled, store::kVeined}) {
+        const auto& form = FormDefinition(c);
+        for (float s : {1.0f, 0.8f}) {
+            SCOPED_TRACE(form.FormName + (s < 1.0f ? " s=0.8" : " s=1"));
+            const FormLayout l = LayoutEntryForm(form, Screen(s));
+            struct Fixed { std::string name; int tab; Rect r; };
+            std::vector<Fixed> fixed;
+            for (std::size_t k = 0; k < form.SizeBoxes.size(); ++k) {
+                const auto& b = form.SizeBoxes[k];
+                for (const Rect& r : {b.Label, b.Box, b.SpinDown, b.SpinUp, b.Unit})
+                    fixed.push_back({"size box " + std::to_string(k), b.Tab, r});
+            }
+            for (const char* name : {"Label1", "LabelColorChanges", "lblChoose", "lblLoading"})
+                if (const ControlPlace* p = form.PlaceOf(name)) fixed.push_back({name, p->Tab, p->Design});
+            for (const auto& p : form.Pictures)
+                if (p.Frame < 0) {  // shown at its pixel size: s x its design twips
+                    Rect r = p.Design;
+                    r.Width = ScaleTwips(s, r.Width);
+                    r.Height = ScaleTwips(s, r.Height);
+                    fixed.push_back({p.Name, p.Tab, r});
+                }
+            for (const Fixed& f : fixed) {
+                SCOPED_TRACE(f.name);
+                EXPECT_LE(f.r.Top + f.r.Height, l.Window.Height);
+                for (const auto& frame : form.Frames) {
+                    if (frame.Tab == f.tab) {
+                        EXPECT_FALSE(overlap(f.r, l.Frames[static_cast<std::size_t>(frame.Index)])) << "frame " << frame.Index;
+                    }
+                }
+                for (const ControlPlace& p : l.Places) {
+                    const bool bottomRow = (p.Tab == -1 && p.Name != "Frame4" && p.Name != "Shape5" && p.Name != "Shape6") ||
+                                           p.Name == "lblPercent" || p.Name == "shape2" || p.Name == "shape3";
+                    if (bottomRow) {
+                        EXPECT_FALSE(overlap(f.r, p.Design)) << p.Name;
+                    }
+                }
+            }
+        }
+    }
+}
