@@ -428,6 +428,43 @@ TEST_F(MatchFixture, ReduceLowersUntilMoreSpeciesMatch) {
     EXPECT_EQ(Listed(), (Ints{0, 1, 2}));
 }
 
+TEST_F(MatchFixture, ReduceStopsAt10WhenNoMoreSpeciesCome) {
+    Species(3);
+    Tick({0, 1});
+    Has(0, {0, 1});  // 100: the only species that scores anything
+    Percent("90");
+    Run();
+    ASSERT_EQ(Listed(), (Ints{0}));
+
+    form.Clear();
+    Percent("    100");
+    program.main.RefiningMatch = 1;
+    ReducePercentAndRematch(program, form, services, [&] { Run(); });
+    EXPECT_EQ(Label(), "Matched at 10 %");
+    EXPECT_EQ(form.Text(Named("PercentMatch")), "10");
+    EXPECT_EQ(Listed(), (Ints{0}));
+    EXPECT_EQ(program.match.LastMatchCount, 1);
+}
+
+TEST_F(MatchFixture, StickyMarkFlagsWithoutMarksActAsPlainTicks) {
+    // The flags stay true after the last mark went: every partner is -1 and
+    // no character is never, so each tick is a plain presence test.
+    Species(3);
+    Tick({2, 3});
+    auto& w = program.match.WorkingCriteria;
+    w.AnyOr = w.AnyAnd = w.AnyNever = w.AnyRequired = store::kTrue;
+    Has(0, {2, 3});
+    Has(1, {2});
+    Run();
+    EXPECT_EQ(Listed(), (Ints{0}));
+    Percent("40");
+    Run();
+    EXPECT_EQ(Listed(), (Ints{0, 1}));
+    EXPECT_EQ(PercentOf(0), 100);
+    EXPECT_EQ(PercentOf(1), 50);
+    EXPECT_EQ(PercentOf(2), 0);
+}
+
 TEST_F(MatchFixture, ReduceDoesNothingBelow11) {
     Species(2);
     Percent("10");
