@@ -366,6 +366,7 @@ void MatchSpecies(Program& program, EntryFormControls& form, MatchServices& serv
     int Kept = 0;
     bool keptAny = false;
     bool countCriteria = true;
+    m.TextFilterProblemShown = false;
 
     if (T == 100) {
         // 9. Threshold 100: exclusion.

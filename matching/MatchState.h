@@ -98,6 +98,9 @@ struct MatchState {
     // Scratch of a run: 1 for the species that were candidates of the
     // scoring stage. Kept here so a run allocates nothing per species.
     std::vector<std::uint8_t> CandidateMask;
+    // Set once a run has told the user that the descriptions could not be
+    // searched, so a run that goes on from 100 % to scoring says it once.
+    bool TextFilterProblemShown = false;
 
     // The best-character list (ComputeBestCharacters and its sorts).
     std::vector<std::int16_t> BestCharacterIndex = std::vector<std::int16_t>(kCharacters);

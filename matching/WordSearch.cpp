@@ -246,7 +246,8 @@ void ApplyTextFilters(Program& program, EntryFormControls& form, MatchServices& 
     if (m.FamilyFilter.empty() && m.SearchText.empty() && m.GenusFilter.empty()) return;
 
     std::string error;
-    if (!m.SearchText.empty() && !WordSearch(program, services, &error)) {
+    if (!m.SearchText.empty() && !WordSearch(program, services, &error) && !m.TextFilterProblemShown) {
+        m.TextFilterProblemShown = true;
         std::string name = store::CategoryPrefix(program.main.CurrentCategory) + ".txt";
         services.ShowMessage("The species descriptions (" + name + ") cannot be read: " + error +
                              "\r\nThe word search was left out of this match.");

@@ -129,7 +129,21 @@ BestCharWindow::BestCharWindow(QWidget* owner, int twipsPerPixel) : ReportWindow
     connect(cmdSortByCharacter, &QPushButton::clicked, this, [this] {
         if (onSortByCharacter) onSortByCharacter();
     });
-    setFixedWidth(Px(kWidth));
+    HoldWidth();
+}
+
+void BestCharWindow::HoldWidth() {
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) {
+        setMinimumWidth(0);
+        setMaximumWidth(QWIDGETSIZE_MAX);
+    } else {
+        setFixedWidth(Px(kWidth));
+    }
+}
+
+void BestCharWindow::changeEvent(QEvent* event) {
+    ReportWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) HoldWidth();
 }
 
 void BestCharWindow::Fill(const std::vector<std::string>& lines, const std::string& footnote,

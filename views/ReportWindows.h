@@ -74,6 +74,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // In the normal state the width is held at kWidth; maximised, the
+    // window takes the screen's width and the list follows it.
+    void HoldWidth();
 };
 
 class CharactersCheckedWindow : public ReportWindow {

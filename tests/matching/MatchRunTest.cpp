@@ -1,5 +1,7 @@
 // The match run: exclusion at 100 %, scoring below, lowering, marks, sizes,
 // undo copies and the faults the run guards against.
+#include <random>
+
 #include "tests/matching/MatchFixture.h"
 
 using namespace matchtest;
@@ -169,6 +171,178 @@ TEST_F(MatchFixture, GreaterThanKeepsLargerSpecies) {
     Box(6, ">7");
     Run();
     EXPECT_EQ(Listed(), (Ints{0}));
+}
+
+// The run against a plain species-by-species reading of the rules, on
+// random data large enough to cross the run's blocks of species: exclusion
+// at 100 % (OR, then never, then presence; AND ignored), the required pass,
+// scoring (never, then OR, then AND, then presence; two points per fitting
+// pair), the integer score and the lowering by tens over the candidates.
+TEST_F(MatchFixture, RunAgreesWithASpeciesBySpeciesReadingOfTheRules) {
+    std::mt19937 rng(20240611);
+    auto chance = [&](int percent) { return static_cast<int>(rng() % 100) < percent; };
+    constexpr int kN = 2100;
+    constexpr int kChars = 12;
+    int compared = 0, scored = 0, dropped = 0;
+    for (int round = 0; round < 24; ++round) {
+        SCOPED_TRACE(round);
+        form.Clear();
+        program.match = MatchState{};
+        Species(kN);
+        auto& cat = program.category;
+        for (int s = 0; s < kN; ++s) {
+            for (int i = 0; i < kChars; ++i)
+                if (chance(round % 2 ? 55 : 12)) cat.Characters.Set(s, i, 1);  // common or rare
+            for (int k = 0; k < 10; k += 2) {
+                float lo = static_cast<float>(rng() % 40) / 4.0f;
+                Sizes(s, k, lo, lo + static_cast<float>(rng() % 40) / 4.0f);
+            }
+        }
+        // Criteria: ticks, marks and up to two pairs.
+        auto& w = program.match.WorkingCriteria;
+        std::vector<int> ticked;
+        for (int i = 0; i < kChars; ++i)
+            if (chance(50)) ticked.push_back(i);
+        for (int i : ticked) form.SetValue(check(i), 1);
+        if (ticked.size() >= 2 && chance(60)) {
+            w.AnyOr = store::kTrue;
+            w.OrPartner[static_cast<std::size_t>(ticked[0])] = static_cast<std::int16_t>(ticked[1]);
+            w.OrPartner[static_cast<std::size_t>(ticked[1])] = static_cast<std::int16_t>(ticked[0]);
+        }
+        if (ticked.size() >= 4 && chance(60)) {
+            w.AnyAnd = store::kTrue;
+            w.AndPartner[static_cast<std::size_t>(ticked[2])] = static_cast<std::int16_t>(ticked[3]);
+            w.AndPartner[static_cast<std::size_t>(ticked[3])] = static_cast<std::int16_t>(ticked[2]);
+        }
+        for (int i : ticked) {
+            if (chance(20)) w.AnyNever = store::kTrue, w.Never[static_cast<std::size_t>(i)] = 1;
+            if (chance(20)) w.AnyRequired = store::kTrue, w.Required[static_cast<std::size_t>(i)] = 1;
+        }
+        const char* kModes[] = {"", "<", ">"};
+        for (int k = 0; k < 10; k += 2) {
+            if (!chance(25)) continue;
+            const int mode = static_cast<int>(rng() % 3);
+            const float lo = static_cast<float>(rng() % 40) / 4.0f + 0.25f;
+            const float hi = lo + static_cast<float>(rng() % 8) / 4.0f;
+            Box(k, kModes[mode] + SizeValueText(lo));
+            Box(k + 1, mode == 0 ? SizeValueText(hi) : "");
+            if (chance(30)) {
+                w.AnyRequired = store::kTrue;
+                program.match.SizeRequired[static_cast<std::size_t>(k)] = 1;
+                program.match.SizeRequired[static_cast<std::size_t>(k + 1)] = 1;
+            }
+        }
+        const int typed = round % 3 == 0 ? 100 : static_cast<int>(rng() % 10) * 10 + 5;
+        Percent(std::to_string(typed));
+        Run();
+
+        // The same match, species by species.
+        const MatchCriteria& c = program.match.LastMatchCriteria;
+        const MatchCriteria& marks = program.match.WorkingCriteria;
+        auto has = [&](int s, int i) { return cat.Characters.Get(s, i) == 1; };
+        struct Pair {
+            int k;
+            float vMin, vMax;
+            std::int16_t mode;
+        };
+        std::vector<Pair> pairs;
+        for (int k = 0; k < 10; k += 2) {
+            float v = SizeValueNumber(c.SizeValue[static_cast<std::size_t>(k)]);
+            if (v > 0) pairs.push_back({k, v, SizeValueNumber(c.SizeValue[static_cast<std::size_t>(k + 1)]),
+                                        c.SizeMode[static_cast<std::size_t>(k)]});
+        }
+        auto fits = [&](int s, const Pair& p) {
+            return PairFits(p.vMin, p.vMax, p.mode, cat.Measurements.Get(s, p.k), cat.Measurements.Get(s, p.k + 1));
+        };
+        const int H = static_cast<int>(ticked.size());
+        const int M = 2 * static_cast<int>(pairs.size());
+        if (H + M == 0) continue;
+        std::vector<std::int16_t> flags(kN, 1), percent(kN, 100);
+        int T = typed;
+        if (T == 100) {
+            int kept = 0;
+            for (int s = 0; s < kN; ++s) {
+                bool ok = true;
+                for (const Pair& p : pairs) ok = ok && fits(s, p);
+                for (int i : ticked) {
+                    if (!ok) break;
+                    const int orP = c.OrPartner[static_cast<std::size_t>(i)];
+                    if (c.AnyOr && orP >= 0)
+                        ok = has(s, i) || has(s, orP);
+                    else if (c.AnyNever)
+                        ok = cat.Characters.Get(s, i) != c.Never[static_cast<std::size_t>(i)];
+                    else
+                        ok = has(s, i);
+                }
+                flags[static_cast<std::size_t>(s)] = ok;
+                kept += ok;
+            }
+            if (kept == 0) T = 90, ++dropped;
+        }
+        if (T < 100) {
+            ++scored;
+            std::vector<bool> candidate(kN, true);
+            if (marks.AnyRequired) {
+                for (int s = 0; s < kN; ++s) {
+                    for (int i = 0; i < kChars; ++i) {
+                        if (marks.Required[static_cast<std::size_t>(i)] != 1) continue;
+                        const int orP = marks.OrPartner[static_cast<std::size_t>(i)];
+                        bool fails;
+                        if (marks.AnyOr && orP >= 0)
+                            fails = !has(s, i) && !has(s, orP);
+                        else if (marks.AnyNever)
+                            fails = cat.Characters.Get(s, i) == marks.Never[static_cast<std::size_t>(i)];
+                        else
+                            fails = !has(s, i);
+                        if (fails) candidate[static_cast<std::size_t>(s)] = false;
+                    }
+                    for (const Pair& p : pairs)
+                        if (program.match.SizeRequired[static_cast<std::size_t>(p.k)] == 1 && !fits(s, p))
+                            candidate[static_cast<std::size_t>(s)] = false;
+                }
+            }
+            int kept = 0;
+            for (int s = 0; s < kN; ++s) {
+                auto idx = static_cast<std::size_t>(s);
+                percent[idx] = 0;
+                flags[idx] = 0;
+                if (!candidate[idx]) continue;
+                int sum = 0;
+                for (int i : ticked) {
+                    auto ii = static_cast<std::size_t>(i);
+                    const int orP = c.OrPartner[ii], andP = c.AndPartner[ii];
+                    if (c.AnyNever && c.Never[ii] == 1)
+                        sum += !has(s, i);
+                    else if (c.AnyOr && orP >= 0)
+                        sum += has(s, i) || has(s, orP);
+                    else if (c.AnyAnd && andP >= 0)
+                        sum += has(s, i) && has(s, andP);
+                    else
+                        sum += has(s, i);
+                }
+                int S = 0;
+                for (const Pair& p : pairs) S += fits(s, p) ? 2 : 0;
+                percent[idx] = static_cast<std::int16_t>(((sum + S / 2) * 100) / (H + M / 2));
+                if (percent[idx] >= T) flags[idx] = 1, ++kept;
+            }
+            while (kept == 0) {
+                if (T > 10) T -= 10;
+                for (int s = 0; s < kN; ++s)
+                    if (candidate[static_cast<std::size_t>(s)] && percent[static_cast<std::size_t>(s)] >= T)
+                        flags[static_cast<std::size_t>(s)] = 1, ++kept;
+                if (T <= 10) break;
+            }
+        }
+        EXPECT_EQ(Label(), "Matched at " + std::to_string(T) + " %");
+        ASSERT_EQ(program.match.MatchFlags, flags);
+        ASSERT_EQ(program.match.MatchPercent, percent);
+        EXPECT_EQ(program.match.CriteriaCount, H + M / 2);
+        ++compared;
+    }
+    // The rounds cover both stages and the drop from 100 to 90.
+    EXPECT_GE(compared, 20);
+    EXPECT_GE(scored, 10);
+    EXPECT_GE(dropped, 1);
 }
 
 TEST(SizeTexts, NormaliseTable) {
@@ -426,6 +600,43 @@ TEST_F(MatchFixture, ReduceLowersUntilMoreSpeciesMatch) {
     EXPECT_EQ(form.Value(check(9)), 1);
     EXPECT_EQ(Label(), "Matched at 50 %");
     EXPECT_EQ(Listed(), (Ints{0, 1, 2}));
+}
+
+TEST_F(MatchFixture, ReduceStopsAt10WhenNoMoreSpeciesCome) {
+    Species(3);
+    Tick({0, 1});
+    Has(0, {0, 1});  // 100: the only species that scores anything
+    Percent("90");
+    Run();
+    ASSERT_EQ(Listed(), (Ints{0}));
+
+    form.Clear();
+    Percent("    100");
+    program.main.RefiningMatch = 1;
+    ReducePercentAndRematch(program, form, services, [&] { Run(); });
+    EXPECT_EQ(Label(), "Matched at 10 %");
+    EXPECT_EQ(form.Text(Named("PercentMatch")), "10");
+    EXPECT_EQ(Listed(), (Ints{0}));
+    EXPECT_EQ(program.match.LastMatchCount, 1);
+}
+
+TEST_F(MatchFixture, StickyMarkFlagsWithoutMarksActAsPlainTicks) {
+    // The flags stay true after the last mark went: every partner is -1 and
+    // no character is never, so each tick is a plain presence test.
+    Species(3);
+    Tick({2, 3});
+    auto& w = program.match.WorkingCriteria;
+    w.AnyOr = w.AnyAnd = w.AnyNever = w.AnyRequired = store::kTrue;
+    Has(0, {2, 3});
+    Has(1, {2});
+    Run();
+    EXPECT_EQ(Listed(), (Ints{0}));
+    Percent("40");
+    Run();
+    EXPECT_EQ(Listed(), (Ints{0, 1}));
+    EXPECT_EQ(PercentOf(0), 100);
+    EXPECT_EQ(PercentOf(1), 50);
+    EXPECT_EQ(PercentOf(2), 0);
 }
 
 TEST_F(MatchFixture, ReduceDoesNothingBelow11) {

@@ -355,3 +355,64 @@ TEST_F(ReportFixture, CompareOfTheOtherCategoryHasOnlyTheEmptyLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// The part column of both reports for every box of every category, and the
+// micrometre boxes, which read " um" whatever the unit option.
+TEST_F(ReportFixture, MeasurementPartsOfBothReportsByCategory) {
+    struct Case {
+        store::CategoryIndex category;
+        std::vector<std::string> checked;  // per box pair
+        std::vector<std::string> compare;
+    } cases[] = {
+        {store::kGilled, {"CAP", "STEM", "STEM", "SPORES", "SPORES"}, {"CAP", "STEM", "STEM", "SPORES", "SPORES"}},
+        {store::kBoletes, {"CAP", "STEM", "STEM", "SPORES", "SPORES"}, {"CAP", "STEM", "STEM", "SPORES", "SPORES"}},
+        {store::kCups, {"CAP", "STEM", "STEM", "SPORES", "SPORES"},
+         {"UPPER SURFACE", "STEM", "STEM", "SPORES", "SPORES"}},
+        {store::kBirdsNests, {"NEST", "NEST", "EGG", "SPORES", "SPORES"}, {"NEST", "NEST", "EGG", "SPORES", "SPORES"}},
+        {store::kCorals, {"FRUITBODY", "STEM", "STEM", "SPORES", "SPORES"},
+         {"FRUITBODY", "STEM", "STEM", "SPORES", "SPORES"}},
+        {store::kJelly, {"FRUITBODY", "STEM", "STEM", "SPORES", "SPORES"},
+         {"FRUITBODY", "STEM", "STEM", "SPORES", "SPORES"}},
+        {store::kClubs, {"FRUITBODY", "FRUITBODY", "STEM", "SPORES", "SPORES"},
+         {"FRUITBODY", "FRUITBODY", "STEM", "SPORES", "SPORES"}},
+        {store::kPuffballs, {"SPORE CASE", "SPORE CASE", "STEM", "SPORES", "SPORES"},
+         {"OUTER SURFACE", "OUTER SURFACE", "STEM", "SPORES", "SPORES"}},
+        {store::kCrusts, {"THICKNESS", "SPORES", "SPORES"}, {"FRUITBODY", "SPORES", "SPORES"}},
+        {store::kTruffles, {"THICKNESS", "SPORES", "SPORES"}, {"OUTER SURFACE", "SPORES", "SPORES"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(store::CategoryPrefix(c.category));
+        Species(2, c.category);
+        const int boxes = static_cast<int>(c.checked.size()) * 2;
+        ASSERT_EQ(store::Category(c.category).MeasurementCount, boxes);
+        program.settings.MeasurementUnits = 1;
+        auto& last = program.match.LastMatchCriteria;
+        for (int k = 0; k < kBoxes; ++k) {
+            last.SizeValue[static_cast<std::size_t>(k)] = k < boxes ? "2" : "0";
+            last.SizeText[static_cast<std::size_t>(k)] = k < boxes ? "2" : "0";
+            if (k < boxes) Sizes(0, k - k % 2, 2.0f, 2.0f);
+        }
+        const auto checked = CharactersCheckedLines(program, captions);
+        ASSERT_EQ(checked.size(), static_cast<std::size_t>(boxes));
+        program.main.CurrentListMode = 4;
+        program.main.ListItemSpecies = {0, 1};
+        program.main.PickedSpecies = 0;
+        ASSERT_TRUE(CompareSpecies(program, captions, services, 1));
+        ASSERT_EQ(services.compareLines.size(), static_cast<std::size_t>(boxes) + 1);
+        for (int k = 0; k < boxes; ++k) {
+            const bool um = k >= boxes - 4;  // the spore boxes: the last four
+            const std::string& part = c.checked[static_cast<std::size_t>(k / 2)];
+            EXPECT_EQ(checked[static_cast<std::size_t>(k)],
+                      PadRight(part, 17) + std::string(23, ' ') + "2" + (um ? " um" : " inches"))
+                << k;
+            EXPECT_EQ(services.compareLines[static_cast<std::size_t>(k)],
+                      PadRight(c.compare[static_cast<std::size_t>(k / 2)], 16) + std::string(21, ' ') +
+                          PadRight(um ? "2 um" : "2 inches", 25) + (um ? "0 um" : "0 inches"))
+                << k;
+        }
+    }
+}
+
+}  // namespace

@@ -170,6 +170,18 @@ TEST_F(WordSearchFixture, UnreadableRecordFileIsReportedNotHidden) {
     EXPECT_NE(services.messages[0].find("gil.txt"), std::string::npos);
 }
 
+TEST_F(WordSearchFixture, UnreadableRecordFileIsReportedOncePerRun) {
+    // Nothing has the ticked character: the run goes on from 100 % to
+    // scoring and filters a second time, but says it once.
+    dir.WriteLines("gil.txt", {"1", "4", "1", "FAMILY  x"});
+    form.SetValue(check(5), 1);
+    Search("white");
+    EXPECT_EQ(Label(), "Matched at 10 %");
+    EXPECT_EQ(services.messages.size(), 1u);
+    Search("white");  // the next run says it again
+    EXPECT_EQ(services.messages.size(), 2u);
+}
+
 TEST_F(MatchFixture, OneSpeciesFamilyFilterFillsTheBar) {
     Species(1);
     program.match.FamilyFilter = "fam";

@@ -123,6 +123,18 @@ TEST(BestCharWindow, WidthSpringsBackAndTheListFollowsTheHeight) {
     EXPECT_EQ(w->lblBestcharactersFootnote->y(), Less(400, 1100));
     w->resize(633, 100);  // not taller than the margin: the list has no height
     EXPECT_EQ(w->List1->height(), 0);
+
+    // Maximised, the window is not held at 9500 twips: the list follows the
+    // screen's width. Back in the normal state the width springs back.
+    w->showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->maximumWidth(), QWIDGETSIZE_MAX);  // what a window manager honours
+    EXPECT_GT(w->width(), 633);
+    EXPECT_EQ(w->List1->width(), Less(w->width(), 300));
+    w->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->width(), 633);
+    EXPECT_EQ(w->maximumWidth(), 633);
     windows.UnloadAll();
 }
 
