@@ -1436,10 +1436,16 @@ void MainWindow::mnuSorvantaUndoLastMatch_Click() {
     }
     const std::size_t n = std::min({static_cast<std::size_t>(std::max<int>(program_.category.SpeciesCount, 0)),
                                     mt.MatchFlags.size(), mt.UndoMatchFlags.size()});
+    int kept = 0;
     for (std::size_t s = 0; s < n; ++s) {
         mt.MatchFlags[s] = mt.UndoMatchFlags[s];
         mt.MatchPercent[s] = mt.UndoMatchPercent[s];
+        if (mt.MatchFlags[s] == 1) ++kept;
     }
+    // The restored match is now the last one: Reduce must lower the
+    // threshold until more species match than in it, not than in the match
+    // that was undone (fewer, so Reduce would stop at once on the same list).
+    mt.LastMatchCount = static_cast<std::int16_t>(kept);
     UncheckListMenus();
     Action("mnuListSelectedSpecies")->setChecked(true);
     m.CurrentListMode = ListSelectedSpecies;

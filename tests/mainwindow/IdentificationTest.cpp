@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -153,4 +155,87 @@ TEST(Identification, TickShowMatchesPickChangeUndoReduce) {
     EXPECT_GE(reduced.size(), second.size());
     EXPECT_NE(p.main->lblPercentUsed()->text().toStdString(), "Matched at 100 %");
     EXPECT_TRUE(HasRowStarting(reduced, "Amanita muscaria"));
+}
+
+// Undo gives the list the keyboard focus. A list view makes its first row
+// current when it takes the focus; here that would be a pick the user never
+// made, opening the first species' description.
+TEST(Identification, UndoFocusesTheListWithoutPickingARow) {
+    SampleProgram p;
+    auto& m = p.program.main;
+    p.main->show();
+    p.main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p.main.get()));
+
+    p.main->mnuSorvantaMakeaNewMatch_Click();
+    auto& form = p.main->Framework()->Form();
+    const int target = p.Species("Amanita muscaria");
+    std::vector<int> ticks;
+    for (int i = 0; i < 498 && ticks.size() < 3; ++i)
+        if (p.program.category.Characters.Get(target, i) == 1) ticks.push_back(i);
+    ASSERT_EQ(ticks.size(), 3u);
+    form.SetValue(check(ticks[0]), 1);
+    form.SetValue(check(ticks[1]), 1);
+    p.main->Framework()->cmdShowMatches_Click();
+    const auto first = p.Rows();
+    ASSERT_GT(first.size(), 1u);
+
+    p.main->mnuSorvantaChangeTheMatch_Click();
+    p.main->Framework()->Form().SetValue(check(ticks[2]), 1);
+    p.main->Framework()->cmdShowMatches_Click();
+    p.main->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(p.main.get()));
+
+    p.main->mnuSorvantaUndoLastMatch_Click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.Rows(), first);
+    EXPECT_TRUE(p.main->comboBox1()->ListWidget()->hasFocus());
+    EXPECT_EQ(p.main->comboBox1()->ListIndex(), -1);
+    EXPECT_EQ(m.CurrentSpecies, -1);
+    EXPECT_TRUE(p.main->Text1(0)->isHidden());
+
+    // Leaving the list and coming back by the keyboard picks nothing either.
+    p.main->comboBox1()->Edit()->setFocus(Qt::TabFocusReason);
+    p.main->comboBox1()->ListWidget()->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m.CurrentSpecies, -1);
+
+    // A row the user picks stays picked when the list takes the focus again.
+    p.main->comboBox1()->SetListIndex(1);
+    const int picked = m.CurrentSpecies;
+    EXPECT_GE(picked, 0);
+    p.main->comboBox1()->Edit()->setFocus(Qt::TabFocusReason);
+    p.main->comboBox1()->ListWidget()->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.main->comboBox1()->ListIndex(), 1);
+    EXPECT_EQ(m.CurrentSpecies, picked);
+}
+
+// After Undo the restored match is the last match: Reduce lowers the
+// threshold until more species match than in it, as after any match.
+TEST(Identification, ReduceAfterUndoWidensTheRestoredMatch) {
+    SampleProgram p;
+    const int target = p.Species("Amanita muscaria");
+    std::vector<int> ticks;
+    for (int i = 0; i < 498 && ticks.size() < 3; ++i)
+        if (p.program.category.Characters.Get(target, i) == 1) ticks.push_back(i);
+    ASSERT_EQ(ticks.size(), 3u);
+
+    // Two characters: every species scores 100, 50 or 0 %.
+    p.main->mnuSorvantaMakeaNewMatch_Click();
+    p.main->Framework()->Form().SetValue(check(ticks[0]), 1);
+    p.main->Framework()->Form().SetValue(check(ticks[1]), 1);
+    p.main->Framework()->cmdShowMatches_Click();
+    const auto first = p.Rows();
+    // A third narrows it; Undo brings the two-character match back.
+    p.main->mnuSorvantaChangeTheMatch_Click();
+    p.main->Framework()->Form().SetValue(check(ticks[2]), 1);
+    p.main->Framework()->cmdShowMatches_Click();
+    ASSERT_LT(p.Rows().size(), first.size());
+    p.main->mnuSorvantaUndoLastMatch_Click();
+    ASSERT_EQ(p.Rows(), first);
+
+    p.main->cmdReducePercentBy10()->click();
+    EXPECT_GT(p.Rows().size(), first.size());
+    EXPECT_EQ(p.main->lblPercentUsed()->text().toStdString(), "Matched at 50 %");
 }
