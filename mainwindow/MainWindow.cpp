@@ -20,6 +20,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTimer>
 #include <algorithm>
 
@@ -1192,7 +1193,20 @@ void MainWindow::EmptyPane(int i) {
 void MainWindow::CopyPane(int from, int to) {
     auto* dst = text1_[static_cast<std::size_t>(to)];
     dst->setHtml(text1_[static_cast<std::size_t>(from)]->toHtml());
+    KeepTextClearOfClose(to);
     dst->moveCursor(QTextCursor::Start);
+}
+
+// The Close button sits on the pane's lower right corner. Room below the
+// text lets the reader scroll the last lines up above the button instead of
+// reading them under it.
+void MainWindow::KeepTextClearOfClose(int i) {
+    auto* pane = text1_[static_cast<std::size_t>(i)];
+    QPushButton* b = cmdClose_[static_cast<std::size_t>(i)];
+    QTextFrame* root = pane->document()->rootFrame();
+    QTextFrameFormat f = root->frameFormat();
+    f.setBottomMargin(b->sizeHint().height() + platform::TwipsToPixels(30, tppY_) + 4);
+    root->setFrameFormat(f);
 }
 
 void MainWindow::NextDescriptionWindow() {
@@ -1288,6 +1302,7 @@ void MainWindow::FormatDescription(const std::string& text, int window) {
     }
     auto* pane = text1_[static_cast<std::size_t>(window)];
     pane->setHtml(buffer.toHtml());
+    KeepTextClearOfClose(window);
     pane->moveCursor(QTextCursor::Start);
 }
 

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -238,4 +239,30 @@ TEST(Identification, ReduceAfterUndoWidensTheRestoredMatch) {
     p.main->cmdReducePercentBy10()->click();
     EXPECT_GT(p.Rows().size(), first.size());
     EXPECT_EQ(p.main->lblPercentUsed()->text().toStdString(), "Matched at 50 %");
+}
+
+// The Close button lies on each pane's lower right corner. Scrolled to its
+// end, a pane shows its last line above the button, not under it, also
+// after its text was moved down from a newer pane.
+TEST(Identification, LastLineOfAPaneScrollsClearOfItsCloseButton) {
+    SampleProgram p;
+    p.main->resize(1000, 700);
+    p.main->show();
+    QCoreApplication::processEvents();
+    for (int row : {0, 1, 2, 3}) p.main->comboBox1()->SetListIndex(row);  // the fourth moves the texts down
+    ASSERT_EQ(p.program.main.OpenDescriptionWindows, 3);
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 3; ++i) {
+        QTextBrowser* pane = p.main->Text1(i);
+        QPushButton* close = p.main->cmdClose(i);
+        ASSERT_TRUE(pane->isVisible() && close->isVisible()) << i;
+        QTextCursor end(pane->document());
+        end.movePosition(QTextCursor::End);
+        pane->setTextCursor(end);
+        pane->ensureCursorVisible();
+        pane->verticalScrollBar()->setValue(pane->verticalScrollBar()->maximum());
+        QRect last = pane->cursorRect(end);
+        QPoint bottom = pane->viewport()->mapTo(close->parentWidget(), last.bottomLeft());
+        EXPECT_LT(bottom.y(), close->y()) << "pane " << i;
+    }
 }
