@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -545,11 +546,24 @@ void MainWindow::ShowStatus(const std::string& text) {
         g.setWidth(std::max(g.width(), client_->width() - g.left() - 8));
     else if (!lblPercentUsed_->isHidden())
         g.setWidth(std::max(1, std::min(g.width(), lblPercentUsed_->x() - g.left() - 6)));
-    // 200 twips is one line of the label's font; keep the text whole.
-    g.setHeight(std::max(g.height(), labelStatusLine_->fontMetrics().height()));
+    // 200 twips is one line of the label's font; keep the text whole (below).
+    // A hint wider than its room beside "Matched at ..." (a 1024-pixel
+    // screen, say) is set a little smaller rather than cut, so its last words
+    // ("Press DEL/F1 to remove ...") stay readable; past the smallest size
+    // it ends in an ellipsis and the whole text is the tool tip.
+    const QString full = ToQString(text);
+    QFont f = client_->font();
+    const qreal floor = std::min<qreal>(7.0, f.pointSizeF());
+    while (f.pointSizeF() - 0.5 >= floor && QFontMetrics(f).horizontalAdvance(full) > g.width())
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    labelStatusLine_->setFont(f);
+    const QFontMetrics fm(f);
+    const bool cut = fm.horizontalAdvance(full) > g.width();
+    g.setHeight(std::max(g.height(), fm.height()));
     g.moveTop(std::min(g.top(), client_->height() - g.height()));
     labelStatusLine_->setGeometry(g);
-    labelStatusLine_->setText(ToQString(text));
+    labelStatusLine_->setText(cut ? fm.elidedText(full, Qt::ElideRight, g.width()) : full);
+    labelStatusLine_->setToolTip(cut ? full : QString());
     labelStatusLine_->show();
     labelStatusLine_->raise();
 }

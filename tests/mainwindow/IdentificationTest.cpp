@@ -266,3 +266,46 @@ TEST(Identification, LastLineOfAPaneScrollsClearOfItsCloseButton) {
         EXPECT_LT(bottom.y(), close->y()) << "pane " << i;
     }
 }
+
+// On a 1024 by 768 screen the matched-list hint is wider than its room
+// beside "Matched at ... %": it must still be read whole, not cut after
+// "remove from"; in a window too narrow for any size it says it is cut and
+// the tool tip holds it.
+TEST(Identification, StatusHintBesideThePercentLabelStaysReadable) {
+    SampleProgram p;
+    p.main->resize(922, 672);  // the main window on a 1024 by 768 screen
+    p.main->show();
+    QCoreApplication::processEvents();
+    p.main->mnuSorvantaMakeaNewMatch_Click();
+    const int target = p.Species("Amanita muscaria");
+    int ticked = 0;
+    for (int i = 0; i < 498 && ticked < 2; ++i)
+        if (p.program.category.Characters.Get(target, i) == 1) {
+            p.main->Framework()->Form().SetValue(check(i), 1);
+            ++ticked;
+        }
+    p.main->Framework()->cmdShowMatches_Click();
+    QCoreApplication::processEvents();
+    QLabel* status = p.main->labelStatusLine();
+    QLabel* percent = p.main->lblPercentUsed();
+    ASSERT_TRUE(percent->isVisible());
+    const QString hint = QString::fromStdString(p.main->StatusText());
+    ASSERT_TRUE(hint.endsWith("Press DEL/F1 to remove from Matched List.")) << hint.toStdString();
+    EXPECT_EQ(status->text(), hint);
+    EXPECT_LE(status->fontMetrics().horizontalAdvance(status->text()), status->width());
+    EXPECT_LE(status->geometry().right(), percent->x());
+    EXPECT_GE(status->font().pointSizeF(), 7.0);
+
+    p.main->resize(560, 672);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(status->text().endsWith(QChar(0x2026))) << status->text().toStdString();
+    EXPECT_EQ(status->toolTip(), hint);
+    EXPECT_LE(status->fontMetrics().horizontalAdvance(status->text()), status->width());
+
+    // Roomy again: the whole hint at the window's own size, no tool tip.
+    p.main->resize(1400, 900);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(status->text(), hint);
+    EXPECT_EQ(status->font().pointSizeF(), p.main->font().pointSizeF());
+    EXPECT_TRUE(status->toolTip().isEmpty());
+}
