@@ -11,7 +11,6 @@ using matching::Named;
 using matching::size;
 
 namespace {
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 bool IsDigitKey(int key) { return key >= '0' && key <= '9'; }
 }  // namespace
 

@@ -11,10 +11,6 @@ using matching::EntryFormControls;
 using matching::Named;
 using matching::size;
 
-namespace {
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
-}  // namespace
-
 void Framework::SetCheckGuarded(int i, std::int16_t value) {
     EntryFormControls& form = Form();
     if (form.Value(check(i)) == value) return;

@@ -3,6 +3,7 @@
 // with its arguments; every procedure acts on the form of the current
 // category, reached by control name and index, so one procedure serves all
 // fifteen forms, on the screen or headless.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -135,6 +136,10 @@ public:
     void ShowIdentifyControls();
 
 private:
+    // An index of the program's arrays, which are indexed by int as the
+    // controls are.
+    static std::size_t U(int i) { return static_cast<std::size_t>(i); }
+
     void LoadForm(store::CategoryIndex category);
     void SetCheckGuarded(int i, std::int16_t value);
     void ApplyMode(int i, bool reChecked);
