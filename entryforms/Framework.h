@@ -149,6 +149,9 @@ private:
     void SetSizeText(int box, const std::string& text);
     void ArmCommon();
     void NavigateTo(int row);
+    // Checks, size boxes, filter boxes, word options and percent as `criteria`
+    // hold them; each change raises its control's event.
+    void PutCriteriaOnForm(const matching::MatchCriteria& criteria);
     bool IsOtherForm();
 
     matching::Program& program_;
