@@ -5,6 +5,7 @@
 // fifteen forms, on the screen or headless.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "entryforms/EntryForms.h"
@@ -146,6 +147,8 @@ private:
     void Dissolve(int i, matching::Colour colour);
     void LinkStep(int i, bool orLink, bool withCancel, bool requiredRow);
     void PlainStep(int button);
+    // One press of a percent arrow: the next value by `step`, or a beep.
+    void StepPercent(std::optional<int> (*step)(int));
     void SetSizeText(int box, const std::string& text);
     void ArmCommon();
     void NavigateTo(int row);
