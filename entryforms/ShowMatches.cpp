@@ -28,6 +28,14 @@ bool StartsWithUpper(std::string_view text, std::string_view prefix) {
     return StartsWith(platform::UpperCase(text), platform::UpperCase(prefix));
 }
 
+// The name typed in the family or genus box, without the text an earlier
+// Enter left there, quotes and leading blanks.
+std::string TypedFilterName(const EntryFormControls& form, const char* box) {
+    std::string t = form.Text(Named(box));
+    if (StartsWith(t, kWillShowOnly)) t = t.substr(std::string_view(kWillShowOnly).size());
+    return TrimTyped(t);
+}
+
 std::string GenusOf(const std::string& displayName) {
     const std::string name = store::TrimLeadingSpaces(displayName);
     return name.substr(0, name.find(' '));
@@ -138,9 +146,7 @@ void Framework::SpeciesBoxKeyPress(int& key) {
     matching::MatchState& match = program_.match;
     const store::CategoryState& category = program_.category;
     if (mode == matching::Identify) {
-        std::string t = form.Text(Named("TextSpecies"));
-        if (StartsWith(t, kWillShowOnly)) t = t.substr(std::string_view(kWillShowOnly).size());
-        t = TrimTyped(t);
+        const std::string t = TypedFilterName(form, "TextSpecies");
         if (t.empty()) {
             form.SetText(Named("TextSpecies"), kGenusHint);
         } else {
@@ -174,9 +180,7 @@ void Framework::FamilyBoxKeyPress(int& key) {
     if (key != kEnterKey || program_.match.EntryMode != matching::Identify) return;
     EntryFormControls& form = Form();
     matching::MatchState& match = program_.match;
-    std::string t = form.Text(Named("TextFamily"));
-    if (StartsWith(t, kWillShowOnly)) t = t.substr(std::string_view(kWillShowOnly).size());
-    t = TrimTyped(t);
+    const std::string t = TypedFilterName(form, "TextFamily");
     if (t.empty()) {
         form.SetText(Named("TextFamily"), kFamilyHint);
     } else {
