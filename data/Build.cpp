@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "data/SampleData.h"
+#include "data/SourceText.h"
 #include "entryforms/defs/EntryFormDefinition.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
@@ -18,24 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* kCredit = "Fendrel illustration";
-
-std::string Trim(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return {};
-    size_t e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
-}
-
-// Lines of a UTF-8 texts/ file without comments ("#" first) and blank lines.
-std::vector<std::string> TextLines(const Sources& src, const std::string& name, bool keepBlanks = false) {
-    std::vector<std::string> out;
-    for (auto& l : platform::SplitLines(src.Text(name))) {
-        if (!l.empty() && l[0] == '#') continue;
-        if (!keepBlanks && Trim(l).empty()) continue;
-        out.push_back(platform::Utf8ToCp1252(l));
-    }
-    return out;
-}
 
 std::string DotlessBareName(const SpeciesSource& s) {
     std::string n = SortName(s);

@@ -1,35 +1,20 @@
 #include <map>
 
 #include "data/SampleData.h"
-#include "platform/Files.h"
+#include "data/SourceText.h"
 #include "platform/Text.h"
 
 namespace sampledata {
 namespace {
 
-std::string Trim(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return {};
-    size_t e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
-}
-
 // "key<TAB>value" lines of a texts/ file.
 std::map<std::string, std::string> Table(const Sources& src, const std::string& file) {
     std::map<std::string, std::string> out;
-    for (const auto& raw : platform::SplitLines(src.Text(file))) {
-        if (raw.empty() || raw[0] == '#') continue;
-        std::string l = platform::Utf8ToCp1252(raw);
+    for (const auto& l : TextLines(src, file)) {
         auto tab = l.find('\t');
         if (tab != std::string::npos) out[platform::UpperCase(Trim(l.substr(0, tab)))] = Trim(l.substr(tab + 1));
     }
     return out;
-}
-
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
-    for (size_t p = text.find(from); p != std::string::npos; p = text.find(from, p + to.size()))
-        text.replace(p, from.size(), to);
-    return text;
 }
 
 }  // namespace
@@ -56,21 +41,19 @@ std::vector<std::string> ContextHelpLines(const Sources& src) {
                     text = f == frames.end() ? "Tick this when the specimen shows it." : f->second;
                 }
                 std::string lower = platform::LowerCase(cap.gilled);
-                text = Replace(text, "{c}", lower);
+                text = platform::ReplaceAll(text, "{c}", lower);
                 lines.push_back(title + " \\ " + text);
             } else {
                 auto g = generic.find(platform::UpperCase(std::string(info.Prefix)));
                 std::string text = g == generic.end() ? "A character of this category." : g->second;
                 lines.push_back(std::string(info.Title) + " character " + std::to_string(i + 1) + " \\ " +
-                                Replace(text, "{n}", std::to_string(i + 1)));
+                                platform::ReplaceAll(text, "{n}", std::to_string(i + 1)));
             }
         }
     }
     // Label topics 0..39.
     std::vector<std::string> topics;
-    for (const auto& raw : platform::SplitLines(src.Text("help_topics.txt"))) {
-        if (raw.empty() || raw[0] == '#') continue;
-        std::string l = platform::Utf8ToCp1252(raw);
+    for (const auto& l : TextLines(src, "help_topics.txt")) {
         auto tab = l.find('\t');
         if (tab == std::string::npos) continue;
         topics.push_back(Trim(l.substr(0, tab)) + " \\ " + Trim(l.substr(tab + 1)));

@@ -1,6 +1,8 @@
 // Illustrations drawn from a species' own characters: no photographs exist
 // for the sample data, so each species gets a painted figure in the colours
 // and shapes its record states, on a soft woodland background.
+#include <QBuffer>
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QLinearGradient>
@@ -8,12 +10,12 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QString>
 #include <algorithm>
 #include <cmath>
 
 #include "data/SampleData.h"
+#include "platform/Files.h"
 #include "platform/Text.h"
 #include "platform/gui/QtText.h"
 
@@ -342,13 +344,10 @@ void Branches(QPainter& p, QPointF from, double len, double angle, double width,
 
 // Through a temporary copy, like every other file of the folder.
 bool Save(const QImage& img, const std::string& path) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (!img.save(&file, "JPG", 88)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !img.save(&buffer, "JPG", 88)) return false;
+    return platform::WriteFileAtomic(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace

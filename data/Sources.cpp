@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "data/SourceText.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
 #include "entryforms/defs/EntryFormDefinition.h"
@@ -10,13 +11,6 @@
 
 namespace sampledata {
 namespace {
-
-std::string Trim(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return {};
-    size_t e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
-}
 
 std::vector<std::string> Split(const std::string& s, const std::string& sep) {
     std::vector<std::string> out;

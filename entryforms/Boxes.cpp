@@ -11,7 +11,6 @@ using matching::Named;
 using matching::size;
 
 namespace {
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 bool IsDigitKey(int key) { return key >= '0' && key <= '9'; }
 }  // namespace
 
@@ -109,21 +108,14 @@ void Framework::FilterPercentKey(int& key) {
     if (!keep) key = 0;
 }
 
-void Framework::PercentDown() {
-    EntryFormControls& form = Form();
-    const auto v = PercentValue(form.Text(Named("PercentMatch")));
-    const auto next = v ? PercentStepDown(*v) : std::nullopt;
-    if (!next) {
-        host_.Beep();
-        return;
-    }
-    form.SetText(Named("PercentMatch"), std::to_string(*next));
-}
+void Framework::PercentDown() { StepPercent(PercentStepDown); }
 
-void Framework::PercentUp() {
+void Framework::PercentUp() { StepPercent(PercentStepUp); }
+
+void Framework::StepPercent(std::optional<int> (*step)(int)) {
     EntryFormControls& form = Form();
     const auto v = PercentValue(form.Text(Named("PercentMatch")));
-    const auto next = v ? PercentStepUp(*v) : std::nullopt;
+    const auto next = v ? step(*v) : std::nullopt;
     if (!next) {
         host_.Beep();
         return;

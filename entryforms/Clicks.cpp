@@ -11,10 +11,6 @@ using matching::EntryFormControls;
 using matching::Named;
 using matching::size;
 
-namespace {
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
-}  // namespace
-
 void Framework::SetCheckGuarded(int i, std::int16_t value) {
     EntryFormControls& form = Form();
     if (form.Value(check(i)) == value) return;
@@ -209,18 +205,22 @@ void Framework::RestoreLastMatch() {
     UnloadForm();
     matching::MatchState& match = program_.match;
     match.WorkingCriteria = match.LastMatchCriteria;
+    // The first touch loads the form again from its design. The criteria are
+    // read as the checks' clicks leave them.
+    PutCriteriaOnForm(match.WorkingCriteria);
+}
+
+void Framework::PutCriteriaOnForm(const matching::MatchCriteria& criteria) {
     const FormDesign& design = Design();
-    // The first touch loads the form again from its design.
-    const matching::MatchCriteria& working = match.WorkingCriteria;
-    for (int i = 0; i < design.CharacterCount(); ++i) Form().SetValue(check(i), working.Checked[U(i)]);
-    for (int k = 0; k < design.MeasurementCount(); ++k) Form().SetText(size(k), working.SizeText[U(k)]);
     EntryFormControls& form = Form();
-    form.SetText(Named("TextSearch"), working.TextSearch);
-    form.SetText(Named("TextFamily"), working.TextFamily);
-    form.SetText(Named("TextSpecies"), working.TextSpecies);
-    form.SetValue(Named("chkWholeWord"), working.WholeWord);
-    form.SetValue(Named("chkMatchCase"), working.MatchCase);
-    if (!design.IsOther()) form.SetText(Named("PercentMatch"), std::to_string(working.PercentMatch));
+    for (int i = 0; i < design.CharacterCount(); ++i) form.SetValue(check(i), criteria.Checked[U(i)]);
+    for (int k = 0; k < design.MeasurementCount(); ++k) form.SetText(size(k), criteria.SizeText[U(k)]);
+    form.SetText(Named("TextSearch"), criteria.TextSearch);
+    form.SetText(Named("TextFamily"), criteria.TextFamily);
+    form.SetText(Named("TextSpecies"), criteria.TextSpecies);
+    form.SetValue(Named("chkWholeWord"), criteria.WholeWord);
+    form.SetValue(Named("chkMatchCase"), criteria.MatchCase);
+    if (!design.IsOther()) form.SetText(Named("PercentMatch"), std::to_string(criteria.PercentMatch));
 }
 
 void Framework::ColourLastMatch() {

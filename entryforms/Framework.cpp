@@ -403,16 +403,7 @@ void Framework::ChangeTheMatch() {
     ResetEntryForm();
     const matching::MatchCriteria last = match.LastMatchCriteria;
     const FormDesign& design = Design();
-    EntryFormControls& form = Form();
-    for (int i = 0; i < design.CharacterCount(); ++i)
-        form.SetValue(check(i), last.Checked[static_cast<std::size_t>(i)]);
-    for (int k = 0; k < design.MeasurementCount(); ++k) form.SetText(size(k), last.SizeText[static_cast<std::size_t>(k)]);
-    form.SetText(Named("TextSearch"), last.TextSearch);
-    form.SetText(Named("TextFamily"), last.TextFamily);
-    form.SetText(Named("TextSpecies"), last.TextSpecies);
-    form.SetValue(Named("chkWholeWord"), last.WholeWord);
-    form.SetValue(Named("chkMatchCase"), last.MatchCase);
-    if (!design.IsOther()) form.SetText(Named("PercentMatch"), std::to_string(last.PercentMatch));
+    PutCriteriaOnForm(last);
     // The checks above ran the clicks of identify mode; the marks are the
     // last match's own.
     match.WorkingCriteria = last;

@@ -3,7 +3,9 @@
 // with its arguments; every procedure acts on the form of the current
 // category, reached by control name and index, so one procedure serves all
 // fifteen forms, on the screen or headless.
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "entryforms/EntryForms.h"
@@ -135,15 +137,24 @@ public:
     void ShowIdentifyControls();
 
 private:
+    // An index of the program's arrays, which are indexed by int as the
+    // controls are.
+    static std::size_t U(int i) { return static_cast<std::size_t>(i); }
+
     void LoadForm(store::CategoryIndex category);
     void SetCheckGuarded(int i, std::int16_t value);
     void ApplyMode(int i, bool reChecked);
     void Dissolve(int i, matching::Colour colour);
     void LinkStep(int i, bool orLink, bool withCancel, bool requiredRow);
     void PlainStep(int button);
+    // One press of a percent arrow: the next value by `step`, or a beep.
+    void StepPercent(std::optional<int> (*step)(int));
     void SetSizeText(int box, const std::string& text);
     void ArmCommon();
     void NavigateTo(int row);
+    // Checks, size boxes, filter boxes, word options and percent as `criteria`
+    // hold them; each change raises its control's event.
+    void PutCriteriaOnForm(const matching::MatchCriteria& criteria);
     bool IsOtherForm();
 
     matching::Program& program_;

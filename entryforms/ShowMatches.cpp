@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "entryforms/Framework.h"
+#include "matching/MatchRun.h"
 #include "platform/Text.h"
 #include "store/TextHelpers.h"
 
@@ -10,11 +11,8 @@ namespace entryforms {
 
 using matching::EntryFormControls;
 using matching::Named;
-using matching::size;
 
 namespace {
-
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 // A typed name without quotes and leading blanks.
 std::string TrimTyped(std::string_view text) {
@@ -30,9 +28,60 @@ bool StartsWithUpper(std::string_view text, std::string_view prefix) {
     return StartsWith(platform::UpperCase(text), platform::UpperCase(prefix));
 }
 
+// The name typed in the family or genus box, without the text an earlier
+// Enter left there, quotes and leading blanks.
+std::string TypedFilterName(const EntryFormControls& form, const char* box) {
+    std::string t = form.Text(Named(box));
+    if (StartsWith(t, kWillShowOnly)) t = t.substr(std::string_view(kWillShowOnly).size());
+    return TrimTyped(t);
+}
+
 std::string GenusOf(const std::string& displayName) {
     const std::string name = store::TrimLeadingSpaces(displayName);
     return name.substr(0, name.find(' '));
+}
+
+// The first family of the category that `matches`: the family box names it
+// and it becomes the family filter.
+template <class Matches>
+void FindFamily(EntryFormControls& form, matching::MatchState& match, const std::vector<std::string>& families,
+                Matches matches) {
+    for (const std::string& f : families) {
+        const std::string name = store::TrimLeadingSpaces(f);
+        if (matches(name)) {
+            form.SetText(Named("TextFamily"), kWillShowOnly + name);
+            match.FamilyFilter = name;
+            return;
+        }
+    }
+}
+
+// The genus of the first species name that `matches`: it becomes the genus
+// filter and the species box names it.
+template <class Matches>
+void FindGenus(EntryFormControls& form, matching::MatchState& match, const std::vector<std::string>& latinNames,
+               Matches matches) {
+    for (const std::string& n : latinNames) {
+        if (matches(store::TrimLeadingSpaces(n))) {
+            match.GenusFilter = GenusOf(n);
+            form.SetText(Named("TextSpecies"), kWillShowOnly + match.GenusFilter);
+            return;
+        }
+    }
+}
+
+// A family or genus box that names no filter shows its hint, and the filter
+// is cleared.
+void KeepFamilyOrHint(EntryFormControls& form, matching::MatchState& match) {
+    if (StartsWith(form.Text(Named("TextFamily")), "Will ")) return;
+    match.FamilyFilter.clear();
+    form.SetText(Named("TextFamily"), kFamilyHint);
+}
+
+void KeepGenusOrHint(EntryFormControls& form, matching::MatchState& match) {
+    if (StartsWith(form.Text(Named("TextSpecies")), "Will ")) return;
+    match.GenusFilter.clear();
+    form.SetText(Named("TextSpecies"), kGenusHint);
 }
 
 }  // namespace
@@ -40,7 +89,6 @@ std::string GenusOf(const std::string& displayName) {
 void Framework::ShowMatches() {
     matching::MatchState& match = program_.match;
     store::CategoryState& category = program_.category;
-    const FormDesign& design = Design();
     EntryFormControls& form = Form();
 
     // A new match makes every species a candidate again. The flags of the
@@ -57,13 +105,7 @@ void Framework::ShowMatches() {
     }
     if (form.Value(Named("SSTab1")) != 0) form.SetValue(Named("SSTab1"), 0);
 
-    for (int j = 0; j < design.MeasurementCount() / 2; ++j) {
-        const int a = 2 * j, b = 2 * j + 1;
-        if (form.Text(size(a)).empty()) SetSizeText(a, "0");
-        if (form.Text(size(b)).empty()) SetSizeText(b, "0");
-        if (form.Text(size(a)) == "0") SetSizeText(a, form.Text(size(b)));
-        else if (form.Text(size(b)) == "0") SetSizeText(b, form.Text(size(a)));
-    }
+    matching::NormaliseSizePairs(form, Design().MeasurementCount());
 
     const std::string word = form.Text(Named("TextSearch"));
     const std::string with = kWillShowWith;
@@ -81,34 +123,15 @@ void Framework::ShowMatches() {
     host_.ParseSearchText();
 
     const std::string family = TrimTyped(form.Text(Named("TextFamily")));
-    if (!family.empty()) {
-        for (const std::string& f : category.FamilyOfSpecies) {
-            const std::string name = store::TrimLeadingSpaces(f);
-            if (StartsWithUpper(name, family)) {
-                form.SetText(Named("TextFamily"), kWillShowOnly + name);
-                match.FamilyFilter = name;
-                break;
-            }
-        }
-    }
+    if (!family.empty())
+        FindFamily(form, match, category.FamilyOfSpecies,
+                   [&](const std::string& name) { return StartsWithUpper(name, family); });
     const std::string genus = TrimTyped(form.Text(Named("TextSpecies")));
-    if (!genus.empty()) {
-        for (const std::string& n : category.LatinNames) {
-            if (StartsWithUpper(store::TrimLeadingSpaces(n), genus)) {
-                match.GenusFilter = GenusOf(n);
-                form.SetText(Named("TextSpecies"), kWillShowOnly + match.GenusFilter);
-                break;
-            }
-        }
-    }
-    if (!StartsWith(form.Text(Named("TextFamily")), "Will ")) {
-        match.FamilyFilter.clear();
-        form.SetText(Named("TextFamily"), kFamilyHint);
-    }
-    if (!StartsWith(form.Text(Named("TextSpecies")), "Will ")) {
-        match.GenusFilter.clear();
-        form.SetText(Named("TextSpecies"), kGenusHint);
-    }
+    if (!genus.empty())
+        FindGenus(form, match, category.LatinNames,
+                  [&](const std::string& name) { return StartsWithUpper(name, genus); });
+    KeepFamilyOrHint(form, match);
+    KeepGenusOrHint(form, match);
 
     host_.MatchSpecies();
 
@@ -123,25 +146,15 @@ void Framework::SpeciesBoxKeyPress(int& key) {
     matching::MatchState& match = program_.match;
     const store::CategoryState& category = program_.category;
     if (mode == matching::Identify) {
-        std::string t = form.Text(Named("TextSpecies"));
-        if (StartsWith(t, kWillShowOnly)) t = t.substr(std::string_view(kWillShowOnly).size());
-        t = TrimTyped(t);
+        const std::string t = TypedFilterName(form, "TextSpecies");
         if (t.empty()) {
             form.SetText(Named("TextSpecies"), kGenusHint);
         } else {
             const std::string key1 = std::string(1, platform::UpperCaseChar(t[0])) + platform::LowerCase(t.substr(1));
-            for (const std::string& n : category.LatinNames) {
-                if (StartsWith(store::TrimLeadingSpaces(n), key1)) {
-                    match.GenusFilter = GenusOf(n);
-                    form.SetText(Named("TextSpecies"), kWillShowOnly + match.GenusFilter);
-                    break;
-                }
-            }
+            FindGenus(form, match, category.LatinNames,
+                      [&](const std::string& name) { return StartsWith(name, key1); });
         }
-        if (!StartsWith(form.Text(Named("TextSpecies")), "Will ")) {
-            match.GenusFilter.clear();
-            form.SetText(Named("TextSpecies"), kGenusHint);
-        }
+        KeepGenusOrHint(form, match);
         return;
     }
     if (mode != matching::ShowCharacters && mode != matching::ChangeCharacters) return;
@@ -167,25 +180,14 @@ void Framework::FamilyBoxKeyPress(int& key) {
     if (key != kEnterKey || program_.match.EntryMode != matching::Identify) return;
     EntryFormControls& form = Form();
     matching::MatchState& match = program_.match;
-    std::string t = form.Text(Named("TextFamily"));
-    if (StartsWith(t, kWillShowOnly)) t = t.substr(std::string_view(kWillShowOnly).size());
-    t = TrimTyped(t);
+    const std::string t = TypedFilterName(form, "TextFamily");
     if (t.empty()) {
         form.SetText(Named("TextFamily"), kFamilyHint);
     } else {
-        for (const std::string& f : program_.category.FamilyOfSpecies) {
-            const std::string name = store::TrimLeadingSpaces(f);
-            if (StartsWithUpper(name, t)) {
-                form.SetText(Named("TextFamily"), kWillShowOnly + name);
-                match.FamilyFilter = name;
-                break;
-            }
-        }
+        FindFamily(form, match, program_.category.FamilyOfSpecies,
+                   [&](const std::string& name) { return StartsWithUpper(name, t); });
     }
-    if (!StartsWith(form.Text(Named("TextFamily")), "Will ")) {
-        match.FamilyFilter.clear();
-        form.SetText(Named("TextFamily"), kFamilyHint);
-    }
+    KeepFamilyOrHint(form, match);
 }
 
 void Framework::SearchBoxKeyPress(int& key) {

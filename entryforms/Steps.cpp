@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/Text.h"
+
 namespace entryforms {
 
 namespace {
@@ -49,10 +51,7 @@ std::string FormatSizeValue(double value) {
 }
 
 std::optional<int> PercentValue(std::string_view text) {
-    std::size_t a = 0, b = text.size();
-    while (a < b && text[a] == ' ') ++a;
-    while (b > a && text[b - 1] == ' ') --b;
-    std::string_view core = text.substr(a, b - a);
+    const std::string core = platform::TrimBlanks(text);
     if (core.empty()) return std::nullopt;
     std::size_t i = 0;
     bool negative = false;

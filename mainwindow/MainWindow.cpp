@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -20,6 +21,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTimer>
 #include <algorithm>
 
@@ -544,11 +546,24 @@ void MainWindow::ShowStatus(const std::string& text) {
         g.setWidth(std::max(g.width(), client_->width() - g.left() - 8));
     else if (!lblPercentUsed_->isHidden())
         g.setWidth(std::max(1, std::min(g.width(), lblPercentUsed_->x() - g.left() - 6)));
-    // 200 twips is one line of the label's font; keep the text whole.
-    g.setHeight(std::max(g.height(), labelStatusLine_->fontMetrics().height()));
+    // 200 twips is one line of the label's font; keep the text whole (below).
+    // A hint wider than its room beside "Matched at ..." (a 1024-pixel
+    // screen, say) is set a little smaller rather than cut, so its last words
+    // ("Press DEL/F1 to remove ...") stay readable; past the smallest size
+    // it ends in an ellipsis and the whole text is the tool tip.
+    const QString full = ToQString(text);
+    QFont f = client_->font();
+    const qreal floor = std::min<qreal>(7.0, f.pointSizeF());
+    while (f.pointSizeF() - 0.5 >= floor && QFontMetrics(f).horizontalAdvance(full) > g.width())
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    labelStatusLine_->setFont(f);
+    const QFontMetrics fm(f);
+    const bool cut = fm.horizontalAdvance(full) > g.width();
+    g.setHeight(std::max(g.height(), fm.height()));
     g.moveTop(std::min(g.top(), client_->height() - g.height()));
     labelStatusLine_->setGeometry(g);
-    labelStatusLine_->setText(ToQString(text));
+    labelStatusLine_->setText(cut ? fm.elidedText(full, Qt::ElideRight, g.width()) : full);
+    labelStatusLine_->setToolTip(cut ? full : QString());
     labelStatusLine_->show();
     labelStatusLine_->raise();
 }
@@ -1192,7 +1207,20 @@ void MainWindow::EmptyPane(int i) {
 void MainWindow::CopyPane(int from, int to) {
     auto* dst = text1_[static_cast<std::size_t>(to)];
     dst->setHtml(text1_[static_cast<std::size_t>(from)]->toHtml());
+    KeepTextClearOfClose(to);
     dst->moveCursor(QTextCursor::Start);
+}
+
+// The Close button sits on the pane's lower right corner. Room below the
+// text lets the reader scroll the last lines up above the button instead of
+// reading them under it.
+void MainWindow::KeepTextClearOfClose(int i) {
+    auto* pane = text1_[static_cast<std::size_t>(i)];
+    QPushButton* b = cmdClose_[static_cast<std::size_t>(i)];
+    QTextFrame* root = pane->document()->rootFrame();
+    QTextFrameFormat f = root->frameFormat();
+    f.setBottomMargin(b->sizeHint().height() + platform::TwipsToPixels(30, tppY_) + 4);
+    root->setFrameFormat(f);
 }
 
 void MainWindow::NextDescriptionWindow() {
@@ -1288,6 +1316,7 @@ void MainWindow::FormatDescription(const std::string& text, int window) {
     }
     auto* pane = text1_[static_cast<std::size_t>(window)];
     pane->setHtml(buffer.toHtml());
+    KeepTextClearOfClose(window);
     pane->moveCursor(QTextCursor::Start);
 }
 
@@ -1436,10 +1465,16 @@ void MainWindow::mnuSorvantaUndoLastMatch_Click() {
     }
     const std::size_t n = std::min({static_cast<std::size_t>(std::max<int>(program_.category.SpeciesCount, 0)),
                                     mt.MatchFlags.size(), mt.UndoMatchFlags.size()});
+    int kept = 0;
     for (std::size_t s = 0; s < n; ++s) {
         mt.MatchFlags[s] = mt.UndoMatchFlags[s];
         mt.MatchPercent[s] = mt.UndoMatchPercent[s];
+        if (mt.MatchFlags[s] == 1) ++kept;
     }
+    // The restored match is now the last one: Reduce must lower the
+    // threshold until more species match than in it, not than in the match
+    // that was undone (fewer, so Reduce would stop at once on the same list).
+    mt.LastMatchCount = static_cast<std::int16_t>(kept);
     UncheckListMenus();
     Action("mnuListSelectedSpecies")->setChecked(true);
     m.CurrentListMode = ListSelectedSpecies;

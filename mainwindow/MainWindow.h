@@ -249,6 +249,7 @@ private:
     bool ChangeCategory();
     void ShowTaxonList(bool genera);
     void CopyPane(int from, int to);
+    void KeepTextClearOfClose(int i);
     void EmptyPane(int i);
 
     matching::Program& program_;

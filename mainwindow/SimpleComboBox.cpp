@@ -7,9 +7,41 @@
 
 namespace mainwindow {
 
+namespace {
+
+// A list view makes its first row current when it takes the keyboard focus
+// with nothing current. Here the current row is the pick, so that would open
+// a description the user never asked for (after Undo, say, or on tabbing
+// into the list): take the focus and leave the list without a current row.
+class PickList final : public QListWidget {
+public:
+    PickList(QWidget* parent, bool& quiet) : QListWidget(parent), quiet_(quiet) {}
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        if (currentRow() >= 0) {
+            QListWidget::focusInEvent(event);
+            return;
+        }
+        const bool was = quiet_;
+        quiet_ = true;
+        QListWidget::focusInEvent(event);
+        if (currentRow() >= 0) {
+            setCurrentRow(-1);
+            clearSelection();
+        }
+        quiet_ = was;
+    }
+
+private:
+    bool& quiet_;
+};
+
+}  // namespace
+
 SimpleComboBox::SimpleComboBox(QWidget* parent) : QWidget(parent) {
     edit_ = new QLineEdit(this);
-    list_ = new QListWidget(this);
+    list_ = new PickList(this, filling_);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setUniformItemSizes(true);
     list_->setFocusPolicy(Qt::StrongFocus);

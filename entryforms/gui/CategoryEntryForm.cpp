@@ -60,6 +60,11 @@ int KeyCode(const QKeyEvent* e) {
     return static_cast<unsigned char>(text[0]);
 }
 
+// A mouse button as the forms' mouse handlers know it: 1 left, 2 right, 4 middle.
+int ButtonNumber(Qt::MouseButton button) {
+    return button == Qt::RightButton ? 2 : button == Qt::LeftButton ? 1 : 4;
+}
+
 QFont CaptionFont() {
     QFont font("DejaVu Sans");
     font.setStretch(QFont::SemiCondensed);
@@ -116,7 +121,7 @@ protected:
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         QCheckBox::mouseReleaseEvent(e);
-        if (onRelease) onRelease(e->button() == Qt::RightButton ? 2 : e->button() == Qt::LeftButton ? 1 : 4);
+        if (onRelease) onRelease(ButtonNumber(e->button()));
     }
 };
 
@@ -196,7 +201,7 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override {
         QLabel::mouseReleaseEvent(e);
-        if (onRelease) onRelease(e->button() == Qt::RightButton ? 2 : e->button() == Qt::LeftButton ? 1 : 4);
+        if (onRelease) onRelease(ButtonNumber(e->button()));
     }
 };
 

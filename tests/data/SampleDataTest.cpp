@@ -25,6 +25,16 @@ using sampledata::BuildSampleData;
 
 namespace {
 
+// Copies the sample sources to `sources` and appends `appended` to one of
+// their species files ("vei.txt").
+void CopySourcesAppending(const std::string& sources, const std::string& speciesFile, const std::string& appended) {
+    fs::copy(sampledata::DefaultSourceFolder(), sources, fs::copy_options::recursive);
+    const std::string path = sources + "/species/" + speciesFile;
+    auto text = platform::ReadFileBytes(path);
+    ASSERT_TRUE(text);
+    ASSERT_TRUE(platform::WriteFileAtomic(path, *text + appended));
+}
+
 struct KeyArrays {
     int count = -1;
     std::vector<float> boxes;          // box-major
@@ -340,11 +350,7 @@ TEST(SampleDataBuild, RefusesAFolderThatAlreadyHoldsFiles) {
 TEST(SampleDataBuild, ABrokenSourceIsReportedWithItsPlaceAndNothingIsWritten) {
     testsupport::TempDir dir;
     const std::string sources = dir / "sources";
-    fs::copy(sampledata::DefaultSourceFolder(), sources, fs::copy_options::recursive);
-    auto text = platform::ReadFileBytes(sources + "/species/vei.txt");
-    ASSERT_TRUE(text);
-    std::string broken = *text + "TICKS  CAPCOLOR:Tartan\n";
-    ASSERT_TRUE(platform::WriteFileAtomic(sources + "/species/vei.txt", broken));
+    ASSERT_NO_FATAL_FAILURE(CopySourcesAppending(sources, "vei.txt", "TICKS  CAPCOLOR:Tartan\n"));
     BuildOptions o;
     o.sourceFolder = sources;
     o.outputFolder = dir / "out";
@@ -399,10 +405,7 @@ TEST(SampleDataSources, MistakesAreReportedWithTheirPlace) {
         SCOPED_TRACE(t.appended);
         testsupport::TempDir dir;
         const std::string sources = dir / "sources";
-        fs::copy(sampledata::DefaultSourceFolder(), sources, fs::copy_options::recursive);
-        auto text = platform::ReadFileBytes(sources + "/species/too.txt");
-        ASSERT_TRUE(text);
-        ASSERT_TRUE(platform::WriteFileAtomic(sources + "/species/too.txt", *text + t.appended));
+        ASSERT_NO_FATAL_FAILURE(CopySourcesAppending(sources, "too.txt", t.appended));
         sampledata::Sources src;
         EXPECT_FALSE(src.Load(sources));
         ASSERT_EQ(src.errors().size(), 1u);
@@ -415,10 +418,7 @@ TEST(SampleDataSources, MistakesAreReportedWithTheirPlace) {
 TEST(SampleDataSources, TicksOnAFormWithoutCaptionsAreRefused) {
     testsupport::TempDir dir;
     const std::string sources = dir / "sources";
-    fs::copy(sampledata::DefaultSourceFolder(), sources, fs::copy_options::recursive);
-    auto text = platform::ReadFileBytes(sources + "/species/cup.txt");
-    ASSERT_TRUE(text);
-    ASSERT_TRUE(platform::WriteFileAtomic(sources + "/species/cup.txt", *text + "TICKS  ODOR:Mild\n"));
+    ASSERT_NO_FATAL_FAILURE(CopySourcesAppending(sources, "cup.txt", "TICKS  ODOR:Mild\n"));
     sampledata::Sources src;
     EXPECT_FALSE(src.Load(sources));
     ASSERT_EQ(src.errors().size(), 1u);

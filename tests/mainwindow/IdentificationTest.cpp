@@ -4,8 +4,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -153,4 +156,156 @@ TEST(Identification, TickShowMatchesPickChangeUndoReduce) {
     EXPECT_GE(reduced.size(), second.size());
     EXPECT_NE(p.main->lblPercentUsed()->text().toStdString(), "Matched at 100 %");
     EXPECT_TRUE(HasRowStarting(reduced, "Amanita muscaria"));
+}
+
+// Undo gives the list the keyboard focus. A list view makes its first row
+// current when it takes the focus; here that would be a pick the user never
+// made, opening the first species' description.
+TEST(Identification, UndoFocusesTheListWithoutPickingARow) {
+    SampleProgram p;
+    auto& m = p.program.main;
+    p.main->show();
+    p.main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p.main.get()));
+
+    p.main->mnuSorvantaMakeaNewMatch_Click();
+    auto& form = p.main->Framework()->Form();
+    const int target = p.Species("Amanita muscaria");
+    std::vector<int> ticks;
+    for (int i = 0; i < 498 && ticks.size() < 3; ++i)
+        if (p.program.category.Characters.Get(target, i) == 1) ticks.push_back(i);
+    ASSERT_EQ(ticks.size(), 3u);
+    form.SetValue(check(ticks[0]), 1);
+    form.SetValue(check(ticks[1]), 1);
+    p.main->Framework()->cmdShowMatches_Click();
+    const auto first = p.Rows();
+    ASSERT_GT(first.size(), 1u);
+
+    p.main->mnuSorvantaChangeTheMatch_Click();
+    p.main->Framework()->Form().SetValue(check(ticks[2]), 1);
+    p.main->Framework()->cmdShowMatches_Click();
+    p.main->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(p.main.get()));
+
+    p.main->mnuSorvantaUndoLastMatch_Click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.Rows(), first);
+    EXPECT_TRUE(p.main->comboBox1()->ListWidget()->hasFocus());
+    EXPECT_EQ(p.main->comboBox1()->ListIndex(), -1);
+    EXPECT_EQ(m.CurrentSpecies, -1);
+    EXPECT_TRUE(p.main->Text1(0)->isHidden());
+
+    // Leaving the list and coming back by the keyboard picks nothing either.
+    p.main->comboBox1()->Edit()->setFocus(Qt::TabFocusReason);
+    p.main->comboBox1()->ListWidget()->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m.CurrentSpecies, -1);
+
+    // A row the user picks stays picked when the list takes the focus again.
+    p.main->comboBox1()->SetListIndex(1);
+    const int picked = m.CurrentSpecies;
+    EXPECT_GE(picked, 0);
+    p.main->comboBox1()->Edit()->setFocus(Qt::TabFocusReason);
+    p.main->comboBox1()->ListWidget()->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.main->comboBox1()->ListIndex(), 1);
+    EXPECT_EQ(m.CurrentSpecies, picked);
+}
+
+// After Undo the restored match is the last match: Reduce lowers the
+// threshold until more species match than in it, as after any match.
+TEST(Identification, ReduceAfterUndoWidensTheRestoredMatch) {
+    SampleProgram p;
+    const int target = p.Species("Amanita muscaria");
+    std::vector<int> ticks;
+    for (int i = 0; i < 498 && ticks.size() < 3; ++i)
+        if (p.program.category.Characters.Get(target, i) == 1) ticks.push_back(i);
+    ASSERT_EQ(ticks.size(), 3u);
+
+    // Two characters: every species scores 100, 50 or 0 %.
+    p.main->mnuSorvantaMakeaNewMatch_Click();
+    p.main->Framework()->Form().SetValue(check(ticks[0]), 1);
+    p.main->Framework()->Form().SetValue(check(ticks[1]), 1);
+    p.main->Framework()->cmdShowMatches_Click();
+    const auto first = p.Rows();
+    // A third narrows it; Undo brings the two-character match back.
+    p.main->mnuSorvantaChangeTheMatch_Click();
+    p.main->Framework()->Form().SetValue(check(ticks[2]), 1);
+    p.main->Framework()->cmdShowMatches_Click();
+    ASSERT_LT(p.Rows().size(), first.size());
+    p.main->mnuSorvantaUndoLastMatch_Click();
+    ASSERT_EQ(p.Rows(), first);
+
+    p.main->cmdReducePercentBy10()->click();
+    EXPECT_GT(p.Rows().size(), first.size());
+    EXPECT_EQ(p.main->lblPercentUsed()->text().toStdString(), "Matched at 50 %");
+}
+
+// The Close button lies on each pane's lower right corner. Scrolled to its
+// end, a pane shows its last line above the button, not under it, also
+// after its text was moved down from a newer pane.
+TEST(Identification, LastLineOfAPaneScrollsClearOfItsCloseButton) {
+    SampleProgram p;
+    p.main->resize(1000, 700);
+    p.main->show();
+    QCoreApplication::processEvents();
+    for (int row : {0, 1, 2, 3}) p.main->comboBox1()->SetListIndex(row);  // the fourth moves the texts down
+    ASSERT_EQ(p.program.main.OpenDescriptionWindows, 3);
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 3; ++i) {
+        QTextBrowser* pane = p.main->Text1(i);
+        QPushButton* close = p.main->cmdClose(i);
+        ASSERT_TRUE(pane->isVisible() && close->isVisible()) << i;
+        QTextCursor end(pane->document());
+        end.movePosition(QTextCursor::End);
+        pane->setTextCursor(end);
+        pane->ensureCursorVisible();
+        pane->verticalScrollBar()->setValue(pane->verticalScrollBar()->maximum());
+        QRect last = pane->cursorRect(end);
+        QPoint bottom = pane->viewport()->mapTo(close->parentWidget(), last.bottomLeft());
+        EXPECT_LT(bottom.y(), close->y()) << "pane " << i;
+    }
+}
+
+// On a 1024 by 768 screen the matched-list hint is wider than its room
+// beside "Matched at ... %": it must still be read whole, not cut after
+// "remove from"; in a window too narrow for any size it says it is cut and
+// the tool tip holds it.
+TEST(Identification, StatusHintBesideThePercentLabelStaysReadable) {
+    SampleProgram p;
+    p.main->resize(922, 672);  // the main window on a 1024 by 768 screen
+    p.main->show();
+    QCoreApplication::processEvents();
+    p.main->mnuSorvantaMakeaNewMatch_Click();
+    const int target = p.Species("Amanita muscaria");
+    int ticked = 0;
+    for (int i = 0; i < 498 && ticked < 2; ++i)
+        if (p.program.category.Characters.Get(target, i) == 1) {
+            p.main->Framework()->Form().SetValue(check(i), 1);
+            ++ticked;
+        }
+    p.main->Framework()->cmdShowMatches_Click();
+    QCoreApplication::processEvents();
+    QLabel* status = p.main->labelStatusLine();
+    QLabel* percent = p.main->lblPercentUsed();
+    ASSERT_TRUE(percent->isVisible());
+    const QString hint = QString::fromStdString(p.main->StatusText());
+    ASSERT_TRUE(hint.endsWith("Press DEL/F1 to remove from Matched List.")) << hint.toStdString();
+    EXPECT_EQ(status->text(), hint);
+    EXPECT_LE(status->fontMetrics().horizontalAdvance(status->text()), status->width());
+    EXPECT_LE(status->geometry().right(), percent->x());
+    EXPECT_GE(status->font().pointSizeF(), 7.0);
+
+    p.main->resize(560, 672);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(status->text().endsWith(QChar(0x2026))) << status->text().toStdString();
+    EXPECT_EQ(status->toolTip(), hint);
+    EXPECT_LE(status->fontMetrics().horizontalAdvance(status->text()), status->width());
+
+    // Roomy again: the whole hint at the window's own size, no tool tip.
+    p.main->resize(1400, 900);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(status->text(), hint);
+    EXPECT_EQ(status->font().pointSizeF(), p.main->font().pointSizeF());
+    EXPECT_TRUE(status->toolTip().isEmpty());
 }

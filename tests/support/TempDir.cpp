@@ -3,8 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
+
+#include "platform/Files.h"
 
 namespace fs = std::filesystem;
 
@@ -29,16 +30,11 @@ void TempDir::Write(const std::string& relative, const std::string& bytes) const
 }
 
 void TempDir::WriteLines(const std::string& relative, const std::vector<std::string>& lines) const {
-    std::string bytes;
-    for (const auto& l : lines) bytes += l + "\r\n";
-    Write(relative, bytes);
+    Write(relative, platform::JoinLines(lines));
 }
 
 std::string TempDir::Read(const std::string& relative) const {
-    std::ifstream in(fs::path(path_) / relative, std::ios::binary);
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    return buf.str();
+    return platform::ReadFileBytes((fs::path(path_) / relative).string()).value_or(std::string());
 }
 
 }  // namespace testsupport

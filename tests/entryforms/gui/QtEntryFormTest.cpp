@@ -20,6 +20,21 @@ using matching::check;
 using matching::Named;
 namespace CC = CaptionColour;
 
+// A new match with a required size, an OR pair and never marks: what the
+// screenshots show.
+void MarkASampleMatch(Framework& fw, FormState& state) {
+    fw.MakeANewMatch();
+    state.RequiredArmed = kTrue;
+    fw.Form().SetText({"size", 1}, "8");
+    fw.ArmLinkOr();
+    fw.Form().SetValue(check(13), 1);
+    fw.Form().SetValue(check(23), 1);
+    fw.Form().SetValue(check(36), 1);
+    fw.ArmNever();
+    fw.Form().SetValue(check(2), 1);
+    fw.Form().SetValue(check(62), 1);
+}
+
 class QtForm : public ::testing::Test {
 protected:
     matching::Program program;
@@ -194,16 +209,7 @@ TEST_F(QtForm, EnterInTheGenusBoxSetsTheFilter) {
 TEST_F(QtForm, Screenshot) {
     const QByteArray path = qgetenv("FENDREL_SCREENSHOT");
     if (path.isEmpty()) GTEST_SKIP() << "FENDREL_SCREENSHOT not set";
-    fw.MakeANewMatch();
-    state.RequiredArmed = kTrue;
-    fw.Form().SetText({"size", 1}, "8");
-    fw.ArmLinkOr();
-    fw.Form().SetValue(check(13), 1);
-    fw.Form().SetValue(check(23), 1);
-    fw.Form().SetValue(check(36), 1);
-    fw.ArmNever();
-    fw.Form().SetValue(check(2), 1);
-    fw.Form().SetValue(check(62), 1);
+    MarkASampleMatch(fw, state);
     const int tab = qEnvironmentVariableIntValue("FENDREL_TAB");
     fw.Form().SetValue(Named("SSTab1"), static_cast<std::int16_t>(tab));
     window().show();
@@ -265,16 +271,7 @@ TEST_F(GilledForm, Screenshot) {
     if (path.isEmpty()) GTEST_SKIP() << "FENDREL_SCREENSHOT_GILLED not set";
     program.main.CurrentCategory = static_cast<store::CategoryIndex>(
         qEnvironmentVariableIsSet("FENDREL_CATEGORY") ? qEnvironmentVariableIntValue("FENDREL_CATEGORY") : 14);
-    realFw.MakeANewMatch();
-    state.RequiredArmed = kTrue;
-    realFw.Form().SetText({"size", 1}, "8");
-    realFw.ArmLinkOr();
-    realFw.Form().SetValue(check(13), 1);
-    realFw.Form().SetValue(check(23), 1);
-    realFw.Form().SetValue(check(36), 1);
-    realFw.ArmNever();
-    realFw.Form().SetValue(check(2), 1);
-    realFw.Form().SetValue(check(62), 1);
+    MarkASampleMatch(realFw, state);
     realFw.Form().SetValue(Named("SSTab1"), static_cast<std::int16_t>(qEnvironmentVariableIntValue("FENDREL_TAB")));
     if (qEnvironmentVariableIsSet("FENDREL_PANEL")) {
         realFw.Form().SetVisible(Named("Frame4"), true);

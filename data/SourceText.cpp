@@ -1,0 +1,25 @@
+#include "data/SourceText.h"
+
+#include "platform/Files.h"
+#include "platform/Text.h"
+
+namespace sampledata {
+
+std::string Trim(std::string_view text) {
+    const std::size_t b = text.find_first_not_of(" \t\r\n");
+    if (b == std::string_view::npos) return {};
+    const std::size_t e = text.find_last_not_of(" \t\r\n");
+    return std::string(text.substr(b, e - b + 1));
+}
+
+std::vector<std::string> TextLines(const Sources& src, const std::string& name, bool keepBlanks) {
+    std::vector<std::string> out;
+    for (const auto& l : platform::SplitLines(src.Text(name))) {
+        if (!l.empty() && l[0] == '#') continue;
+        if (!keepBlanks && Trim(l).empty()) continue;
+        out.push_back(platform::Utf8ToCp1252(l));
+    }
+    return out;
+}
+
+}  // namespace sampledata

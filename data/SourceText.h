@@ -1,0 +1,19 @@
+#pragma once
+// Helpers the sample-data builder shares for reading its UTF-8 sources.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/SampleData.h"
+
+namespace sampledata {
+
+// `text` without spaces, tabs, CR and LF at either end. The sources are
+// written by hand, so any white space around a field is dropped.
+std::string Trim(std::string_view text);
+
+// The lines of a texts/ file converted to Windows-1252, without comment lines
+// ("#" first) and, unless `keepBlanks`, without lines of white space only.
+std::vector<std::string> TextLines(const Sources& src, const std::string& name, bool keepBlanks = false);
+
+}  // namespace sampledata
