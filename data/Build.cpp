@@ -10,6 +10,7 @@
 #include "data/SourceText.h"
 #include "entryforms/defs/EntryFormDefinition.h"
 #include "platform/Files.h"
+#include "platform/Paths.h"
 #include "platform/Text.h"
 #include "store/TextHelpers.h"
 
@@ -37,7 +38,7 @@ struct Writer {
     BuildResult& result;
     bool Lines(const std::string& name, const std::vector<std::string>& lines) {
         std::string error;
-        if (!platform::WriteLinesAtomic(folder + "/" + name, lines, &error)) {
+        if (!platform::WriteLinesAtomic(platform::JoinPath(folder, name), lines, &error)) {
             result.messages.push_back("cannot write " + name + ": " + error);
             return false;
         }
@@ -45,7 +46,7 @@ struct Writer {
     }
     bool Bytes(const std::string& name, const std::string& bytes) {
         std::string error;
-        if (!platform::WriteFileAtomic(folder + "/" + name, bytes, &error)) {
+        if (!platform::WriteFileAtomic(platform::JoinPath(folder, name), bytes, &error)) {
             result.messages.push_back("cannot write " + name + ": " + error);
             return false;
         }
