@@ -57,12 +57,7 @@ struct Writer {
 // "Amanita<TAB>text" lines of a texts/ file -> map from the first word.
 std::map<std::string, std::pair<std::string, std::string>> NamedTexts(const Sources& src, const std::string& file) {
     std::map<std::string, std::pair<std::string, std::string>> out;
-    for (const auto& l : TextLines(src, file)) {
-        auto tab = l.find('\t');
-        if (tab == std::string::npos) continue;
-        std::string head = Trim(l.substr(0, tab));
-        out[FirstWord(head)] = {head, Trim(l.substr(tab + 1))};
-    }
+    for (const auto& [head, text] : TabbedTexts(src, file)) out[FirstWord(head)] = {head, text};
     return out;
 }
 
