@@ -10,6 +10,7 @@
 #include "data/SourceText.h"
 #include "entryforms/defs/EntryFormDefinition.h"
 #include "platform/Files.h"
+#include "platform/Paths.h"
 #include "platform/Text.h"
 #include "store/TextHelpers.h"
 
@@ -37,7 +38,7 @@ struct Writer {
     BuildResult& result;
     bool Lines(const std::string& name, const std::vector<std::string>& lines) {
         std::string error;
-        if (!platform::WriteLinesAtomic(folder + "/" + name, lines, &error)) {
+        if (!platform::WriteLinesAtomic(platform::JoinPath(folder, name), lines, &error)) {
             result.messages.push_back("cannot write " + name + ": " + error);
             return false;
         }
@@ -45,7 +46,7 @@ struct Writer {
     }
     bool Bytes(const std::string& name, const std::string& bytes) {
         std::string error;
-        if (!platform::WriteFileAtomic(folder + "/" + name, bytes, &error)) {
+        if (!platform::WriteFileAtomic(platform::JoinPath(folder, name), bytes, &error)) {
             result.messages.push_back("cannot write " + name + ": " + error);
             return false;
         }
@@ -56,12 +57,7 @@ struct Writer {
 // "Amanita<TAB>text" lines of a texts/ file -> map from the first word.
 std::map<std::string, std::pair<std::string, std::string>> NamedTexts(const Sources& src, const std::string& file) {
     std::map<std::string, std::pair<std::string, std::string>> out;
-    for (const auto& l : TextLines(src, file)) {
-        auto tab = l.find('\t');
-        if (tab == std::string::npos) continue;
-        std::string head = Trim(l.substr(0, tab));
-        out[FirstWord(head)] = {head, Trim(l.substr(tab + 1))};
-    }
+    for (const auto& [head, text] : TabbedTexts(src, file)) out[FirstWord(head)] = {head, text};
     return out;
 }
 

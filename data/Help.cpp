@@ -10,10 +10,7 @@ namespace {
 // "key<TAB>value" lines of a texts/ file.
 std::map<std::string, std::string> Table(const Sources& src, const std::string& file) {
     std::map<std::string, std::string> out;
-    for (const auto& l : TextLines(src, file)) {
-        auto tab = l.find('\t');
-        if (tab != std::string::npos) out[platform::UpperCase(Trim(l.substr(0, tab)))] = Trim(l.substr(tab + 1));
-    }
+    for (const auto& [key, value] : TabbedTexts(src, file)) out[platform::UpperCase(key)] = value;
     return out;
 }
 
@@ -53,11 +50,7 @@ std::vector<std::string> ContextHelpLines(const Sources& src) {
     }
     // Label topics 0..39.
     std::vector<std::string> topics;
-    for (const auto& l : TextLines(src, "help_topics.txt")) {
-        auto tab = l.find('\t');
-        if (tab == std::string::npos) continue;
-        topics.push_back(Trim(l.substr(0, tab)) + " \\ " + Trim(l.substr(tab + 1)));
-    }
+    for (const auto& [topic, text] : TabbedTexts(src, "help_topics.txt")) topics.push_back(topic + " \\ " + text);
     topics.resize(40, "Description \\ A field of the species description.");
     lines.insert(lines.end(), topics.begin(), topics.end());
     return lines;

@@ -22,4 +22,13 @@ std::vector<std::string> TextLines(const Sources& src, const std::string& name, 
     return out;
 }
 
+std::vector<std::pair<std::string, std::string>> TabbedTexts(const Sources& src, const std::string& name) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& l : TextLines(src, name)) {
+        const auto tab = l.find('\t');
+        if (tab != std::string::npos) out.emplace_back(Trim(l.substr(0, tab)), Trim(l.substr(tab + 1)));
+    }
+    return out;
+}
+
 }  // namespace sampledata

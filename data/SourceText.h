@@ -2,6 +2,7 @@
 // Helpers the sample-data builder shares for reading its UTF-8 sources.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/SampleData.h"
@@ -15,5 +16,9 @@ std::string Trim(std::string_view text);
 // The lines of a texts/ file converted to Windows-1252, without comment lines
 // ("#" first) and, unless `keepBlanks`, without lines of white space only.
 std::vector<std::string> TextLines(const Sources& src, const std::string& name, bool keepBlanks = false);
+
+// The "key<TAB>value" lines of a texts/ file (as TextLines gives them), both
+// sides trimmed; a line without a tab is passed over.
+std::vector<std::pair<std::string, std::string>> TabbedTexts(const Sources& src, const std::string& name);
 
 }  // namespace sampledata

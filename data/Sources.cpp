@@ -5,6 +5,7 @@
 
 #include "data/SourceText.h"
 #include "platform/Files.h"
+#include "platform/Paths.h"
 #include "platform/Text.h"
 #include "entryforms/defs/EntryFormDefinition.h"
 #include "store/TextHelpers.h"
@@ -98,7 +99,7 @@ std::string SpeciesSource::Field(const std::string& keyword) const {
 std::string SortName(const SpeciesSource& s) { return store::GetBareName(s.Field("LATIN NAME(S)")); }
 
 std::string Sources::Text(const std::string& name) const {
-    auto bytes = platform::ReadFileBytes(folder_ + "/texts/" + name);
+    auto bytes = platform::ReadFileBytes(platform::JoinPath(folder_, "texts/" + name));
     return bytes ? *bytes : std::string();
 }
 
@@ -111,7 +112,7 @@ bool Sources::Load(const std::string& folder) {
 }
 
 bool Sources::LoadCaptions() {
-    auto lines = platform::ReadLines(folder_ + "/tables/form_captions.txt");
+    auto lines = platform::ReadLines(platform::JoinPath(folder_, "tables/form_captions.txt"));
     if (!lines) {
         errors_.push_back("cannot read tables/form_captions.txt");
         return false;
@@ -151,7 +152,7 @@ bool Sources::LoadCaptions() {
 }
 
 bool Sources::LoadMapping() {
-    auto lines = platform::ReadLines(folder_ + "/tables/dataset_mapping.txt");
+    auto lines = platform::ReadLines(platform::JoinPath(folder_, "tables/dataset_mapping.txt"));
     if (!lines) {
         errors_.push_back("cannot read tables/dataset_mapping.txt");
         return false;
@@ -239,7 +240,7 @@ void Sources::ApplyDataset(const std::string& row, SpeciesSource& s, const std::
 
 bool Sources::LoadSpecies(store::CategoryIndex c) {
     std::string name = "species/" + std::string(store::Category(c).Prefix) + ".txt";
-    auto lines = platform::ReadLines(folder_ + "/" + name);
+    auto lines = platform::ReadLines(platform::JoinPath(folder_, name));
     if (!lines) {
         errors_.push_back("cannot read " + name);
         return false;

@@ -4,6 +4,7 @@
 
 #include "entryforms/Framework.h"
 #include "matching/MatchRun.h"
+#include "matching/MatchServices.h"
 #include "platform/Text.h"
 #include "store/TextHelpers.h"
 
@@ -100,8 +101,8 @@ void Framework::ShowMatches() {
         match.PendingUndoPercent = match.MatchPercent;
         match.PendingUndoTaken = true;
         std::fill(match.MatchFlags.begin(), match.MatchFlags.end(), std::int16_t{1});
-        host_.SetMenuEnabled("mnuSorvantaUndoLastMatch", false);
-        host_.SetMenuEnabled("mnuSorvantaRevertToGenusOnly", false);
+        host_.SetMenuEnabled(matching::kMnuUndoLastMatch, false);
+        host_.SetMenuEnabled(matching::kMnuRevertToGenusOnly, false);
     }
     if (form.Value(Named("SSTab1")) != 0) form.SetValue(Named("SSTab1"), 0);
 
