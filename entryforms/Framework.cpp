@@ -144,6 +144,10 @@ void Framework::EntryFormUnload() {
         for (int b = 0; b < 2 * boxes; ++b) form.SetEnabled({"cmdChangeNum", b}, true);
         for (int k = 0; k < boxes; ++k) form.SetLocked(size(k), false);
     }
+    // The read-only show mode ends with its window. Left on, it would undo
+    // every box a later rerun of the match puts back (the Match menu's
+    // reruns, Reduce %), and the rerun would lose the match's characters.
+    if (program_.match.EntryMode == matching::ShowCharacters) program_.match.EntryMode = matching::Inert;
     program_.main.DescriptionEditPending = kFalse;
     program_.main.DescriptionEditing = kFalse;
     program_.main.SpeciesDataChanged = kFalse;

@@ -51,12 +51,18 @@ bool IsLight(Colour c) {
 }
 
 // A key press as the forms' key handlers know it: the character code, 8 for
-// Backspace, 13 for Enter; 0 for keys that type nothing.
+// Backspace, 13 for Enter, the control character of Ctrl with a letter (Ctrl+V
+// is 22, so a box that drops control keys takes no paste from the keyboard);
+// 0 for keys that type nothing.
 int KeyCode(const QKeyEvent* e) {
     if (e->key() == Qt::Key_Backspace) return kBackspaceKey;
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return kEnterKey;
+    if (e->key() == Qt::Key_Delete) return 0;  // an editing key, though X11 gives it the text 127
+    const auto modifiers = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (modifiers == Qt::ControlModifier && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
+        return 1 + (e->key() - Qt::Key_A);
     const std::string text = FromQString(e->text());
-    if (text.size() != 1 || static_cast<unsigned char>(text[0]) < 32) return 0;
+    if (text.size() != 1) return 0;
     return static_cast<unsigned char>(text[0]);
 }
 

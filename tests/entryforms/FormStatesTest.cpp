@@ -158,6 +158,26 @@ TEST_F(FormStates, ShowSpeciesCharactersIsReadOnlyUntilUnloaded) {
     EXPECT_FALSE(f.Locked(matching::size(9)));
 }
 
+TEST_F(FormStates, ARerunAfterShowingASpeciesKeepsTheCharactersOfTheMatch) {
+    Pick(0);
+    program.main.CurrentListMode = 4;
+    auto& last = program.match.LastMatchCriteria;
+    last.Checked[13] = last.Checked[14] = 1;
+    last.SizeText[0] = "3";
+    fw.ShowSpeciesCharactersMode();
+    // Match Common Only: the last match goes back on the form and runs again.
+    fw.RestoreLastMatch();
+    EXPECT_NE(program.match.EntryMode, matching::ShowCharacters);
+    std::vector<int> ticked;
+    host.onMatch = [&] {
+        for (int i = 0; i < 498; ++i)
+            if (value(i) == 1) ticked.push_back(i);
+    };
+    fw.cmdShowMatches_Click();
+    EXPECT_EQ(ticked, (std::vector<int>{13, 14}));
+    EXPECT_EQ(program.match.WorkingCriteria.Checked[14], 1);
+}
+
 TEST_F(FormStates, OtherCategoryShowsTheBrowsingCaption) {
     program.main.CurrentCategory = store::kOther;
     LoadSpecies({"Cordyceps militaris"}, {"Cordycipitaceae"});

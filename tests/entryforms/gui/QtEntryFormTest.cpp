@@ -2,6 +2,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QStyleOptionButton>
@@ -177,6 +179,33 @@ TEST_F(QtForm, TypingIsFilteredAndRaisesTheChange) {
     percent->selectAll();
     QTest::keyClicks(percent, "8x,5");
     EXPECT_EQ(percent->text(), "85");
+}
+
+TEST_F(QtForm, ControlKeysAreFilteredLikeTypedOnes) {
+    window().show();
+    QApplication::clipboard()->setText("abc");
+    // Ctrl+V types the control character 22: the size and percent boxes drop
+    // it with every other key they do not keep, so no letter is pasted in.
+    for (const char* name : {"size_1", "PercentMatch"}) {
+        auto* box = widget<QLineEdit>(name);
+        box->setFocus();
+        box->setText("5");
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+        QApplication::sendEvent(box, &press);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), "5") << name;
+        // Delete edits, as Backspace does.
+        box->setCursorPosition(0);
+        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(127)));
+        QApplication::sendEvent(box, &del);
+        EXPECT_EQ(box->text(), "") << name;
+    }
+    // The filter boxes pass every key on: a name may be pasted there.
+    auto* genus = widget<QLineEdit>("TextSpecies");
+    genus->setFocus();
+    genus->clear();
+    QTest::keyClick(genus, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(genus->text(), "abc");
 }
 
 TEST_F(QtForm, ShowMatchesRunsTheEngineAndUnloadsTheWindow) {
