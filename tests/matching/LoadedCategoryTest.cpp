@@ -12,20 +12,7 @@ namespace {
 
 using Ints = std::vector<int>;
 
-class Switching : public CategorySwitchServices {
-public:
-    testsupport::RecordingServices inner;
-    void ShowStatus(const std::string& t) override { inner.ShowStatus(t); }
-    void HideStatus() override { inner.HideStatus(); }
-    void ShowProgressBar() override { inner.ShowProgressBar(); }
-    void SetProgressFill(double f) override { inner.SetProgressFill(f); }
-    void HideProgressBar() override { inner.HideProgressBar(); }
-    void SetBusy(bool b) override { inner.SetBusy(b); }
-    void DisableMatchMenus() override {}
-    void HideReduceControls() override {}
-    void LeaveGlossaryMode() override {}
-    void UnloadSecondaryForms() override {}
-};
+using Switching = testsupport::RecordingSwitchServices;
 
 class LoadedCategory : public MatchFixture {
 protected:
