@@ -213,6 +213,9 @@ void MainWindow::BuildControls() {
     label12_ = new QLabel("To view lists and glossary together, use Help Glossary", client_);
     label12_->setObjectName("Label12");
     label12_->hide();
+    // The glossary hints lie where the description pane opens: they stay
+    // beneath it, so a picked term's definition is never written over.
+    for (QWidget* hint : std::initializer_list<QWidget*>{shape4_, label10_, label12_}) hint->stackUnder(text1_[0]);
 
     // The welcome panel.
     frame1_ = new QFrame(client_);

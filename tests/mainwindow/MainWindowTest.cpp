@@ -260,6 +260,14 @@ TEST(MainWindowList, GlossaryEscRestoresTheList) {
     EXPECT_EQ(glossary->List(1).toStdString(), "Volva*");
     glossary->SetListIndex(0);
     EXPECT_EQ(h.main->Text1(0)->toPlainText().toStdString(), "Annulus\nA ring on the stem.\n\tSecond.\n\tThird.");
+    // The glossary hints lie beneath the opened pane, not over the definition.
+    for (const char* name : {"Label10", "Label12"}) {
+        auto* hint = h.main->findChild<QLabel*>(name);
+        ASSERT_TRUE(hint && hint->isVisible()) << name;
+        QWidget* top = hint->parentWidget()->childAt(hint->geometry().center());
+        ASSERT_TRUE(top) << name;
+        EXPECT_TRUE(top == h.main->Text1(0) || h.main->Text1(0)->isAncestorOf(top)) << name;
+    }
     // A second Glossary command keeps the state to return to.
     h.main->mnuListGlossary_Click();
     h.main->activateWindow();
