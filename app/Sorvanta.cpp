@@ -13,6 +13,6 @@ int main(int argc, char** argv) {
     platform::QtPrompter prompter;
     mainwindow::MainWindow main(program, prompter);
     prompter.SetParent(&main);
-    main.FormLoad();
+    if (!main.FormLoad()) return 1;
     return QApplication::exec();
 }

@@ -213,6 +213,9 @@ void MainWindow::BuildControls() {
     label12_ = new QLabel("To view lists and glossary together, use Help Glossary", client_);
     label12_->setObjectName("Label12");
     label12_->hide();
+    // The glossary hints lie where the description pane opens: they stay
+    // beneath it, so a picked term's definition is never written over.
+    for (QWidget* hint : std::initializer_list<QWidget*>{shape4_, label10_, label12_}) hint->stackUnder(text1_[0]);
 
     // The welcome panel.
     frame1_ = new QFrame(client_);
@@ -612,7 +615,7 @@ void MainWindow::WaitForTimer() {
     loop.exec();
 }
 
-void MainWindow::FormLoad(const StartOptions& options) {
+bool MainWindow::FormLoad(const StartOptions& options) {
     auto& m = program_.main;
     // 1-2. The category table is constant; the screen is read.
     screenOverride_ = options.screen;
@@ -628,6 +631,16 @@ void MainWindow::FormLoad(const StartOptions& options) {
     }
     // 3. The data folder. (Virtualised copies have no meaning here.)
     m.DataFolder = options.dataFolder.empty() ? platform::FindDataFolder(platform::ProgramFolder()) : options.dataFolder;
+    // Without its data the key has nothing to show, and every file it then
+    // fails to read would only advise restoring species. Say once where the
+    // data was looked for and how to point the program at it.
+    if (!HoldsSpeciesData(m.DataFolder)) {
+        prompter_.MsgBox("Fendrel cannot start: no species data was found in the data folder\n\"" + m.DataFolder +
+                             "\".\n\nCopy the Fendrel data folder to that place, or write the path of the data folder "
+                             "on the first line of a file \"dataloc.txt\" beside the program, then start Fendrel again.",
+                         platform::Buttons::Ok, "Data folder not found", platform::Icon::Critical);
+        return false;
+    }
     // 4. Hourglass.
     SetBusy(true);
     // 5. Size and place the window in the work area.
@@ -673,6 +686,7 @@ void MainWindow::FormLoad(const StartOptions& options) {
     ReadContextHelp(m.DataFolder, m.ContextHelpLines);
     // 17. The chooser.
     if (options.showChooser) ShowChooser();
+    return true;
 }
 
 bool MainWindow::RunningMarkHeld() const { return runningMark_ && runningMark_->isLocked(); }

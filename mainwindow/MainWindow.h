@@ -102,8 +102,9 @@ public:
     MainWindow(matching::Program& program, platform::Prompter& prompter);
     ~MainWindow() override;
 
-    // The whole start-up (Main.Form_Load).
-    void FormLoad(const StartOptions& options = {});
+    // The whole start-up (Main.Form_Load). False, after saying so, when the
+    // data folder holds no species data: the program cannot run.
+    bool FormLoad(const StartOptions& options = {});
 
     // store::MainServices
     void ShowStatus(const std::string& text) override;

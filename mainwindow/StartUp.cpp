@@ -7,6 +7,13 @@
 
 namespace mainwindow {
 
+bool HoldsSpeciesData(const std::string& dataFolder) {
+    if (dataFolder.empty() || !platform::FolderExists(dataFolder)) return false;
+    for (const auto& info : store::CategoryTable())
+        if (platform::FileExists(platform::ResolvePath(dataFolder, std::string(info.Prefix) + ".txt"))) return true;
+    return false;
+}
+
 TwipRect MainWindowPlacement(const std::array<std::int32_t, 4>& workArea, std::int16_t largeScreen,
                              int twipsPerPixelX) {
     std::int32_t areaW = workArea[2] - workArea[0];

@@ -34,6 +34,10 @@ TwipRect MainWindowPlacement(const std::array<std::int32_t, 4>& workArea, std::i
 // entries are then all empty.
 bool ReadContextHelp(const std::string& dataFolder, std::vector<std::string>& lines);
 
+// True when `dataFolder` exists and holds the record file of at least one
+// category ("gil.txt", "bol.txt" ...): a folder the key can work from.
+bool HoldsSpeciesData(const std::string& dataFolder);
+
 // The category a saved start category (StartupKindOrder) opens. A value
 // outside 0..14 opens the gilled category rather than none.
 store::CategoryIndex StartCategoryIndex(int startCategory);

@@ -16,6 +16,7 @@
 #include "mainwindow/InstructionsWindow.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SimpleComboBox.h"
+#include "mainwindow/StartUp.h"
 #include "platform/Files.h"
 #include "platform/Prompter.h"
 #include "tests/mainwindow/MainWindowFixture.h"
@@ -128,6 +129,43 @@ TEST(MainWindowStart, MissingFilesNeverEndTheProgram) {
     EXPECT_NE(h.prompter.messages[0].text.find("standard settings"), std::string::npos);
     EXPECT_EQ(h.program.main.CurrentCategory, store::kGilled);  // the built-in start category
     EXPECT_EQ(h.program.main.ContextHelpLines[0], "");
+}
+
+// A data folder that is missing, or holds no species, stops the start-up
+// with one message that names the folder and says what to do, instead of a
+// run of file errors that advise restoring species.
+TEST(MainWindowStart, NoSpeciesDataSaysWhereAndWhatToDo) {
+    testsupport::TempDir empty;
+    const std::string missing = empty / "nowhere";
+    struct Case {
+        std::string folder;
+        bool holds;
+    };
+    mainwindowtest::DataFolder good;
+    for (const Case& c : {Case{missing, false}, Case{empty.path(), false}, Case{good.path(), true}}) {
+        EXPECT_EQ(HoldsSpeciesData(c.folder), c.holds) << c.folder;
+    }
+    // Settings alone are not species data.
+    empty.WriteLines("user.txt", mainwindowtest::UserLines());
+    EXPECT_FALSE(HoldsSpeciesData(empty.path()));
+    // One category's record file is enough (its name in any letter case).
+    empty.WriteLines("BOL.txt", {"x"});
+    EXPECT_TRUE(HoldsSpeciesData(empty.path()));
+
+    matching::Program program;
+    platform::ScriptedPrompter prompter;
+    MainWindow main(program, prompter);
+    StartOptions o;
+    o.dataFolder = missing;
+    o.showSplash = false;
+    o.showChooser = false;
+    EXPECT_FALSE(main.FormLoad(o));
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    const std::string& text = prompter.messages[0].text;
+    EXPECT_NE(text.find("\"" + missing + "\""), std::string::npos) << text;
+    EXPECT_NE(text.find("dataloc.txt"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Restore"), std::string::npos) << text;
+    EXPECT_FALSE(main.isVisible());
 }
 
 TEST(MainWindowList, PickShowsColouredDescriptionInPanes) {
@@ -260,6 +298,14 @@ TEST(MainWindowList, GlossaryEscRestoresTheList) {
     EXPECT_EQ(glossary->List(1).toStdString(), "Volva*");
     glossary->SetListIndex(0);
     EXPECT_EQ(h.main->Text1(0)->toPlainText().toStdString(), "Annulus\nA ring on the stem.\n\tSecond.\n\tThird.");
+    // The glossary hints lie beneath the opened pane, not over the definition.
+    for (const char* name : {"Label10", "Label12"}) {
+        auto* hint = h.main->findChild<QLabel*>(name);
+        ASSERT_TRUE(hint && hint->isVisible()) << name;
+        QWidget* top = hint->parentWidget()->childAt(hint->geometry().center());
+        ASSERT_TRUE(top) << name;
+        EXPECT_TRUE(top == h.main->Text1(0) || h.main->Text1(0)->isAncestorOf(top)) << name;
+    }
     // A second Glossary command keeps the state to return to.
     h.main->mnuListGlossary_Click();
     h.main->activateWindow();
