@@ -1018,6 +1018,9 @@ void CategoryEntryForm::SetText(const ControlRef& c, const std::string& text) {
     QWidget* w = Widget(c);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         if (edit->text() != q) edit->setText(q);  // textChanged raises the Change
+        // A text the program puts into a box the user is not typing in (the
+        // hints, "Will Show only ...") reads from its start, not its end.
+        if (!edit->hasFocus()) edit->setCursorPosition(0);
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
         if (plain->toPlainText() != q) plain->setPlainText(q);
     } else if (auto* label = qobject_cast<QLabel*>(w)) {

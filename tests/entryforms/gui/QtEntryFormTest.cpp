@@ -181,6 +181,14 @@ TEST_F(QtForm, TypingIsFilteredAndRaisesTheChange) {
     EXPECT_EQ(percent->text(), "85");
 }
 
+TEST_F(QtForm, AHintPutByTheProgramReadsFromItsStart) {
+    window().show();
+    auto* family = widget<QLineEdit>("TextFamily");
+    family->clearFocus();
+    fw.Form().SetText(Named("TextFamily"), entryforms::kFamilyHint);
+    EXPECT_EQ(family->cursorPosition(), 0);
+}
+
 TEST_F(QtForm, ControlKeysAreFilteredLikeTypedOnes) {
     window().show();
     QApplication::clipboard()->setText("abc");
