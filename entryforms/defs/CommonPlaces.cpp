@@ -38,7 +38,12 @@ void AddCommonPlaces(EntryFormDefinition& form) {
         Place(form, "shape2", -1, 0, {6825, 7560, 2900, 120});
         Place(form, "shape3", -1, 0, {6825, 7560, 0, 120});
     }
-    Place(form, "lblChoose", -1, 0, {3300, 6700, 3400, 240});
+    // The choose label carries sentences: room for them to wrap. On the OTHER
+    // form it explains, in the empty middle of the page, why there is no match.
+    if (other)
+        Place(form, "lblChoose", -1, 0, {600, 2400, 8700, 1200});
+    else
+        Place(form, "lblChoose", -1, 0, {3300, 6400, 3400, 540});
     Place(form, "TextSpecies", -1, -1, {1800, 7380, 2820, 315}, "Text1");
     Place(form, "cmdTextSpeciesStart", -1, -1, {1800, 7740, 705, 300}, "|<");
     Place(form, "cmdTextSpeciesPrevious", -1, -1, {2505, 7740, 705, 300}, "<");
