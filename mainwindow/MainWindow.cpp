@@ -772,12 +772,7 @@ void MainWindow::ApplySettingsToMenus() {
 
 void MainWindow::ApplyListFont() {
     auto& s = program_.settings;
-    if (s.DefaultListFont != 0) {
-        s.ListFontName = kDefaultFontName;
-        s.ListFontSize = 12;
-        s.ListFontItalic = 0;
-        s.ListFontBold = 0;
-    }
+    ApplyDefaultFont(s.DefaultListFont, s.ListFontName, s.ListFontSize, s.ListFontItalic, s.ListFontBold);
     QFont f = MakeFont(s.ListFontName, s.ListFontSize, s.ListFontItalic, s.ListFontBold);
     comboBox1_->setFont(f);
     comboBox2_->setFont(f);
@@ -786,12 +781,8 @@ void MainWindow::ApplyListFont() {
 
 void MainWindow::ApplyDescriptionFont() {
     auto& s = program_.settings;
-    if (s.DefaultDescriptionFont != 0) {
-        s.DescriptionFontName = kDefaultFontName;
-        s.DescriptionFontSize = 12;
-        s.DescriptionFontItalic = 0;
-        s.DescriptionFontBold = 0;
-    }
+    ApplyDefaultFont(s.DefaultDescriptionFont, s.DescriptionFontName, s.DescriptionFontSize, s.DescriptionFontItalic,
+                     s.DescriptionFontBold);
     QFont f = MakeFont(s.DescriptionFontName, s.DescriptionFontSize, s.DescriptionFontItalic, s.DescriptionFontBold);
     for (auto* t : text1_) {
         QTextCursor c(t->document());

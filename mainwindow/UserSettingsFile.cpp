@@ -27,6 +27,15 @@ std::optional<long long> ParseWhole(const std::string& line, long long lo, long 
 
 }  // namespace
 
+void ApplyDefaultFont(std::int16_t useDefault, std::string& name, std::int16_t& size, std::int16_t& italic,
+                      std::int16_t& bold) {
+    if (useDefault == 0) return;
+    name = kDefaultFontName;
+    size = 12;
+    italic = 0;
+    bold = 0;
+}
+
 std::string PrintNumber(long long value) {
     return value < 0 ? platform::IntText(value) + " " : " " + platform::IntText(value) + " ";
 }
@@ -104,23 +113,16 @@ std::optional<store::UserSettings> ParseUserSettings(const std::vector<std::stri
         i16(6, s.ListFontSize);
         i16(7, s.ListFontItalic);
         i16(8, s.ListFontBold);
-    } else {
-        s.ListFontName = kDefaultFontName;
-        s.ListFontSize = 12;
-        s.ListFontItalic = 0;
-        s.ListFontBold = 0;
     }
+    ApplyDefaultFont(s.DefaultListFont, s.ListFontName, s.ListFontSize, s.ListFontItalic, s.ListFontBold);
     if (s.DefaultDescriptionFont == 0) {
         s.DescriptionFontName = lines[8];
         i16(10, s.DescriptionFontSize);
         i16(11, s.DescriptionFontItalic);
         i16(12, s.DescriptionFontBold);
-    } else {
-        s.DescriptionFontName = kDefaultFontName;
-        s.DescriptionFontSize = 12;
-        s.DescriptionFontItalic = 0;
-        s.DescriptionFontBold = 0;
     }
+    ApplyDefaultFont(s.DefaultDescriptionFont, s.DescriptionFontName, s.DescriptionFontSize,
+                     s.DescriptionFontItalic, s.DescriptionFontBold);
     i32(13, s.HeadingColor);
     i32(14, s.SpeciesNameColor);
     i16(15, s.DescriptionWindowLimit);

@@ -15,6 +15,11 @@ inline constexpr const char* kUserSettingsFileName = "user.txt";
 inline constexpr const char* kOriginalSettingsFileName = "userorig.txt";
 inline constexpr const char* kDefaultFontName = "Times New Roman";
 
+// Applies the font that a "default font" flag (lines 3 and 4) stands for:
+// Times New Roman 12, upright, not bold, when `useDefault` is non-zero.
+void ApplyDefaultFont(std::int16_t useDefault, std::string& name, std::int16_t& size, std::int16_t& italic,
+                      std::int16_t& bold);
+
 // " 14 " for 14, "-1 " for -1.
 std::string PrintNumber(long long value);
 
