@@ -62,19 +62,6 @@ std::vector<RangeEntry> GilledRanges() {
     return out;
 }
 
-// A few broad regional descriptions are still shared by groups of species of
-// the same region; any other range copied between species is a mistake.
-bool IsRegionalGroupText(const std::string& range) {
-    static const char* const kGroups[] = {
-        "Eastern North America, west to the Great Plains: ",
-        "Northern and montane North America: ",
-        "A European species; North American records are few or doubtful ",
-        "Western North America: ",
-    };
-    return std::any_of(std::begin(kGroups), std::end(kGroups),
-                       [&](const char* g) { return range.rfind(g, 0) == 0; });
-}
-
 TEST(SampleRanges, EveryGilledSpeciesHasARangeThatSetsRegions) {
     const auto entries = GilledRanges();
     ASSERT_EQ(entries.size(), 144u);
@@ -92,7 +79,7 @@ TEST(SampleRanges, NoTwoGilledSpeciesShareTheirOwnRangeText) {
     std::map<std::string, std::vector<std::string>> byText;
     for (const auto& e : GilledRanges()) byText[e.range].push_back(e.latin);
     for (const auto& [text, names] : byText) {
-        if (names.size() < 2 || IsRegionalGroupText(text)) continue;
+        if (names.size() < 2) continue;
         std::string list;
         for (const auto& n : names) list += (list.empty() ? "" : ", ") + n;
         ADD_FAILURE() << "the same range is given to " << list << ": " << text;
