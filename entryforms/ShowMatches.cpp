@@ -95,12 +95,7 @@ void Framework::ShowMatches() {
     // A new match makes every species a candidate again. The flags of the
     // match on show are handed to the engine as the undo copy: Undo Last
     // Match must bring that match back, not the reset candidates.
-    const bool newMatch = program_.main.RefiningMatch == 0;
-    if (newMatch) {
-        match.PendingUndoFlags = match.MatchFlags;
-        match.PendingUndoPercent = match.MatchPercent;
-        match.PendingUndoTaken = true;
-        std::fill(match.MatchFlags.begin(), match.MatchFlags.end(), std::int16_t{1});
+    if (matching::ResetCandidatesForNewMatch(program_)) {
         host_.SetMenuEnabled(matching::kMnuUndoLastMatch, false);
         host_.SetMenuEnabled(matching::kMnuRevertToGenusOnly, false);
     }

@@ -188,19 +188,23 @@ void NormaliseSizePairs(EntryFormControls& form, int measurementCount) {
     }
 }
 
-void PrepareShowMatches(Program& program, MatchServices& services) {
+bool ResetCandidatesForNewMatch(Program& program) {
     MatchState& m = program.match;
     const int n = program.category.SpeciesCount;
     EnsureSize(m.MatchFlags, n);
     EnsureSize(m.MatchPercent, n);
+    if (program.main.RefiningMatch != 0) return false;
     m.PendingUndoFlags = m.MatchFlags;
     m.PendingUndoPercent = m.MatchPercent;
     m.PendingUndoTaken = true;
-    if (program.main.RefiningMatch == 0) {
-        std::fill(m.MatchFlags.begin(), m.MatchFlags.end(), std::int16_t{1});
-        services.SetMenuEnabled(kMnuUndoLastMatch, false);
-        services.SetMenuEnabled(kMnuRevertToGenusOnly, false);
-    }
+    std::fill(m.MatchFlags.begin(), m.MatchFlags.end(), std::int16_t{1});
+    return true;
+}
+
+void PrepareShowMatches(Program& program, MatchServices& services) {
+    if (!ResetCandidatesForNewMatch(program)) return;
+    services.SetMenuEnabled(kMnuUndoLastMatch, false);
+    services.SetMenuEnabled(kMnuRevertToGenusOnly, false);
 }
 
 void MatchSpecies(Program& program, EntryFormControls& form, MatchServices& services) {

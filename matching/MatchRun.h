@@ -62,10 +62,13 @@ void NormaliseSizeTexts(std::string& minText, std::string& maxText);
 // through the form so that it raises the box's Change.
 void NormaliseSizePairs(EntryFormControls& form, int measurementCount);
 
-// The first step of Show Matches: keeps the flags and percents of the match
-// on show for the run's undo copy, then, for a new match (RefiningMatch 0),
-// makes every species a candidate again and disables "Undo Last Match" and
-// "Revert to Genus Only".
+// The first step of Show Matches for a new match (RefiningMatch 0): hands
+// the flags and percents of the match on show to the run as its undo copy,
+// then makes every species a candidate again. True for a new match, whose
+// caller then disables "Undo Last Match" and "Revert to Genus Only". A
+// changed match keeps its candidates; the run copies them for undo itself.
+bool ResetCandidatesForNewMatch(Program& program);
+// The same step with the menus disabled through the engine's services.
 void PrepareShowMatches(Program& program, MatchServices& services);
 
 // The match run on the current category's entry form.
