@@ -21,15 +21,19 @@ const char kAuthors[] = "Please contact the authors";
 // A derived file is rewritten (through a temporary copy) only when its
 // content changes: most loads find the files as they left them, and a load
 // then costs no disk writes at all.
-bool WriteLinesIfChanged(const std::string& path, const std::vector<std::string>& lines) {
-    std::string bytes = platform::JoinLines(lines);
+bool WriteBytesIfChanged(const std::string& path, const std::string& bytes) {
     if (auto old = platform::ReadFileBytes(path); old && *old == bytes) return true;
     return platform::WriteFileAtomic(path, bytes);
 }
 
+void AppendLine(std::string& bytes, std::string_view line) {
+    bytes.append(line.data(), line.size());
+    bytes += "\r\n";
+}
+
 struct DerivedFile {
     std::string Path;
-    std::vector<std::string> Lines;
+    std::string Bytes;
 };
 
 }  // namespace
@@ -83,14 +87,15 @@ bool RefreshCategory(StoreContext& ctx) {
     const int n = file->LinesPerRecord;
     const int count = file->SpeciesCount;
     const int first = 0, last = count - 1;
-    std::vector<std::string> latinNamesLines, latinAllLines, familyLines;
-    latinNamesLines.reserve(static_cast<std::size_t>(count));
-    latinAllLines.reserve(static_cast<std::size_t>(count));
-    familyLines.reserve(static_cast<std::size_t>(count));
+    // The three per-species derived files are built as their bytes; each
+    // line is about as long as the name it holds.
+    std::string latinNamesBytes, latinAllBytes, familyBytes;
+    for (std::string* bytes : {&latinNamesBytes, &latinAllBytes, &familyBytes})
+        bytes->reserve(static_cast<std::size_t>(count) * 64);
     next.FamilyOfSpecies.reserve(static_cast<std::size_t>(count));
     next.FullLatinNames.reserve(static_cast<std::size_t>(count));
     next.RegionFlags.reserve(static_cast<std::size_t>(count));
-    next.RecordLines.assign(20, std::string());
+    const CommonNameSet commonNames(next.CommonListNames);
 
     bool numberingReported = false;
     std::string previous;
@@ -101,38 +106,42 @@ bool RefreshCategory(StoreContext& ctx) {
     std::string firstOutOfOrder;
     const std::string messagePath = PathForMessage(file->Path);
     for (int i = first; i <= last; ++i) {
-        for (int j = 0; j < n; ++j) next.RecordLines[static_cast<std::size_t>(j)].assign(file->Line(i, j));
-        const auto& lines = next.RecordLines;
-        auto number = ParseRecordNumber(lines[0]);
+        auto number = ParseRecordNumber(file->Line(i, 0));
         if ((!number || *number != i + 1) && !numberingReported) {
             numberingReported = true;
             ctx.prompter.MsgBox("ASSERT! " + messagePath + "\r\nNumbered wrong!\r\n" + kAuthors);
         }
-        std::string bare = GetBareName(Mid(lines[2], 16));
+        const std::string_view latinLine = file->Line(i, 2);
+        const std::string_view latin = MidView(latinLine, 16);
+        std::string bare = GetBareName(latin);
         if (bare < previous && outOfOrder++ == 0) firstOutOfOrder = "ASSERT! " + bare + " found after " + previous;
-        previous = bare;
 
         next.RegionFlags.emplace_back();
         next.RegionFlags.back().fill(0);
-        SetRangeRegions(next, static_cast<std::int16_t>(i));
+        SetRegionsFromNotes(n > 4 ? file->Line(i, 4) : std::string_view(), next.RegionFlags.back());
 
-        FamilySplit family = SplitFamily(Mid(lines[1], 9), gilled);
-        next.FamilyOfSpecies.push_back(family.Family);
-        familyLines.push_back(std::move(family.Line));
+        FamilySplit family = SplitFamily(Mid(file->Line(i, 1), 9), gilled);
+        next.FamilyOfSpecies.push_back(std::move(family.Family));
+        AppendLine(familyBytes, family.Line);
 
-        std::string latin = Mid(lines[2], 16);
-        latinAllLines.push_back(latin);
-        next.FullLatinNames.push_back(latin);
+        AppendLine(latinAllBytes, latin);
+        next.FullLatinNames.emplace_back(latin);
         bool illustrated = false;
         auto species = static_cast<std::int16_t>(i);
-        latinNamesLines.push_back(AddSpeciesListEntry(next, lookup, latin, species, illustrated));
-        AddAlternateNames(next, lines[2], species, illustrated);
+        AppendLine(latinNamesBytes, AddBareSpeciesListEntry(next, lookup, commonNames, bare, species, illustrated));
+        AddAlternateNames(next, latinLine, species, illustrated);
         AddSpeciesEpithetName(next, latin, species, illustrated);
-        AddEnglishNames(next, Mid(lines[3], 18), species, illustrated);
+        AddEnglishNames(next, MidView(file->Line(i, 3), 18), species, illustrated);
+        previous = std::move(bare);
 
         if (i % 30 == 0 && last != first)
             ctx.services.SetProgressFill(static_cast<double>(i - first) / static_cast<double>(last - first));
     }
+    // The record buffer holds the last record read, as after a load species
+    // by species.
+    next.RecordLines.assign(20, std::string());
+    if (count > 0)
+        for (int j = 0; j < n; ++j) next.RecordLines[static_cast<std::size_t>(j)].assign(file->Line(last, j));
     ctx.services.SetProgressFill(1.0);
     if (outOfOrder > 0) {
         std::string more;
@@ -144,18 +153,19 @@ bool RefreshCategory(StoreContext& ctx) {
     SortNameLists(next);
 
     // The load is complete: write the derived files, then take the tables.
-    std::vector<DerivedFile> derived = {
-        {DerivedFilePath(folder, category, kLatinNamesSuffix), std::move(latinNamesLines)},
-        {DerivedFilePath(folder, category, kLatinAllSuffix), std::move(latinAllLines)},
-        {DerivedFilePath(folder, category, kFamilyOrderSuffix), std::move(familyLines)},
-        {DerivedFilePath(folder, category, kAlternateNamesSuffix), CountedNameFileLines(next.AlternateNames)},
-        {DerivedFilePath(folder, category, kSpeciesNamesSuffix), CountedNameFileLines(next.SpeciesNames)},
-        {DerivedFilePath(folder, category, kEnglishNamesSuffix), CountedNameFileLines(next.EnglishNames)},
-        {gilled ? GilledPhotoListPath(folder) : NongilledPhotoListPath(folder), photos.ListFileLines},
-    };
+    std::vector<DerivedFile> derived;
+    derived.reserve(7);
+    derived.push_back({DerivedFilePath(folder, category, kLatinNamesSuffix), std::move(latinNamesBytes)});
+    derived.push_back({DerivedFilePath(folder, category, kLatinAllSuffix), std::move(latinAllBytes)});
+    derived.push_back({DerivedFilePath(folder, category, kFamilyOrderSuffix), std::move(familyBytes)});
+    derived.push_back({DerivedFilePath(folder, category, kAlternateNamesSuffix), CountedNameFileBytes(next.AlternateNames)});
+    derived.push_back({DerivedFilePath(folder, category, kSpeciesNamesSuffix), CountedNameFileBytes(next.SpeciesNames)});
+    derived.push_back({DerivedFilePath(folder, category, kEnglishNamesSuffix), CountedNameFileBytes(next.EnglishNames)});
+    derived.push_back({gilled ? GilledPhotoListPath(folder) : NongilledPhotoListPath(folder),
+                       platform::JoinLines(photos.ListFileLines)});
     std::string unwritten;
     for (const auto& d : derived)
-        if (!WriteLinesIfChanged(d.Path, d.Lines)) unwritten += "\r\n" + PathForMessage(d.Path);
+        if (!WriteBytesIfChanged(d.Path, d.Bytes)) unwritten += "\r\n" + PathForMessage(d.Path);
 
     CategoryState& c = ctx.category;
     ctx.main.CategoryFiles = SetCategoryFilePaths(folder, category);

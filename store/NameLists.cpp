@@ -17,15 +17,25 @@ std::string WithoutChar(std::string_view s, char c) {
     return out;
 }
 
-std::string LeftTrim(std::string_view s) {
+std::string_view LeftTrim(std::string_view s) {
     std::size_t a = 0;
     while (a < s.size() && s[a] == ' ') ++a;
-    return std::string(s.substr(a));
+    return s.substr(a);
+}
+
+std::string_view Trim(std::string_view s) {
+    s = LeftTrim(s);
+    std::size_t b = s.size();
+    while (b > 0 && s[b - 1] == ' ') --b;
+    return s.substr(0, b);
 }
 
 void AddRow(NameTable& table, std::string text, std::int16_t species) {
     table.push_back({platform::IntText(species), std::move(text)});
 }
+
+// Appends a text to a row under construction.
+void Append(std::string& out, std::string_view text) { out.append(text.data(), text.size()); }
 
 bool IsRankWord(std::string_view w) {
     for (auto r : {"subsp", "subsp.", "ssp", "ssp.", "var.", "var", "v.", "v", "forma", "f."})
@@ -36,34 +46,38 @@ bool IsGroupWord(std::string_view w) { return w == "group" || w == "complex"; }
 
 // The bare-name reduction of an alternate name: like GetBareName's word
 // steps, but the rests are only trimmed on the left and a group word counts
-// only when another word follows it.
-std::string ReduceAlternate(const std::string& name) {
+// only when another word follows it. `name` holds a blank.
+std::string ReduceAlternate(std::string_view name) {
     std::size_t blank = name.find(' ');
-    std::string genus = name.substr(0, blank);
-    std::string rest = LeftTrim(std::string_view(name).substr(blank + 1));
-    std::string n;
-    if (std::size_t b = rest.find(' '); b != std::string::npos) {
-        n = genus + " " + rest.substr(0, b);
-        rest = LeftTrim(std::string_view(rest).substr(b + 1));
+    std::string n(name.substr(0, blank));
+    n += ' ';
+    std::string_view rest = LeftTrim(name.substr(blank + 1));
+    if (std::size_t b = rest.find(' '); b != std::string_view::npos) {
+        Append(n, rest.substr(0, b));
+        rest = LeftTrim(rest.substr(b + 1));
     } else {
-        return genus + " " + rest;
+        Append(n, rest);
+        return n;
     }
     while (true) {
         std::size_t b = rest.find(' ');
-        if (b == std::string::npos) break;
-        std::string word = rest.substr(0, b);
-        rest = LeftTrim(std::string_view(rest).substr(b + 1));
+        if (b == std::string_view::npos) break;
+        std::string_view word = rest.substr(0, b);
+        rest = LeftTrim(rest.substr(b + 1));
         if (IsRankWord(word)) {
-            n += " " + word;
-            if (std::size_t b2 = rest.find(' '); b2 != std::string::npos) {
-                n += " " + rest.substr(0, b2);
-                rest = LeftTrim(std::string_view(rest).substr(b2 + 1));
+            n += ' ';
+            Append(n, word);
+            n += ' ';
+            if (std::size_t b2 = rest.find(' '); b2 != std::string_view::npos) {
+                Append(n, rest.substr(0, b2));
+                rest = LeftTrim(rest.substr(b2 + 1));
             } else {
-                n += " " + rest;
+                Append(n, rest);
                 break;
             }
         } else if (IsGroupWord(word)) {
-            n += " " + word;
+            n += ' ';
+            Append(n, word);
         }
     }
     return n;
@@ -108,26 +122,34 @@ void ResetNameLists(CategoryState& c) {
     c.EnglishNameCounts = {0, 0};
 }
 
+CommonNameSet::CommonNameSet(const std::vector<std::string>& commonListNames) {
+    names_.reserve(commonListNames.size());
+    // The empty entry that stands for "no list" matches no species.
+    for (const auto& entry : commonListNames)
+        if (!entry.empty()) names_.insert(entry);
+}
+
+bool CommonNameSet::Contains(std::string_view name) const { return names_.count(name) > 0; }
+
 std::string AddSpeciesListEntry(CategoryState& c, const MainPhotoLookup& photos, std::string_view latin,
                                 std::int16_t i, bool& f) {
-    std::string bare = GetBareName(latin);
+    return AddBareSpeciesListEntry(c, photos, CommonNameSet(c.CommonListNames), GetBareName(latin), i, f);
+}
+
+std::string AddBareSpeciesListEntry(CategoryState& c, const MainPhotoLookup& photos, const CommonNameSet& commonNames,
+                                    const std::string& bare, std::int16_t i, bool& f) {
     std::string dotless = WithoutChar(bare, '.');
     f = false;
-    std::string line = bare;
+    const bool common = commonNames.Contains(bare) || commonNames.Contains(dotless);
+    std::string line = common ? "c " : "  ";
+    line += bare;
     if (const std::string* photo = photos.Find(MainPhotoLookup::KeyOfBareName(bare))) {
         std::size_t p = photo->find('#');
         std::size_t dot = photo->find('.', p);
         f = true;
-        line = bare + " " + photo->substr(p, dot == std::string::npos ? std::string::npos : dot - p);
+        line += ' ';
+        Append(line, std::string_view(*photo).substr(p, dot == std::string::npos ? std::string::npos : dot - p));
     }
-    bool common = false;
-    // The empty entry that stands for "no list" matches no species.
-    for (const auto& entry : c.CommonListNames)
-        if (!entry.empty() && (entry == bare || entry == dotless)) {
-            common = true;
-            break;
-        }
-    line = (common ? "c " : "  ") + line;
 
     auto index = static_cast<std::size_t>(i);
     if (c.LatinNames.size() <= index) c.LatinNames.resize(index + 1);
@@ -161,31 +183,36 @@ static bool IsCommon(const CategoryState& c, std::int16_t i) {
 void AddAlternateNames(CategoryState& c, std::string_view s, std::int16_t i, bool f) {
     std::size_t semi = s.find(';');
     if (semi == std::string_view::npos || s.size() - semi - 1 < 2) return;
-    std::string primary = semi > 15 ? WithoutChar(s.substr(15, semi - 15), '\'') : std::string();
-    std::string rest(s.substr(semi + 1));
-    while (!rest.empty() && rest.front() == ';') rest.erase(0, 1);
+    const std::string primary = semi > 15 ? WithoutChar(s.substr(15, semi - 15), '\'') : std::string();
+    std::string_view rest = s.substr(semi + 1);
+    while (!rest.empty() && rest.front() == ';') rest.remove_prefix(1);
     while (!rest.empty()) {
-        std::string part;
+        std::string_view part;
         std::size_t next = rest.find(';', 1);
-        if (next != std::string::npos) {
-            part = LeftTrim(std::string_view(rest).substr(0, next));
-            rest = LeftTrim(std::string_view(rest).substr(next + 1));
+        if (next != std::string_view::npos) {
+            part = LeftTrim(rest.substr(0, next));
+            rest = LeftTrim(rest.substr(next + 1));
         } else {
             part = LeftTrim(rest);
-            rest.clear();
+            rest = {};
         }
         if (part.empty() || part == ";") break;
-        std::string name = part;
-        if (name.rfind("==", 0) == 0) name.erase(0, 2);
-        else if (name.rfind("=", 0) == 0) name.erase(0, 1);
+        std::string_view name = part;
+        if (name.substr(0, 2) == "==") name.remove_prefix(2);
+        else if (name.substr(0, 1) == "=") name.remove_prefix(1);
         name = LeftTrim(name);
-        if (name.find(' ') == std::string::npos) break;
-        std::string n = ReduceAlternate(name);
-        std::size_t blank = n.find(' ');
-        std::string g = n.substr(0, blank);
-        if (!g.empty() && (g[0] == '(' || g[0] == '?' || g[0] == '[' || g[0] == '{')) g.erase(0, 1);
-        std::string text = WithoutChar(n.substr(blank + 1) + ", " + g, '\'');
-        std::string row = text + (f ? "* = " : " = ") + primary;
+        if (name.find(' ') == std::string_view::npos) break;
+        const std::string n = ReduceAlternate(name);
+        const std::size_t blank = n.find(' ');
+        std::string_view g = std::string_view(n).substr(0, blank);
+        if (!g.empty() && (g[0] == '(' || g[0] == '?' || g[0] == '[' || g[0] == '{')) g.remove_prefix(1);
+        std::string row;
+        row.reserve(n.size() + 6 + primary.size());
+        for (std::string_view piece : {std::string_view(n).substr(blank + 1), std::string_view(", "), g})
+            for (char ch : piece)
+                if (ch != '\'') row += ch;
+        row += f ? "* = " : " = ";
+        row += primary;
         if (IsCommon(c, i)) {
             AddRow(c.CommonAlternateNames, row, i);
             ++c.AlternateNameCounts[0];
@@ -202,55 +229,69 @@ void AddSpeciesEpithetName(CategoryState& c, std::string_view t, std::int16_t i,
         genus.erase(0, 1);
         if (std::size_t q = genus.find('\'', 1); q != std::string::npos) genus.erase(q);
     }
-    std::string epithet;
-    if (blank == std::string_view::npos || blank + 1 == t.size()) epithet = platform::TrimBlanks(t);
-    else epithet = std::string(t.substr(blank + 1));
+    std::string_view epithet;
+    if (blank == std::string_view::npos || blank + 1 == t.size()) epithet = Trim(t);
+    else epithet = t.substr(blank + 1);
     for (int k = 0; k < 2; ++k)
-        if (!epithet.empty() && (epithet[0] == '\'' || epithet[0] == ' ')) epithet.erase(0, 1);
+        if (!epithet.empty() && (epithet[0] == '\'' || epithet[0] == ' ')) epithet.remove_prefix(1);
     for (char cut : {' ', ',', '\'', '^', ';'})
-        if (std::size_t p = epithet.find(cut); p != std::string::npos) epithet.erase(p);
-    std::string text = epithet + ", " + genus + (f ? "*" : "");
+        if (std::size_t p = epithet.find(cut); p != std::string_view::npos) epithet = epithet.substr(0, p);
+    std::string text;
+    text.reserve(epithet.size() + genus.size() + 3);
+    Append(text, epithet);
+    text += ", ";
+    text += genus;
+    if (f) text += '*';
     if (IsCommon(c, i)) AddRow(c.CommonSpeciesNames, text, i);
     AddRow(c.SpeciesNames, std::move(text), i);
 }
 
 void AddEnglishNames(CategoryState& c, std::string_view t, std::int16_t i, bool f) {
-    std::string rest(t);
-    const std::string star = f ? "*" : "";
+    std::string_view rest = t;
+    const std::string_view star = f ? "*" : "";
+    const bool common = IsCommon(c, i);
     auto add = [&](std::string text) {
-        if (IsCommon(c, i)) {
+        if (common) {
             AddRow(c.CommonEnglishNames, text, i);
             ++c.EnglishNameCounts[1];
         }
         AddRow(c.EnglishNames, std::move(text), i);
         ++c.EnglishNameCounts[0];
     };
+    std::vector<std::string_view> words;
     do {
         std::size_t comma = rest.find(',');
-        std::string name = (comma == std::string::npos || comma == 0) ? rest : rest.substr(0, comma);
-        name = platform::TrimBlanks(name);
+        std::string_view name = (comma == std::string_view::npos || comma == 0) ? rest : rest.substr(0, comma);
+        name = Trim(name);
         if (name.empty() || name == ",") break;
-        if (name.front() == '\'') name.erase(0, 1);
-        if (!name.empty() && name.back() == '\'') name.pop_back();
+        if (name.front() == '\'') name.remove_prefix(1);
+        if (!name.empty() && name.back() == '\'') name.remove_suffix(1);
         // Words split at blanks: the last word, and the others joined by one blank.
-        std::vector<std::string> words;
-        std::string word;
-        for (char ch : name) {
-            if (ch == ' ') {
-                if (!word.empty()) words.push_back(word);
-                word.clear();
-            } else {
-                word += ch;
-            }
+        words.clear();
+        for (std::size_t p = 0; p < name.size();) {
+            std::size_t b = name.find(' ', p);
+            if (b == std::string_view::npos) b = name.size();
+            if (b > p) words.push_back(name.substr(p, b - p));
+            p = b + 1;
         }
-        if (!word.empty()) words.push_back(word);
-        add(name + star);
+        std::string whole;
+        whole.reserve(name.size() + star.size());
+        Append(whole, name);
+        Append(whole, star);
+        add(std::move(whole));
         if (words.size() > 1) {
-            std::string others;
-            for (std::size_t w = 0; w + 1 < words.size(); ++w) others += (w ? " " : "") + words[w];
-            add(words.back() + ", " + others + star);
+            std::string turned;
+            turned.reserve(name.size() + 2 + star.size());
+            Append(turned, words.back());
+            turned += ", ";
+            for (std::size_t w = 0; w + 1 < words.size(); ++w) {
+                if (w) turned += ' ';
+                Append(turned, words[w]);
+            }
+            Append(turned, star);
+            add(std::move(turned));
         }
-        rest = comma == std::string::npos ? std::string() : LeftTrim(std::string_view(rest).substr(comma + 1));
+        rest = comma == std::string_view::npos ? std::string_view() : LeftTrim(rest.substr(comma + 1));
     } while (!rest.empty());
 }
 
@@ -260,15 +301,18 @@ void SortNameLists(CategoryState& c) {
         if (t->size() > 1) SortTaxa(*t);
 }
 
-std::vector<std::string> CountedNameFileLines(const NameTable& rows) {
-    std::vector<std::string> lines;
-    lines.reserve(1 + 2 * rows.size());
-    lines.push_back(platform::IntText(static_cast<long long>(rows.size())));
+std::string CountedNameFileBytes(const NameTable& rows) {
+    std::string bytes = platform::IntText(static_cast<long long>(rows.size())) + "\r\n";
+    std::size_t total = bytes.size();
+    for (const auto& r : rows) total += r[1].size() + r[0].size() + 4;
+    bytes.reserve(total);
     for (const auto& r : rows) {
-        lines.push_back(r[1]);
-        lines.push_back(r[0]);
+        bytes += r[1];
+        bytes += "\r\n";
+        bytes += r[0];
+        bytes += "\r\n";
     }
-    return lines;
+    return bytes;
 }
 
 std::string DerivedFilePath(const std::string& dataFolder, CategoryIndex category, std::string_view suffix) {

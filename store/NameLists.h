@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "store/State.h"
@@ -28,6 +29,17 @@ private:
     std::unordered_map<std::string, std::size_t> first_;
 };
 
+// The names of the chosen common list, looked up as a set: a load asks for
+// every species, and a common list can name hundreds.
+class CommonNameSet {
+public:
+    explicit CommonNameSet(const std::vector<std::string>& commonListNames);
+    bool Contains(std::string_view name) const;
+
+private:
+    std::unordered_set<std::string_view> names_;  // views into the list given
+};
+
 // Empties every list and count.
 void ResetNameLists(CategoryState& category);
 
@@ -35,6 +47,11 @@ void ResetNameLists(CategoryState& category);
 // returns the species' line of <code>_Latin_names.txt and sets `illustrated`.
 std::string AddSpeciesListEntry(CategoryState& category, const MainPhotoLookup& photos, std::string_view latin,
                                 std::int16_t species, bool& illustrated);
+// The same for a species whose bare name is known, with the common list as
+// a set (category.CommonListNames, which the set views, as it is).
+std::string AddBareSpeciesListEntry(CategoryState& category, const MainPhotoLookup& photos,
+                                    const CommonNameSet& commonNames, const std::string& bare, std::int16_t species,
+                                    bool& illustrated);
 // `line` is the whole LATIN NAME(S) line, label included.
 void AddAlternateNames(CategoryState& category, std::string_view line, std::int16_t species, bool illustrated);
 void AddSpeciesEpithetName(CategoryState& category, std::string_view latin, std::int16_t species,
@@ -44,8 +61,9 @@ void AddEnglishNames(CategoryState& category, std::string_view english, std::int
 // Sorts the six lists by upper-cased text.
 void SortNameLists(CategoryState& category);
 
-// A counted name file: the count, then text and species index of each row.
-std::vector<std::string> CountedNameFileLines(const NameTable& rows);
+// A counted name file's bytes: the count, then text and species index of
+// each row, each line ended by CR LF.
+std::string CountedNameFileBytes(const NameTable& rows);
 
 // Names of the derived files of a category (<code>_Latin_names.txt ...),
 // resolved inside the data folder.

@@ -38,11 +38,8 @@ bool WriteList(const std::string& path, const std::vector<std::string>& lines) {
 std::string PhotoPath(const PhotoRow& row) { return row.Folder + platform::Cp1252ToUtf8(row.FileName); }
 
 void SortPhotoRows(std::vector<PhotoRow>& rows) {
-    if (rows.size() < 2) return;
-    std::vector<std::string> keys;
-    keys.reserve(rows.size());
-    for (const auto& r : rows) keys.push_back(platform::UpperCase(r.FileName));
-    detail::QuickSortWithKeys(rows, keys, 0, static_cast<int>(rows.size()) - 1);
+    SortByUpperText(rows, [](const PhotoRow& r) -> const std::string& { return r.FileName; }, 0,
+                    static_cast<int>(rows.size()) - 1);
 }
 
 void ReorderTenthPhotos(std::vector<PhotoRow>& rows) {

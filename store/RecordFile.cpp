@@ -147,11 +147,13 @@ std::optional<RecordFile> ReadCategoryRecordFile(const std::string& dataFolder, 
     return ReadRecordFile(RecordFilePath(dataFolder, category), Category(category).RecordLineCount, error);
 }
 
-std::string Mid(std::string_view s, std::size_t start) {
+std::string_view MidView(std::string_view s, std::size_t start) {
     if (start < 1) start = 1;
     if (start > s.size()) return {};
-    return std::string(s.substr(start - 1));
+    return s.substr(start - 1);
 }
+
+std::string Mid(std::string_view s, std::size_t start) { return std::string(MidView(s, start)); }
 
 std::string PathForMessage(const std::string& path) { return platform::Utf8ToCp1252(path); }
 

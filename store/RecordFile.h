@@ -51,6 +51,8 @@ std::optional<long> ParseRecordNumber(std::string_view text);
 
 // The text of s from the 1-based position `start` on; empty beyond its end.
 std::string Mid(std::string_view s, std::size_t start);
+// The same as a view into s.
+std::string_view MidView(std::string_view s, std::size_t start);
 
 // A file path for messages: file names on disk are UTF-8, messages are
 // Windows-1252.

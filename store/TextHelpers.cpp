@@ -24,46 +24,66 @@ std::string LeftTrimmed(std::string_view s) {
     return std::string(s.substr(a));
 }
 
+std::string_view LeftTrimmedView(std::string_view s) {
+    std::size_t a = 0;
+    while (a < s.size() && s[a] == ' ') ++a;
+    return s.substr(a);
+}
+
+std::string_view TrimmedView(std::string_view s) {
+    s = LeftTrimmedView(s);
+    std::size_t b = s.size();
+    while (b > 0 && s[b - 1] == ' ') --b;
+    return s.substr(0, b);
+}
+
+void AppendWord(std::string& name, std::string_view word) {
+    name += ' ';
+    name += word;
+}
+
 // Steps 3 to 8 of the bare-name rule, on a text already freed of marks and
-// alternate names.
-std::string BareFromWords(const std::string& s) {
+// alternate names. Every name of a category passes here on each load, so
+// the words are views into the text and only the result is built.
+std::string BareFromWords(std::string_view s) {
     std::size_t blank = s.find(' ');
-    if (blank == std::string::npos) return s;
-    std::string genus = s.substr(0, blank);
-    std::string rest = platform::TrimBlanks(std::string_view(s).substr(blank + 1));
+    if (blank == std::string_view::npos) return std::string(s);
     std::string name;
+    name.reserve(s.size());
+    name.assign(s.substr(0, blank));
+    std::string_view rest = TrimmedView(s.substr(blank + 1));
     bool taken = false;
-    if (std::size_t b = rest.find(' '); b != std::string::npos) {
-        name = genus + " " + rest.substr(0, b);
-        rest = platform::TrimBlanks(std::string_view(rest).substr(b + 1));
+    if (std::size_t b = rest.find(' '); b != std::string_view::npos) {
+        AppendWord(name, rest.substr(0, b));
+        rest = TrimmedView(rest.substr(b + 1));
     } else {
-        name = genus + " " + rest;
+        AppendWord(name, rest);
         taken = true;
     }
     while (!taken) {
         std::size_t b = rest.find(' ');
-        if (b == std::string::npos) break;
-        std::string word = rest.substr(0, b);
-        rest = LeftTrimmed(std::string_view(rest).substr(b + 1));
+        if (b == std::string_view::npos) break;
+        std::string_view word = rest.substr(0, b);
+        rest = LeftTrimmedView(rest.substr(b + 1));
         if (IsRankWord(word)) {
-            name += " " + word;
-            if (std::size_t b2 = rest.find(' '); b2 != std::string::npos) {
-                name += " " + rest.substr(0, b2);
-                rest = LeftTrimmed(std::string_view(rest).substr(b2 + 1));
+            AppendWord(name, word);
+            if (std::size_t b2 = rest.find(' '); b2 != std::string_view::npos) {
+                AppendWord(name, rest.substr(0, b2));
+                rest = LeftTrimmedView(rest.substr(b2 + 1));
             } else {
-                name += " " + rest;
+                AppendWord(name, rest);
                 taken = true;
             }
         } else if (IsGroupWord(word)) {
-            name += " " + word;
+            AppendWord(name, word);
         }
     }
-    if (!taken && IsGroupWord(rest)) name += " " + rest;
+    if (!taken && IsGroupWord(rest)) AppendWord(name, rest);
     return name;
 }
 
-std::string CutAtSemicolon(std::string s) {
-    if (std::size_t semi = s.find(';'); semi != std::string::npos) s.erase(semi);
+std::string_view CutAtSemicolon(std::string_view s) {
+    if (std::size_t semi = s.find(';'); semi != std::string_view::npos) s = s.substr(0, semi);
     return s;
 }
 
@@ -74,11 +94,13 @@ void EraseFirst(std::string& s, char c) {
 }  // namespace
 
 std::string GetBareName(std::string_view name) {
+    name = CutAtSemicolon(name);  // the marks removed below are never semicolons
+    if (name.find_first_of("'^") == std::string_view::npos) return BareFromWords(name);
     std::string s;
     s.reserve(name.size());
     for (char c : name)
         if (c != '\'' && c != '^') s += c;
-    return BareFromWords(CutAtSemicolon(std::move(s)));
+    return BareFromWords(s);
 }
 
 std::string GetBareLatinName(std::string_view line) {
@@ -87,7 +109,7 @@ std::string GetBareLatinName(std::string_view line) {
     EraseFirst(s, '\'');
     EraseFirst(s, '\'');
     EraseFirst(s, '^');
-    return BareFromWords(CutAtSemicolon(std::move(s)));
+    return BareFromWords(CutAtSemicolon(s));
 }
 
 std::size_t FindWholeWord(std::string_view text, std::string_view word) {
@@ -136,41 +158,14 @@ std::string TrimLeadingSpaces(std::string_view text) { return LeftTrimmed(text);
 std::string TrimLeadingSpacesWithBlank(std::string_view text) { return " " + LeftTrimmed(text); }
 std::string TrimLeadingSpacesWithIndent(std::string_view text) { return "  " + LeftTrimmed(text); }
 
-namespace {
-
-// Sorts entries lo..hi of `items` by `keys` (parallel to them) with the
-// family's quick-sort. The sort runs on row numbers and views of the keys,
-// so its steps move no text; the rows are then put in the order found. The
-// comparisons, and so the order of equal keys, are those of sorting the
-// rows themselves.
-template <class Item>
-void SortByUpperKeys(std::vector<Item>& items, const std::vector<std::string>& upper, int lo, int hi) {
-    std::vector<std::string_view> keys(upper.begin(), upper.end());
-    std::vector<int> order(items.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-    detail::QuickSortWithKeys(order, keys, lo, hi);
-    std::vector<Item> sorted;
-    sorted.reserve(static_cast<std::size_t>(hi - lo + 1));
-    for (int i = lo; i <= hi; ++i) sorted.push_back(std::move(items[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])]));
-    for (int i = lo; i <= hi; ++i) items[static_cast<std::size_t>(i)] = std::move(sorted[static_cast<std::size_t>(i - lo)]);
-}
-
-}  // namespace
-
 void QuickSortNamesArr(std::vector<std::string>& list, int lo, int hi) {
     if (lo >= hi) return;
-    std::vector<std::string> keys;
-    keys.reserve(list.size());
-    for (const auto& s : list) keys.push_back(platform::UpperCase(s));
-    SortByUpperKeys(list, keys, lo, hi);
+    SortByUpperText(list, [](const std::string& s) -> const std::string& { return s; }, lo, hi);
 }
 
 void QuickSortTaxonArr(NameTable& table, int lo, int hi) {
     if (lo >= hi) return;
-    std::vector<std::string> keys;
-    keys.reserve(table.size());
-    for (const auto& row : table) keys.push_back(platform::UpperCase(row[1]));
-    SortByUpperKeys(table, keys, lo, hi);
+    SortByUpperText(table, [](const NameRow& r) -> const std::string& { return r[1]; }, lo, hi);
 }
 
 }  // namespace store

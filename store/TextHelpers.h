@@ -79,6 +79,36 @@ void QuickSortArr(std::vector<T>& list, int lo, int hi) {
     detail::QuickSortWithKeys(list, keys, lo, hi);
 }
 
+// Sorts entries lo..hi of `items` by the upper-cased text textOf(item) with
+// the family's quick-sort. The keys are made once, in one buffer, and the
+// sort runs on row numbers and views of them, so its steps move no text;
+// the items are then put in the order found. The comparisons, and so the
+// order of equal keys, are those of sorting the items themselves.
+template <class Item, class TextOf>
+void SortByUpperText(std::vector<Item>& items, TextOf textOf, int lo, int hi) {
+    if (lo >= hi) return;
+    std::size_t total = 0;
+    for (const auto& item : items) total += std::string_view(textOf(item)).size();
+    std::string upper(total, '\0');
+    std::vector<std::string_view> keys;
+    keys.reserve(items.size());
+    char* out = upper.data();
+    for (const auto& item : items) {
+        const std::string_view text = textOf(item);
+        for (std::size_t i = 0; i < text.size(); ++i) out[i] = platform::UpperCaseChar(text[i]);
+        keys.emplace_back(out, text.size());
+        out += text.size();
+    }
+    std::vector<int> order(items.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    detail::QuickSortWithKeys(order, keys, lo, hi);
+    std::vector<Item> sorted;
+    sorted.reserve(static_cast<std::size_t>(hi - lo + 1));
+    for (int i = lo; i <= hi; ++i)
+        sorted.push_back(std::move(items[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])]));
+    for (int i = lo; i <= hi; ++i) items[static_cast<std::size_t>(i)] = std::move(sorted[static_cast<std::size_t>(i - lo)]);
+}
+
 // Sorts texts lo..hi by their upper-cased text.
 void QuickSortNamesArr(std::vector<std::string>& list, int lo, int hi);
 
