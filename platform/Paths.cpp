@@ -84,15 +84,20 @@ std::vector<std::string> ListFiles(const std::string& folder, const std::string&
     std::vector<std::string> names;
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return names;
+    // Each name with its upper-cased form, made once: a photo folder holds
+    // thousands of names and is listed on every category load.
+    std::vector<std::pair<std::string, std::string>> found;
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
         if (!entry.is_regular_file(ec)) continue;
         std::string name = entry.path().filename().string();
-        if (WildcardMatch(pattern, name)) names.push_back(name);
+        if (WildcardMatch(pattern, name)) {
+            std::string upper = UpperCase(name);
+            found.emplace_back(std::move(upper), std::move(name));
+        }
     }
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        std::string ua = UpperCase(a), ub = UpperCase(b);
-        return ua != ub ? ua < ub : a < b;
-    });
+    std::sort(found.begin(), found.end());
+    names.reserve(found.size());
+    for (auto& f : found) names.push_back(std::move(f.second));
     return names;
 }
 

@@ -4,6 +4,7 @@
 // code page, as the data's comparisons expect.
 #include <cstdint>
 #include <string>
+#include <array>
 #include <string_view>
 
 namespace platform {
@@ -23,7 +24,26 @@ std::string CodePointToUtf8(std::uint32_t codePoint);
 
 // Upper case of one Windows-1252 character (a-z, the accented letters and the
 // three letters of 0x9A, 0x9C, 0x9E, plus 0xFF); other bytes are unchanged.
-char UpperCaseChar(char c);
+namespace detail {
+constexpr char UpperOf(unsigned char b) {
+    if (b >= 'a' && b <= 'z') return static_cast<char>(b - 32);
+    if (b >= 0xE0 && b <= 0xFE && b != 0xF7) return static_cast<char>(b - 32);
+    switch (b) {
+        case 0x9A: return static_cast<char>(0x8A);
+        case 0x9C: return static_cast<char>(0x8C);
+        case 0x9E: return static_cast<char>(0x8E);
+        case 0xFF: return static_cast<char>(0x9F);
+        default: return static_cast<char>(b);
+    }
+}
+// Every sort key of every name list is upper-cased: one table look-up a byte.
+inline constexpr std::array<char, 256> kUpperCase = [] {
+    std::array<char, 256> table{};
+    for (int b = 0; b < 256; ++b) table[static_cast<std::size_t>(b)] = UpperOf(static_cast<unsigned char>(b));
+    return table;
+}();
+}  // namespace detail
+inline char UpperCaseChar(char c) { return detail::kUpperCase[static_cast<unsigned char>(c)]; }
 std::string UpperCase(std::string_view text);
 char LowerCaseChar(char c);
 std::string LowerCase(std::string_view text);

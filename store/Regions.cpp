@@ -38,7 +38,14 @@ bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 
 struct RegionWord {
     std::string_view Text;
     int Region;
+    std::size_t FirstWordLength;  // its letters up to the first other character
 };
+
+std::size_t LetterRun(std::string_view text, std::size_t from) {
+    std::size_t end = from;
+    while (end < text.size() && IsAsciiLetter(text[end])) ++end;
+    return end - from;
+}
 
 // The region texts (Mexico aside) by their first letter.
 const std::array<std::vector<RegionWord>, 256>& RegionWordsByLetter() {
@@ -47,7 +54,7 @@ const std::array<std::vector<RegionWord>, 256>& RegionWordsByLetter() {
         for (int r = 1; r <= kRegionCount; ++r) {
             if (r == kMexicoRegion) continue;
             for (const auto& text : RegionTable()[static_cast<std::size_t>(r)])
-                byLetter[static_cast<unsigned char>(text[0])].push_back({text, r});
+                byLetter[static_cast<unsigned char>(text[0])].push_back({text, r, LetterRun(text, 0)});
         }
         return byLetter;
     }();
@@ -65,16 +72,20 @@ const std::vector<std::string>& RegionTexts(int region) {
 void SetRegionsFromNotes(std::string_view notes, RegionRow& row) {
     // One pass over the notes. Every region text starts and ends with a
     // letter, so a whole-word match can only begin where a run of letters
-    // begins: only the texts of that letter are tried there.
+    // begins, and its first word must be that whole run: only the texts of
+    // that letter and first-word length are compared there.
     const auto& byLetter = RegionWordsByLetter();
     for (std::size_t p = 0; p < notes.size(); ++p) {
-        if (!IsAsciiLetter(notes[p]) || (p > 0 && IsAsciiLetter(notes[p - 1]))) continue;
+        if (!IsAsciiLetter(notes[p])) continue;
+        const std::size_t run = LetterRun(notes, p);
         for (const RegionWord& w : byLetter[static_cast<unsigned char>(notes[p])]) {
+            if (w.FirstWordLength != run) continue;
             if (notes.substr(p, w.Text.size()) != w.Text) continue;
             const std::size_t after = p + w.Text.size();
             if (after < notes.size() && IsAsciiLetter(notes[after])) continue;
             row[static_cast<std::size_t>(w.Region)] = 1;
         }
+        p += run - 1;  // the rest of the run starts no word
     }
     // Only the first whole "Mexico" is looked at; it counts unless it ends
     // "New Mexico".

@@ -79,24 +79,39 @@ void QuickSortArr(std::vector<T>& list, int lo, int hi) {
     detail::QuickSortWithKeys(list, keys, lo, hi);
 }
 
+// A sort key: a text with its first eight bytes as one number, so that most
+// comparisons of a sort are one integer comparison. It orders exactly as the
+// text does (bytes compared unsigned, a shorter text first).
+struct PrefixedKey {
+    std::uint64_t Prefix = 0;
+    std::string_view Text;
+    explicit PrefixedKey(std::string_view text = {}) : Text(text) {
+        for (std::size_t i = 0; i < 8; ++i)
+            Prefix = (Prefix << 8) | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
+    }
+    friend bool operator<(const PrefixedKey& a, const PrefixedKey& b) {
+        return a.Prefix != b.Prefix ? a.Prefix < b.Prefix : a.Text < b.Text;
+    }
+};
+
 // Sorts entries lo..hi of `items` by the upper-cased text textOf(item) with
 // the family's quick-sort. The keys are made once, in one buffer, and the
-// sort runs on row numbers and views of them, so its steps move no text;
-// the items are then put in the order found. The comparisons, and so the
-// order of equal keys, are those of sorting the items themselves.
+// sort runs on row numbers and keys, so its steps move no text; the items
+// are then put in the order found. The comparisons, and so the order of
+// equal keys, are those of sorting the items themselves.
 template <class Item, class TextOf>
 void SortByUpperText(std::vector<Item>& items, TextOf textOf, int lo, int hi) {
     if (lo >= hi) return;
     std::size_t total = 0;
     for (const auto& item : items) total += std::string_view(textOf(item)).size();
     std::string upper(total, '\0');
-    std::vector<std::string_view> keys;
+    std::vector<PrefixedKey> keys;
     keys.reserve(items.size());
     char* out = upper.data();
     for (const auto& item : items) {
         const std::string_view text = textOf(item);
         for (std::size_t i = 0; i < text.size(); ++i) out[i] = platform::UpperCaseChar(text[i]);
-        keys.emplace_back(out, text.size());
+        keys.emplace_back(std::string_view(out, text.size()));
         out += text.size();
     }
     std::vector<int> order(items.size());
