@@ -24,6 +24,7 @@
 #include "mainwindow/ListFiles.h"
 #include "mainwindow/ListRows.h"
 #include "maintenance/MaintenanceState.h"
+#include "platform/ProgressPaint.h"
 #include "mainwindow/MainLayout.h"
 #include "matching/CategorySwitch.h"
 #include "matching/MatchServices.h"
@@ -500,6 +501,8 @@ private:
 
     // Busy pointer nesting.
     int busy_ = 0;
+    // When the status line's progress bar was last painted by hand.
+    platform::ProgressPaintClock progressPaint_;
     bool settingsSaveFailed_ = false;
     std::unique_ptr<QLockFile> runningMark_;
 };

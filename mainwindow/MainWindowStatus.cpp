@@ -68,7 +68,7 @@ void MainWindow::ShowProgressBar() {
 void MainWindow::SetProgressFill(double fraction) {
     fraction = std::clamp(fraction, 0.0, 1.0);
     shape2_->resize(static_cast<int>(shape1_->width() * fraction), shape1_->height());
-    if (shape2_->isVisible()) shape2_->repaint();
+    if (progressPaint_.Due(fraction) && shape2_->isVisible()) shape2_->repaint();
 }
 
 void MainWindow::HideProgressBar() {

@@ -41,6 +41,15 @@ struct RegionWord {
     std::size_t FirstWordLength;  // its letters up to the first other character
 };
 
+// notes[p...] begins with text (the first letter is known to agree). Most
+// texts are two-letter codes: compared in place rather than by a library call.
+bool SameText(std::string_view notes, std::size_t p, std::string_view text) {
+    if (notes.size() - p < text.size()) return false;
+    for (std::size_t i = 1; i < text.size(); ++i)
+        if (notes[p + i] != text[i]) return false;
+    return true;
+}
+
 std::size_t LetterRun(std::string_view text, std::size_t from) {
     std::size_t end = from;
     while (end < text.size() && IsAsciiLetter(text[end])) ++end;
@@ -80,7 +89,7 @@ void SetRegionsFromNotes(std::string_view notes, RegionRow& row) {
         const std::size_t run = LetterRun(notes, p);
         for (const RegionWord& w : byLetter[static_cast<unsigned char>(notes[p])]) {
             if (w.FirstWordLength != run) continue;
-            if (notes.substr(p, w.Text.size()) != w.Text) continue;
+            if (!SameText(notes, p, w.Text)) continue;
             const std::size_t after = p + w.Text.size();
             if (after < notes.size() && IsAsciiLetter(notes[after])) continue;
             row[static_cast<std::size_t>(w.Region)] = 1;

@@ -95,7 +95,9 @@ void EraseFirst(std::string& s, char c) {
 
 std::string GetBareName(std::string_view name) {
     name = CutAtSemicolon(name);  // the marks removed below are never semicolons
-    if (name.find_first_of("'^") == std::string_view::npos) return BareFromWords(name);
+    bool marked = false;
+    for (char c : name) marked |= c == '\'' || c == '^';
+    if (!marked) return BareFromWords(name);
     std::string s;
     s.reserve(name.size());
     for (char c : name)

@@ -90,7 +90,10 @@ struct PrefixedKey {
             Prefix = (Prefix << 8) | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
     }
     friend bool operator<(const PrefixedKey& a, const PrefixedKey& b) {
-        return a.Prefix != b.Prefix ? a.Prefix < b.Prefix : a.Text < b.Text;
+        if (a.Prefix != b.Prefix) return a.Prefix < b.Prefix;
+        // Equal prefixes: texts of eight bytes or more agree on those.
+        if (a.Text.size() >= 8 && b.Text.size() >= 8) return a.Text.substr(8) < b.Text.substr(8);
+        return a.Text < b.Text;
     }
 };
 
@@ -117,11 +120,23 @@ void SortByUpperText(std::vector<Item>& items, TextOf textOf, int lo, int hi) {
     std::vector<int> order(items.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
     detail::QuickSortWithKeys(order, keys, lo, hi);
-    std::vector<Item> sorted;
-    sorted.reserve(static_cast<std::size_t>(hi - lo + 1));
-    for (int i = lo; i <= hi; ++i)
-        sorted.push_back(std::move(items[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])]));
-    for (int i = lo; i <= hi; ++i) items[static_cast<std::size_t>(i)] = std::move(sorted[static_cast<std::size_t>(i - lo)]);
+    // Place i takes the item of place order[i]: followed cycle by cycle, so
+    // each item moves once and no second table of items is made.
+    for (int start = lo; start <= hi; ++start) {
+        if (order[static_cast<std::size_t>(start)] == start) continue;
+        Item held = std::move(items[static_cast<std::size_t>(start)]);
+        int place = start;
+        while (true) {
+            const int from = order[static_cast<std::size_t>(place)];
+            order[static_cast<std::size_t>(place)] = place;  // done
+            if (from == start) {
+                items[static_cast<std::size_t>(place)] = std::move(held);
+                break;
+            }
+            items[static_cast<std::size_t>(place)] = std::move(items[static_cast<std::size_t>(from)]);
+            place = from;
+        }
+    }
 }
 
 // Sorts texts lo..hi by their upper-cased text.

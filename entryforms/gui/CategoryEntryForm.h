@@ -13,6 +13,7 @@
 #include "entryforms/EntryForms.h"
 #include "entryforms/FormDesign.h"
 #include "matching/EntryFormControls.h"
+#include "platform/ProgressPaint.h"
 
 class QMenu;
 class QTabBar;
@@ -152,7 +153,7 @@ private:
     QStringList designTabTexts_;
     QString designMenuTitle_;
     std::function<float()> currentScale_;
-    qint64 lastFillPaintMs_ = 0;
+    platform::ProgressPaintClock fillPaint_;
     QWidget* tabs_ = nullptr;
     QTabBar* tabBar_ = nullptr;
     std::vector<QWidget*> pages_;

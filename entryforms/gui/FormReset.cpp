@@ -3,7 +3,6 @@
 // its hundreds of controls again.
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QDateTime>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -143,15 +142,7 @@ void CategoryEntryForm::SetFillFraction(const ControlRef& fill, double fraction)
     QRect g = bar->widget->geometry();
     g.setWidth(std::max(1, static_cast<int>(std::lround(full * share))));
     bar->widget->setGeometry(g);
-    // The run holds the event loop, so the bar is painted here; only a run
-    // long enough to be waited for pays for it, a few times a second.
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (share <= 0.0) {
-        lastFillPaintMs_ = now;
-        return;
-    }
-    if (share < 1.0 && now - lastFillPaintMs_ >= 150 && bar->widget->isVisible()) {
-        lastFillPaintMs_ = now;
+    if (fillPaint_.Due(share) && bar->widget->isVisible()) {
         if (track) track->widget->repaint();
         bar->widget->repaint();
     }
