@@ -1,3 +1,4 @@
+#include <thread>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "platform/ScreenMetrics.h"
 #include "platform/Text.h"
 #include "tests/support/TempDir.h"
+#include "platform/ProgressPaint.h"
 
 using namespace platform;
 using testsupport::TempDir;
@@ -142,4 +144,18 @@ TEST(ScreenMetrics, NormalAndLargeFontScreens) {
     EXPECT_FLOAT_EQ(v.ScreenScale, 0.8f);
     EXPECT_EQ(v.LargeScreen, 0);
     EXPECT_EQ(v.WorkArea[2], 800 * 12);
+}
+
+// A bar painted by hand during a run that holds the event loop: never at
+// the start, never at every step, but again once the pause has passed, so a
+// long run still shows it moving; a full bar is left to the event loop.
+TEST(ProgressPaintClock, PaintsALongRunAFewTimesASecondAndAShortOneNever) {
+    platform::ProgressPaintClock clock;
+    EXPECT_FALSE(clock.Due(0.0));
+    EXPECT_FALSE(clock.Due(0.1));
+    EXPECT_FALSE(clock.Due(0.2));
+    std::this_thread::sleep_for(platform::ProgressPaintClock::kEvery + std::chrono::milliseconds(20));
+    EXPECT_FALSE(clock.Due(1.0));
+    EXPECT_TRUE(clock.Due(0.6));
+    EXPECT_FALSE(clock.Due(0.7));
 }
