@@ -38,19 +38,19 @@ struct DerivedFile {
 
 }  // namespace
 
-FamilySplit SplitFamily(const std::string& fam, bool gilled) {
+FamilySplit SplitFamily(std::string_view fam, bool gilled) {
     FamilySplit out;
     std::size_t blank = fam.find(' ');
     out.Family = fam.substr(0, blank);
-    out.Line = fam;
     std::size_t comma = fam.find(',');
-    if (comma == std::string::npos && gilled) {
+    if (comma == std::string_view::npos && gilled) {
         // "Family of Order X" -> "Family, Order X"
-        if (blank != std::string::npos) out.Line = out.Family + ", " + Mid(fam, blank + 5);
-    } else if (comma != std::string::npos && comma >= 1) {
-        out.Family = fam.substr(0, comma);
+        if (blank != std::string_view::npos) out.Line = out.Family + ", " + std::string(MidView(fam, blank + 5));
+        else out.Line = fam;
     } else {
-        out.Family = fam;
+        out.Line = fam;
+        if (comma != std::string_view::npos && comma >= 1) out.Family = fam.substr(0, comma);
+        else out.Family = fam;
     }
     return out;
 }
@@ -95,6 +95,11 @@ bool RefreshCategory(StoreContext& ctx) {
     next.FamilyOfSpecies.reserve(static_cast<std::size_t>(count));
     next.FullLatinNames.reserve(static_cast<std::size_t>(count));
     next.RegionFlags.reserve(static_cast<std::size_t>(count));
+    // Most species have one species-epithet row, an alternate name or two and
+    // two English rows: room for that, so the lists seldom grow row by row.
+    next.SpeciesNames.reserve(static_cast<std::size_t>(count));
+    next.AlternateNames.reserve(static_cast<std::size_t>(count));
+    next.EnglishNames.reserve(static_cast<std::size_t>(count) * 2);
     const CommonNameSet commonNames(next.CommonListNames);
 
     bool numberingReported = false;
@@ -120,7 +125,7 @@ bool RefreshCategory(StoreContext& ctx) {
         next.RegionFlags.back().fill(0);
         SetRegionsFromNotes(n > 4 ? file->Line(i, 4) : std::string_view(), next.RegionFlags.back());
 
-        FamilySplit family = SplitFamily(Mid(file->Line(i, 1), 9), gilled);
+        FamilySplit family = SplitFamily(MidView(file->Line(i, 1), 9), gilled);
         next.FamilyOfSpecies.push_back(std::move(family.Family));
         AppendLine(familyBytes, family.Line);
 

@@ -10,6 +10,7 @@
 // category keeps the current match.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store/StoreContext.h"
@@ -44,6 +45,6 @@ struct FamilySplit {
     std::string Family;
     std::string Line;
 };
-FamilySplit SplitFamily(const std::string& fam, bool gilled);
+FamilySplit SplitFamily(std::string_view fam, bool gilled);
 
 }  // namespace store

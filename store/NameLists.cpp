@@ -1,5 +1,7 @@
 #include "store/NameLists.h"
 
+#include <charconv>
+
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "store/RecordFile.h"
@@ -30,8 +32,17 @@ std::string_view Trim(std::string_view s) {
     return s.substr(0, b);
 }
 
+// The species index as decimal text: every row of every name list has one.
+std::string IndexText(std::int16_t species) {
+    char digits[8];
+    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, static_cast<int>(species));
+    return std::string(digits, ec == std::errc() ? end : digits);
+}
+
 void AddRow(NameTable& table, std::string text, std::int16_t species) {
-    table.push_back({platform::IntText(species), std::move(text)});
+    NameRow& row = table.emplace_back();
+    row[0] = IndexText(species);
+    row[1] = std::move(text);
 }
 
 // Appends a text to a row under construction.
@@ -100,8 +111,15 @@ const std::string* MainPhotoLookup::Find(const std::string& key) const {
     return it == first_.end() ? nullptr : &names_[it->second];
 }
 
-std::string MainPhotoLookup::KeyOfBareName(std::string_view bare) {
-    return platform::TrimBlanks(platform::UpperCase(WithoutChar(bare, '.')));
+std::string MainPhotoLookup::KeyOfBareName(std::string_view bare) { return KeyOfDotlessName(WithoutChar(bare, '.')); }
+
+std::string MainPhotoLookup::KeyOfDotlessName(std::string_view dotless) {
+    std::size_t a = 0, b = dotless.size();
+    while (a < b && dotless[a] == ' ') ++a;
+    while (b > a && dotless[b - 1] == ' ') --b;
+    std::string key(b - a, ' ');
+    for (std::size_t i = a; i < b; ++i) key[i - a] = platform::UpperCaseChar(dotless[i]);
+    return key;
 }
 
 void ResetNameLists(CategoryState& c) {
@@ -131,6 +149,8 @@ CommonNameSet::CommonNameSet(const std::vector<std::string>& commonListNames) {
 
 bool CommonNameSet::Contains(std::string_view name) const { return names_.count(name) > 0; }
 
+bool CommonNameSet::Empty() const { return names_.empty(); }
+
 std::string AddSpeciesListEntry(CategoryState& c, const MainPhotoLookup& photos, std::string_view latin,
                                 std::int16_t i, bool& f) {
     return AddBareSpeciesListEntry(c, photos, CommonNameSet(c.CommonListNames), GetBareName(latin), i, f);
@@ -138,12 +158,12 @@ std::string AddSpeciesListEntry(CategoryState& c, const MainPhotoLookup& photos,
 
 std::string AddBareSpeciesListEntry(CategoryState& c, const MainPhotoLookup& photos, const CommonNameSet& commonNames,
                                     const std::string& bare, std::int16_t i, bool& f) {
-    std::string dotless = WithoutChar(bare, '.');
+    const std::string dotless = WithoutChar(bare, '.');
     f = false;
-    const bool common = commonNames.Contains(bare) || commonNames.Contains(dotless);
+    const bool common = !commonNames.Empty() && (commonNames.Contains(bare) || commonNames.Contains(dotless));
     std::string line = common ? "c " : "  ";
     line += bare;
-    if (const std::string* photo = photos.Find(MainPhotoLookup::KeyOfBareName(bare))) {
+    if (const std::string* photo = photos.Find(MainPhotoLookup::KeyOfDotlessName(dotless))) {
         std::size_t p = photo->find('#');
         std::size_t dot = photo->find('.', p);
         f = true;

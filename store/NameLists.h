@@ -23,6 +23,8 @@ public:
     // The main photo's file name, or nullptr.
     const std::string* Find(const std::string& key) const;
     static std::string KeyOfBareName(std::string_view bare);
+    // The same for a bare name whose dots are already removed.
+    static std::string KeyOfDotlessName(std::string_view dotless);
 
 private:
     const std::vector<std::string>& names_;
@@ -35,6 +37,7 @@ class CommonNameSet {
 public:
     explicit CommonNameSet(const std::vector<std::string>& commonListNames);
     bool Contains(std::string_view name) const;
+    bool Empty() const;
 
 private:
     std::unordered_set<std::string_view> names_;  // views into the list given
