@@ -119,7 +119,7 @@ std::optional<std::string> ConvertRecordBytes(const std::string& bytes, int line
         reason = "Line 1 is not the number 1.";
         return std::nullopt;
     }
-    if (!last || *last > 32767) {
+    if (!last || *last > store::kMaxSpecies) {
         reason = "Line 2 is not a species count.";
         return std::nullopt;
     }

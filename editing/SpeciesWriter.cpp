@@ -146,6 +146,12 @@ std::optional<std::int16_t> AddSpeciesRecord(EditContext& ctx, const Description
     auto file = ReadForChange(ctx, moving);
     if (!file) return std::nullopt;
     const store::CategoryIndex category = p.main.CurrentCategory;
+    // The record and character files count species in 16 bits: one more
+    // would make a file no load accepts.
+    if (!moving && file->SpeciesCount >= store::kMaxSpecies) {
+        Refuse(ctx, "This category already holds 32,767 species, as many as it can; no species can be added.");
+        return std::nullopt;
+    }
 
     store::RecordFile base = *file;
     SpeciesRow row;

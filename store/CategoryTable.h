@@ -11,6 +11,9 @@ namespace store {
 
 using CategoryIndex = std::int16_t;
 
+// The most species a category holds: the data files count species in 16 bits.
+inline constexpr int kMaxSpecies = 32767;
+
 // Category numbers in CategoryIndex order.
 enum Category : CategoryIndex {
     kBoletes = 0,

@@ -48,7 +48,7 @@ KeyArraysRead DecodeKeyArrays(const std::string& bytes, int speciesCount, Charac
         if (c < '0' || c > '9') return result;
         count = count * 10 + (c - '0');
     }
-    if (count > 32767) return result;
+    if (count > kMaxSpecies) return result;
     result.FileCount = static_cast<int>(count);
     const std::size_t fileN = static_cast<std::size_t>(count);
     const std::size_t base = zero + 1;

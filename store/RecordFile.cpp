@@ -84,7 +84,7 @@ std::optional<std::int16_t> CheckFrame(const Lines& lines, int linesPerRecord, s
     if (!last) return fail("Line 2 is not a species count.");
     // Species numbers are 16-bit throughout (lists, matches, the character
     // data): a larger category is refused whole, never read as an empty one.
-    if (*last > 32767)
+    if (*last > kMaxSpecies)
         return fail("Line 2 announces " + platform::IntText(*last) + " species; a category holds at most 32,767.");
     std::size_t needed = 2 + static_cast<std::size_t>(*last) * static_cast<std::size_t>(linesPerRecord);
     if (lines.size() < needed)

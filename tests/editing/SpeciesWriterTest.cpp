@@ -2,6 +2,7 @@
 // read back as a fresh start would read them, species by species.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "editing/SpeciesWriter.h"
@@ -281,6 +282,31 @@ TEST_F(SpeciesWriter, CharacterDataThatDidNotFitOnLoadIsNeverWrittenBack) {
     EXPECT_EQ(prompter.CountStartingWith("Error has occurred."), 2);
     EXPECT_EQ(Read("bol.txt"), txt);
     EXPECT_EQ(Read("bolData.dta"), dta);
+}
+
+// A category at the most species the files can count refuses one more
+// instead of writing a file no load would accept; a renamed species (which
+// keeps the count) is still written.
+TEST_F(SpeciesWriter, AFullCategoryRefusesOneMoreSpeciesAndLosesNothing) {
+    testsupport::FixtureOptions options;
+    auto& species = options.Category(kBoletes).Species;
+    species.reserve(store::kMaxSpecies);
+    for (int s = 0; s < store::kMaxSpecies; ++s) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Boletus s%05d Test", s);
+        species.push_back({name, "Full Bolete", "Boletaceae", "N", {}, {}, {}});
+    }
+    Open(kBoletes, options);
+    ASSERT_EQ(program.category.SpeciesCount, store::kMaxSpecies);
+    prompter.messages.clear();
+    const std::string txt = Read("bol.txt"), dta = Read("bolData.dta");
+
+    EXPECT_FALSE(editing::AddSpeciesRecord(ctx, NewSpeciesFields(kBoletes, "Boletus zzz Test")));
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_NE(prompter.messages[0].text.find("already holds 32,767 species"), std::string::npos);
+    EXPECT_EQ(Read("bol.txt"), txt);
+    EXPECT_EQ(Read("bolData.dta"), dta);
+    EXPECT_EQ(program.category.SpeciesCount, store::kMaxSpecies);
 }
 
 }  // namespace
