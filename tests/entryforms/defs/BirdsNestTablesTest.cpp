@@ -2,10 +2,10 @@
 // their swatches (shape1 20 to 79), its two shape pictures with their
 // regions, the captions the maps name on its boxes, and boxes that stand
 // beside their shapes.
-#include "tests/entryforms/defs/PaletteMapChecks.h"
+#include "tests/entryforms/defs/MapTableChecks.h"
 
 using namespace entryforms::defs;
-using namespace entryforms::defs::testing;
+using namespace maptables;
 
 namespace {
 
@@ -41,7 +41,7 @@ TEST(BirdsNestTables, ThreeColourGridsOfSwatchesTwentyToSeventyNine) {
 }
 
 TEST(BirdsNestTables, PicturesAndTheCaptionsTheyName) {
-    ExpectPictures(Bir(), {{"imgNestShape", 0, 80, 132, 4}, {"imgEggShape", 6, 70, 234, 6}}, {});
+    ExpectPictures(Bir(), {{"imgNestShape", 0, 80, 132, {}}, {"imgEggShape", 6, 70, 234, {}}});
     const std::map<int, std::string> named = {
         {0, "Cylindric"},  {1, "Obconic"},      {2, "Cup"},       {3, "Spherical"},
         {56, "With Cord"}, {57, "Without Cord"}, {58, "Disc-like"}, {59, "Spherical"},

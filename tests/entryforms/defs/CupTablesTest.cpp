@@ -1,10 +1,10 @@
 // The cups form's click-map tables: its two colour grids with their
 // swatches, its two shape pictures with their regions, the captions the maps
 // name on its boxes, and boxes that stand beside their shapes.
-#include "tests/entryforms/defs/PaletteMapChecks.h"
+#include "tests/entryforms/defs/MapTableChecks.h"
 
 using namespace entryforms::defs;
-using namespace entryforms::defs::testing;
+using namespace maptables;
 
 namespace {
 
@@ -30,7 +30,7 @@ TEST(CupTables, TwoColourGridsOfTheWholePalette) {
 }
 
 TEST(CupTables, PicturesAndTheCaptionsTheyName) {
-    ExpectPictures(Cup(), {{"imgUpperSurfaceShape", 0, 80, 260, 6}, {"imgSpores", 11, 140, 240, 17}}, {122});
+    ExpectPictures(Cup(), {{"imgUpperSurfaceShape", 0, 80, 260, {}}, {"imgSpores", 11, 140, 240, {122}}});
     const std::map<int, std::string> named = {
         {0, "Cup"},          {1, "Disc"},         {2, "Convex"},          {3, "Ear"},
         {4, "Tubular"},      {5, "Urn"},          {117, "Round"},         {118, "Elliptic"},

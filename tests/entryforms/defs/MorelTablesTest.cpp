@@ -1,10 +1,10 @@
 // The morels form's click-map tables: its two colour grids with their
 // swatches, its three shape pictures with their regions, the captions the
 // maps name on its boxes, and boxes that stand beside their shapes.
-#include "tests/entryforms/defs/PaletteMapChecks.h"
+#include "tests/entryforms/defs/MapTableChecks.h"
 
 using namespace entryforms::defs;
-using namespace entryforms::defs::testing;
+using namespace maptables;
 
 namespace {
 
@@ -20,10 +20,9 @@ TEST(MorelTables, TwoColourGridsOfTheWholePalette) {
 }
 
 TEST(MorelTables, PicturesAndTheCaptionsTheyName) {
-    ExpectPictures(Mor(),
-                   {{"imgCapShape", 0, 80, 257, 7}, {"imgSporeOrnamentation", 9, 144, 186, 7},
-                    {"imgSporeShape", 8, 80, 156, 4}},
-                   {70});
+    ExpectPictures(Mor(), {{"imgCapShape", 0, 80, 257, {}},
+                           {"imgSporeOrnamentation", 9, 144, 186, {}},
+                           {"imgSporeShape", 8, 80, 156, {70}}});
     // The one bound off the rule: "Warty" begins at 330 plain twips.
     const HitRegion& warty = Mor().HitMapOf("imgSporeOrnamentation")->Regions[1];
     EXPECT_EQ(warty.Character, 72);
