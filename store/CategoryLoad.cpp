@@ -80,7 +80,7 @@ bool RefreshCategory(StoreContext& ctx) {
     GlossaryTables glossary = BuildGlossaryTables(folder);
     next.GlossaryEntries = std::move(glossary.Entries);
     next.GlossaryLinks = std::move(glossary.Links);
-    PhotoIndex photos = gilled ? BuildGilledPhotoIndex(folder) : BuildNongilledPhotoIndex(folder);
+    PhotoIndex photos = CurrentPhotoIndex(ctx.category, folder, gilled);
     next.CommonListNames = ReadCommonList(ctx);
     MainPhotoLookup lookup(photos.MainPhotoNames);
 

@@ -1,5 +1,8 @@
 #include "store/Photos.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -8,6 +11,10 @@
 namespace store {
 
 namespace {
+
+// The folders of each set's photos, main folder first.
+constexpr const char* kGilledPhotoFolders[] = {"Images_G", "Crgllgrc"};
+constexpr const char* kNongilledPhotoFolders[] = {"Images_N", "Crnggnrc"};
 
 // Lists the "*.jpg" photos of one folder of the data folder. Names on disk
 // are UTF-8; the index holds them as Windows-1252 texts like every other
@@ -85,7 +92,7 @@ std::string NongilledPhotoListPath(const std::string& dataFolder) {
 
 PhotoIndex BuildGilledPhotoIndex(const std::string& dataFolder) {
     PhotoIndex index;
-    for (const char* folder : {"Images_G", "Crgllgrc"}) {
+    for (const char* folder : kGilledPhotoFolders) {
         FolderListing listing = ListPhotoFolder(dataFolder, folder);
         for (auto& name : listing.Names) {
             if (name.find(" #") != std::string::npos) index.MainPhotoNames.push_back(name);
@@ -102,7 +109,7 @@ PhotoIndex BuildGilledPhotoIndex(const std::string& dataFolder) {
 
 PhotoIndex BuildNongilledPhotoIndex(const std::string& dataFolder) {
     PhotoIndex index;
-    for (const char* folder : {"Images_N", "Crnggnrc"}) {
+    for (const char* folder : kNongilledPhotoFolders) {
         FolderListing listing = ListPhotoFolder(dataFolder, folder);
         for (auto& name : listing.Names) {
             if (name.find(" #") != std::string::npos) index.MainPhotoNames.push_back(name);
@@ -113,6 +120,30 @@ PhotoIndex BuildNongilledPhotoIndex(const std::string& dataFolder) {
     SortPhotoRows(index.Rows);
     SortMainPhotos(index.MainPhotoNames);
     index.MainPhotoNames.emplace_back();
+    return index;
+}
+
+PhotoIndex CurrentPhotoIndex(CategoryState& category, const std::string& dataFolder, bool gilled) {
+    // Taken before the listing, so that a change during it is seen next time.
+    const auto listedAt = std::chrono::system_clock::now();
+    std::vector<platform::FileStamp> stamps;
+    bool settled = true;
+    for (const char* folder : gilled ? kGilledPhotoFolders : kNongilledPhotoFolders) {
+        const std::string path = platform::ResolvePath(dataFolder, folder);
+        platform::FileStamp stamp = platform::StampOf(path).value_or(platform::FileStamp{});
+        stamp.Path = path;
+        const std::int64_t latest = std::max(stamp.ModifiedNs, stamp.ChangedNs);
+        const std::int64_t listedNs =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(listedAt.time_since_epoch()).count();
+        if (latest > listedNs - 2'000'000'000) settled = false;
+        stamps.push_back(std::move(stamp));
+    }
+    HeldPhotoIndex& held = category.HeldPhotoIndexes[gilled ? 0 : 1];
+    if (!held.FolderStamps.empty() && held.FolderStamps == stamps)
+        return {held.Rows, held.MainPhotoNames, held.ListFileLines};
+    PhotoIndex index = gilled ? BuildGilledPhotoIndex(dataFolder) : BuildNongilledPhotoIndex(dataFolder);
+    if (settled) held = {std::move(stamps), index.Rows, index.MainPhotoNames, index.ListFileLines};
+    else held = {};
     return index;
 }
 

@@ -164,6 +164,17 @@ struct PhotoRow {
     std::string FileName;
 };
 
+// A photo index held from the last load of its set, with the stamps its
+// folders had when they were listed: a load lists them again only when one
+// changed (a photo added, removed or renamed changes its folder's stamp).
+// Empty stamps: nothing is held.
+struct HeldPhotoIndex {
+    std::vector<platform::FileStamp> FolderStamps;
+    std::vector<PhotoRow> Rows;
+    std::vector<std::string> MainPhotoNames;
+    std::vector<std::string> ListFileLines;
+};
+
 // One glossary term: the term text (for a pictured term followed by " #"
 // and the picture's credit) and its definition.
 struct GlossaryRow {
@@ -248,6 +259,10 @@ struct CategoryState {
     // The version of gil.txt GilledRecords was read from: a list refresh
     // reads the file again only when it changed.
     platform::FileStamp GilledRecordsStamp;
+
+    // The photo indexes of the two sets as last listed ([0] gilled, [1] the
+    // other categories).
+    std::array<HeldPhotoIndex, 2> HeldPhotoIndexes;
 
     // The lines of the species last shown, as read (for the description editor).
     std::vector<std::string> ShownRecordLines = std::vector<std::string>(20);
