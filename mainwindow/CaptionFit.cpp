@@ -11,7 +11,21 @@ namespace mainwindow {
 
 namespace {
 constexpr const char* kDesignSize = "designPointSize";
+constexpr const char* kLastFit = "captionFit";
 constexpr qreal kSmallest = 7.0;
+
+// What a fit depended on and the font it chose. The main window places its
+// controls again whenever the match percentage shows or a pane opens, and
+// measuring a caption shapes its text: a control whose caption, size and
+// font are as the last fit left them is already fitted.
+struct FitInputs {
+    QString caption;
+    QSize size;
+    bool wordWrap = false;
+    qreal designPoints = 0;
+    QFont fitted;
+    bool operator==(const FitInputs&) const = default;
+};
 
 QString Caption(const QWidget* control) {
     if (auto* l = qobject_cast<const QLabel*>(control)) return l->text();
@@ -19,6 +33,11 @@ QString Caption(const QWidget* control) {
     return {};
 }
 }  // namespace
+}  // namespace mainwindow
+
+Q_DECLARE_METATYPE(mainwindow::FitInputs)
+
+namespace mainwindow {
 
 bool CaptionFits(const QWidget* control) {
     const QFontMetrics fm(control->font());
@@ -46,8 +65,16 @@ void FitCaption(QWidget* control, std::optional<qreal> designPoints) {
     } else if (!control->property(kDesignSize).isValid()) {
         control->setProperty(kDesignSize, control->font().pointSizeF());
     }
+    const auto* label = qobject_cast<const QLabel*>(control);
+    FitInputs now{Caption(control), control->size(), label && label->wordWrap(),
+                  control->property(kDesignSize).toReal(), control->font()};
+    // The font the control has now was chosen by the last fit (or set since,
+    // which the comparison notices), so the design font it started from is
+    // the same too.
+    const QVariant last = control->property(kLastFit);
+    if (last.isValid() && last.value<FitInputs>() == now) return;
     QFont font = control->font();
-    font.setPointSizeF(control->property(kDesignSize).toReal());
+    font.setPointSizeF(now.designPoints);
     control->setFont(font);
     const qreal floor = std::min(kSmallest, font.pointSizeF());
     while (!CaptionFits(control) && font.pointSizeF() - 0.5 >= floor) {
@@ -55,6 +82,34 @@ void FitCaption(QWidget* control, std::optional<qreal> designPoints) {
         control->setFont(font);
     }
     control->setToolTip(CaptionFits(control) ? QString() : Caption(control));
+    now.fitted = control->font();
+    control->setProperty(kLastFit, QVariant::fromValue(now));
+}
+
+}  // namespace mainwindow
+
+namespace mainwindow {
+
+LineFit FitOneLine(const QString& text, const QFont& base, int width) {
+    LineFit fit;
+    fit.font = base;
+    const qreal floor = std::min<qreal>(kSmallest, base.pointSizeF());
+    while (fit.font.pointSizeF() - 0.5 >= floor && QFontMetrics(fit.font).horizontalAdvance(text) > width)
+        fit.font.setPointSizeF(fit.font.pointSizeF() - 0.5);
+    const QFontMetrics fm(fit.font);
+    fit.cut = fm.horizontalAdvance(text) > width;
+    fit.shown = fit.cut ? fm.elidedText(text, Qt::ElideRight, width) : text;
+    fit.height = fm.height();
+    return fit;
+}
+
+LineFit LineFitter::Fit(const QString& text, const QFont& base, int width) {
+    for (const Entry& e : recent_)
+        if (e.width == width && e.text == text && e.base == base) return e.fit;
+    Entry& e = recent_[next_];
+    e = Entry{text, base, width, FitOneLine(text, base, width)};
+    next_ = (next_ + 1) % recent_.size();
+    return e.fit;
 }
 
 }  // namespace mainwindow

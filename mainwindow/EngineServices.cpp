@@ -43,15 +43,31 @@ void EngineServices::SetMenuChecked(const std::string& item, bool checked) {
     if (QAction* a = main_.Action(item)) a->setChecked(checked);
 }
 void EngineServices::UncheckListMenus() { main_.UncheckListMenus(); }
+namespace {
+QWidget* ReduceControl(MainWindow& main, const std::string& control) {
+    if (control == matching::kCmdReducePercentBy10) return main.cmdReducePercentBy10();
+    if (control == matching::kLblPercentUsed) return main.lblPercentUsed();
+    return nullptr;
+}
+}  // namespace
+
+// The status line makes room for the Reduce button and its label; placing
+// them again is needed only when one of them changed.
 void EngineServices::SetControlVisible(const std::string& control, bool visible) {
-    if (control == matching::kCmdReducePercentBy10) main_.cmdReducePercentBy10()->setVisible(visible);
-    if (control == matching::kLblPercentUsed) main_.lblPercentUsed()->setVisible(visible);
-    main_.PositionMainControls();  // the status line makes room for them
+    QWidget* w = ReduceControl(main_, control);
+    if (!w || w->isHidden() != visible) return;
+    w->setVisible(visible);
+    main_.PlaceReduceControls();
 }
 void EngineServices::SetControlCaption(const std::string& control, const std::string& caption) {
-    if (control == matching::kLblPercentUsed) main_.lblPercentUsed()->setText(ToQString(caption));
-    if (control == matching::kCmdReducePercentBy10) main_.cmdReducePercentBy10()->setText(ToQString(caption));
-    main_.PositionMainControls();
+    const QString text = ToQString(caption);
+    if (control == matching::kLblPercentUsed && main_.lblPercentUsed()->text() != text)
+        main_.lblPercentUsed()->setText(text);
+    else if (control == matching::kCmdReducePercentBy10 && main_.cmdReducePercentBy10()->text() != text)
+        main_.cmdReducePercentBy10()->setText(text);
+    else
+        return;
+    main_.PlaceReduceControls();
 }
 void EngineServices::ShowList() { main_.ShowList(); }
 void EngineServices::ShowListStatus() { main_.ShowListStatus(); }

@@ -20,6 +20,7 @@
 #include "entryforms/FormHost.h"
 #include "entryforms/FormState.h"
 #include "entryforms/Framework.h"
+#include "mainwindow/CaptionFit.h"
 #include "mainwindow/InstructionsWindow.h"
 #include "mainwindow/ListFiles.h"
 #include "mainwindow/ListRows.h"
@@ -146,6 +147,9 @@ public:
     // GetScreenMetrics, as the secondary windows need the values.
     platform::ScreenValues MeasuredScreen();
     void PositionMainControls();
+    // Only the Reduce button, the percentage label and the status line, for
+    // a change of the first two that moves nothing else.
+    void PlaceReduceControls();
     void ArrangeDescriptionWindows();
 
     // ---- Status line, progress bar, busy pointer (MainWindowStatus.cpp)
@@ -403,6 +407,8 @@ private:
     void ChangeUnits(bool inches);
     void ShowCommonOnlyOrAll(bool commonOnly);
     // Geometry.
+    MainLayoutInput LayoutInput() const;
+    void PlaceReduceControls(const MainLayout& layout);
     QRect Px(const TwipRect& r) const;
     int Px(int twips) const;
     std::int32_t Twips(int px) const;
@@ -434,6 +440,7 @@ private:
     std::optional<platform::ScreenInfo> screenOverride_;
     int tppX_ = 15, tppY_ = 15;
     std::string statusText_ = "Loading information from file";
+    LineFitter statusFit_;
     std::vector<QWidget*> splash_;
     TwipRect picture1_{2130, 1200, 3360, 3780};
 

@@ -58,7 +58,7 @@ platform::ScreenValues MainWindow::MeasuredScreen() {
     return v;
 }
 
-void MainWindow::PositionMainControls() {
+MainLayoutInput MainWindow::LayoutInput() const {
     MainLayoutInput in;
     in.scaleWidth = Twips(client_->width());
     in.scaleHeight = client_->height() * tppY_;
@@ -71,7 +71,11 @@ void MainWindow::PositionMainControls() {
     in.largeScreen = program_.main.LargeScreen;
     in.picture1 = picture1_;
     in.closeButtonWidth = Twips(cmdClose_[0]->sizeHint().width());
-    MainLayout L = mainwindow::PositionMainControls(in);
+    return in;
+}
+
+void MainWindow::PositionMainControls() {
+    MainLayout L = mainwindow::PositionMainControls(LayoutInput());
     picture1_ = L.picture1;
 
     comboBox1_->setGeometry(Px(L.list));
@@ -98,6 +102,20 @@ void MainWindow::PositionMainControls() {
     if (L.shape5) shape5_->setGeometry(Px(*L.shape5));
     for (auto* t : text1_) t->setGeometry(Px(L.text1Left), t->y(), Px(L.text1Width), t->height());
     for (auto* b : cmdClose_) b->move(Px(L.cmdCloseLeft), b->y());
+    // Every other fixed caption keeps its place and is set smaller where
+    // the desktop's font needs more room than the place gives.
+    for (QWidget* w : std::initializer_list<QWidget*>{lblOrlick_, command1_[0], command1_[1], command1_[2], cmdClose_[0],
+                                                       cmdClose_[1], cmdClose_[2]})
+        FitCaption(w);
+    if (!L.instructionLabels)
+        for (QLabel* l : instructionLabels_) FitCaption(l);
+    if (!L.label9) FitCaption(label9_);
+    PlaceReduceControls(L);
+}
+
+void MainWindow::PlaceReduceControls() { PlaceReduceControls(mainwindow::PositionMainControls(LayoutInput())); }
+
+void MainWindow::PlaceReduceControls(const MainLayout& L) {
     // The button and the label keep their right edges and grow to the left
     // when their captions need more room than the design gave them.
     auto placeRight = [this](QWidget* w, const TwipRect& r) {
@@ -109,14 +127,9 @@ void MainWindow::PositionMainControls() {
     placeRight(cmdReduce_, L.reduceButton);
     placeRight(lblPercentUsed_, L.percentLabel);
     if (lblPercentUsed_->geometry().right() >= cmdReduce_->x()) lblPercentUsed_->move(cmdReduce_->x() - lblPercentUsed_->width() - 4, lblPercentUsed_->y());
-    // Every other fixed caption keeps its place and is set smaller where
-    // the desktop's font needs more room than the place gives.
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdReduce_, lblPercentUsed_, lblOrlick_, command1_[0], command1_[1],
-                                                       command1_[2], cmdClose_[0], cmdClose_[1], cmdClose_[2]})
-        FitCaption(w);
-    if (!L.instructionLabels)
-        for (QLabel* l : instructionLabels_) FitCaption(l);
-    if (!L.label9) FitCaption(label9_);
+    FitCaption(cmdReduce_);
+    FitCaption(lblPercentUsed_);
+    // The status line takes the room they leave.
     ShowStatus(statusText_);
 }
 

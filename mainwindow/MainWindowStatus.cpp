@@ -2,7 +2,6 @@
 #include "mainwindow/MainWindow.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
@@ -32,20 +31,19 @@ void MainWindow::ShowStatus(const std::string& text) {
     // ("Press DEL/F1 to remove ...") stay readable; past the smallest size
     // it ends in an ellipsis and the whole text is the tool tip.
     const QString full = ToQString(text);
-    QFont f = client_->font();
-    const qreal floor = std::min<qreal>(7.0, f.pointSizeF());
-    while (f.pointSizeF() - 0.5 >= floor && QFontMetrics(f).horizontalAdvance(full) > g.width())
-        f.setPointSizeF(f.pointSizeF() - 0.5);
-    labelStatusLine_->setFont(f);
-    const QFontMetrics fm(f);
-    const bool cut = fm.horizontalAdvance(full) > g.width();
-    g.setHeight(std::max(g.height(), fm.height()));
+    const LineFit fit = statusFit_.Fit(full, client_->font(), g.width());
+    // The line is shown again for each step of a match: what did not change
+    // is left alone (a font or tool tip set again is an event to its widget).
+    if (labelStatusLine_->font() != fit.font) labelStatusLine_->setFont(fit.font);
+    g.setHeight(std::max(g.height(), fit.height));
     g.moveTop(std::min(g.top(), client_->height() - g.height()));
     labelStatusLine_->setGeometry(g);
-    labelStatusLine_->setText(cut ? fm.elidedText(full, Qt::ElideRight, g.width()) : full);
-    labelStatusLine_->setToolTip(cut ? full : QString());
+    labelStatusLine_->setText(fit.shown);
+    const QString tip = fit.cut ? full : QString();
+    if (labelStatusLine_->toolTip() != tip) labelStatusLine_->setToolTip(tip);
     labelStatusLine_->show();
-    labelStatusLine_->raise();
+    // On top of the other controls of the client area (the list, say).
+    if (client_->children().constLast() != labelStatusLine_) labelStatusLine_->raise();
 }
 
 void MainWindow::HideStatus() { labelStatusLine_->hide(); }

@@ -133,7 +133,7 @@ void MainWindow::mnuSorvantaUndoLastMatch_Click() {
     if (m.CurrentCategory != store::kOther)
     {
         lblPercentUsed_->setText(ToQString("Matched at " + platform::IntText(mt.LastMatchCriteria.PercentMatch) + " %"));
-        PositionMainControls();
+        PlaceReduceControls();
     }
     const std::size_t n = std::min({static_cast<std::size_t>(std::max<int>(program_.category.SpeciesCount, 0)),
                                     mt.MatchFlags.size(), mt.UndoMatchFlags.size()});
