@@ -21,6 +21,7 @@
 #include <unistd.h>
 #include <cstdio>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "bench/BenchSupport.h"
@@ -43,6 +44,10 @@ struct Data {
         options.Category(store::kGilled).Species = benchsupport::SampleShapedGilled(kSpecies, std::array<int, 0>{});
         options.GilledPhotos = benchsupport::SampleShapedPhotos(kSpecies);
         testsupport::WriteFixtureDataFolder(dir.path(), options);
+        // A load trusts a photo folder to be unchanged only once its last
+        // change is two seconds old (file times move in clock ticks); a real
+        // data folder's photos are older than that.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2100));
     }
 };
 
@@ -145,17 +150,21 @@ void BM_LoadToBaselineRatio(benchmark::State& state) {
     testsupport::StoreHarness h(Shared().dir.path(), store::kGilled);
     const std::string path = Shared().dir / "gil.txt";
     ReadAndSplit baseline;
-    double load = 0, base = 0, oldBase = 0;
+    double load = 0, base = 0, oldBase = 0, listing = 0;
     for (auto _ : state) {
-        // Interleaved, so that all three see the same machine load.
-        std::vector<double> b, l, o;
+        // Interleaved, so that all four see the same machine load.
+        std::vector<double> b, l, o, f;
         for (int r = 0; r < 15; ++r) {
             b.push_back(MedianSeconds([&] { benchmark::DoNotOptimize(baseline(path)); }, 1));
             l.push_back(MedianSeconds([&] { benchmark::DoNotOptimize(store::RefreshCategory(h.ctx)); }, 1));
             o.push_back(MedianSeconds([&] { benchmark::DoNotOptimize(platform::ReadLines(path)); }, 1));
+            // The same load with its photo folders listed anew, as the first
+            // load of a run or the first after a photo changed.
+            h.category.HeldPhotoIndexes = {};
+            f.push_back(MedianSeconds([&] { benchmark::DoNotOptimize(store::RefreshCategory(h.ctx)); }, 1));
         }
-        for (auto* v : {&b, &l, &o}) std::sort(v->begin(), v->end());
-        base = b[7], load = l[7], oldBase = o[7];
+        for (auto* v : {&b, &l, &o, &f}) std::sort(v->begin(), v->end());
+        base = b[7], load = l[7], oldBase = o[7], listing = f[7];
     }
     state.counters["baseline_ms"] = base * 1e3;
     state.counters["load_ms"] = load * 1e3;
@@ -166,6 +175,8 @@ void BM_LoadToBaselineRatio(benchmark::State& state) {
                 base * 1e3, load / base);
     std::printf("  old baseline, ReadLines (a string per line): %.3f ms, ratio %.2f\n", oldBase * 1e3,
                 load / oldBase);
+    std::printf("  the same load listing its photo folders anew: %.2f ms, ratio %.2f\n", listing * 1e3,
+                listing / base);
 }
 BENCHMARK(BM_LoadToBaselineRatio)->Iterations(1)->Unit(benchmark::kMillisecond);
 
