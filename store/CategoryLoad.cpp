@@ -265,7 +265,13 @@ bool LoadGilledRecords(StoreContext& ctx) {
     // refresh comes here, and the file changes only when species are edited.
     const CategoryState& c = ctx.category;
     if (!c.GilledRecords.empty() && c.GilledRecordsStamp.Size >= 0) {
-        auto now = platform::StampOf(RecordFilePath(ctx.main.DataFolder, kGilled));
+        // The file found when the records were read, while the data folder is
+        // the same: one stat, not a search of the folder for the name.
+        const std::string& held = c.GilledRecordsStamp.Path;
+        const std::string folder = ctx.main.DataFolder + "/";
+        const bool sameFolder = held.size() > folder.size() && held.compare(0, folder.size(), folder) == 0 &&
+                                held.find('/', folder.size()) == std::string::npos;
+        auto now = platform::StampOf(sameFolder ? held : RecordFilePath(ctx.main.DataFolder, kGilled));
         if (now && *now == c.GilledRecordsStamp) return true;
     }
     return ReadGilledRecords(ctx);

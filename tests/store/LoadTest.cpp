@@ -271,6 +271,18 @@ TEST(GilledRecords, HeldUntilTheFileChanges) {
     h.category.GilledRecords.clear();
     ASSERT_TRUE(LoadGilledRecords(h.ctx));
     EXPECT_EQ(h.category.GilledRecords.size(), 3u);
+    // Another data folder's file is read, though the held one is unchanged.
+    TempDir other;
+    testsupport::FixtureOptions options;
+    options.Category(kGilled).Species = {{"Zzagaricus alter Test", "", "", "", {}, {}, {}}};
+    testsupport::WriteFixtureDataFolder(other.path(), options);
+    h.main.DataFolder = other.path();
+    ASSERT_TRUE(LoadGilledRecords(h.ctx));
+    ASSERT_EQ(h.category.GilledRecords.size(), 1u);
+    EXPECT_EQ(h.category.GilledRecords[0][2], "LATIN NAME(S)  Zzagaricus alter Test");
+    h.main.DataFolder = dir.path();
+    ASSERT_TRUE(LoadGilledRecords(h.ctx));
+    EXPECT_EQ(h.category.GilledRecords.size(), 3u);
     // A file gone is reported and the held records stay.
     std::filesystem::remove(dir / "gil.txt");
     EXPECT_FALSE(LoadGilledRecords(h.ctx));
