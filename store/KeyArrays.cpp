@@ -1,7 +1,8 @@
 #include "store/KeyArrays.h"
 
-#include <cstdint>
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/Files.h"
@@ -54,27 +55,38 @@ KeyArraysRead DecodeKeyArrays(const std::string& bytes, int speciesCount, Charac
     const std::size_t base = zero + 1;
     result.Truncated = bytes.size() < base + fileN * (4 * kMatrixBoxes + kMatrixCharacters);
     const int species = std::min(result.FileCount, speciesCount);
+    // The file's tables are laid out as the program's are (box- and
+    // character-major), only with the file's species count as the stride:
+    // each row is copied whole, as far as the file reaches.
+    const auto copyRow = [&](std::size_t from, std::size_t unit, void* to) {
+        if (from >= bytes.size()) return;
+        const std::size_t whole = std::min(static_cast<std::size_t>(species), (bytes.size() - from) / unit);
+        std::memcpy(to, bytes.data() + from, whole * unit);
+    };
+    float* values = measurements.Values().data();
+    const auto stride = static_cast<std::size_t>(speciesCount);
     for (int b = 0; b < kMatrixBoxes; ++b) {
-        for (int s = 0; s < species; ++s) {
-            std::size_t at = base + 4 * (static_cast<std::size_t>(b) * fileN + static_cast<std::size_t>(s));
-            if (at + 4 > bytes.size()) continue;
-            std::uint32_t bits = 0;
-            for (int k = 0; k < 4; ++k)
-                bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(k)]))
-                        << (8 * k);
-            float v;
-            std::memcpy(&v, &bits, 4);
-            measurements.Set(s, b, v);
+        const std::size_t from = base + 4 * static_cast<std::size_t>(b) * fileN;
+        if constexpr (std::endian::native == std::endian::little) {
+            copyRow(from, 4, values + static_cast<std::size_t>(b) * stride);
+        } else {
+            for (int s = 0; s < species; ++s) {
+                std::size_t at = from + 4 * static_cast<std::size_t>(s);
+                if (at + 4 > bytes.size()) break;
+                std::uint32_t bits = 0;
+                for (int k = 0; k < 4; ++k)
+                    bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(k)]))
+                            << (8 * k);
+                float v;
+                std::memcpy(&v, &bits, 4);
+                measurements.Set(s, b, v);
+            }
         }
     }
     const std::size_t matrix = base + 4 * kMatrixBoxes * fileN;
-    for (int c = 0; c < kMatrixCharacters; ++c) {
-        for (int s = 0; s < species; ++s) {
-            std::size_t at = matrix + static_cast<std::size_t>(c) * fileN + static_cast<std::size_t>(s);
-            if (at >= bytes.size()) continue;
-            characters.Set(s, c, static_cast<std::uint8_t>(bytes[at]));
-        }
-    }
+    std::uint8_t* cells = characters.Bytes().data();
+    for (int c = 0; c < kMatrixCharacters; ++c)
+        copyRow(matrix + static_cast<std::size_t>(c) * fileN, 1, cells + static_cast<std::size_t>(c) * stride);
     return result;
 }
 
