@@ -86,10 +86,6 @@ void FitCaption(QWidget* control, std::optional<qreal> designPoints) {
     control->setProperty(kLastFit, QVariant::fromValue(now));
 }
 
-}  // namespace mainwindow
-
-namespace mainwindow {
-
 LineFit FitOneLine(const QString& text, const QFont& base, int width) {
     LineFit fit;
     fit.font = base;
