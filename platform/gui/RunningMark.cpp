@@ -17,7 +17,10 @@ RunningMark::RunningMark(const QString& program, const QString& folder) {
     lock_ = std::make_unique<QLockFile>(path);
     // Never stale by age: only a dead holder frees the mark.
     lock_->setStaleLockTime(0);
-    if (!lock_->tryLock(0)) lock_.reset();
+    // Another program looking for the mark takes the lock for a moment
+    // (IsProgramRunning): a start that meets such a look waits it out
+    // rather than running without its mark for good.
+    if (!lock_->tryLock(kWaitForALookMs)) lock_.reset();
 }
 
 bool IsProgramRunning(const QString& program, const QString& folder) {

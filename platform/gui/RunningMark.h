@@ -14,8 +14,11 @@ namespace platform {
 QString RunningMarkPath(const QString& program, const QString& folder = {});
 
 // Holds the mark of `program` ("Sorvanta", "quiz") from construction on.
+// A mark a live process holds stays its own; a start waits up to
+// kWaitForALookMs for it, the time another program's look takes at most.
 class RunningMark {
 public:
+    static constexpr int kWaitForALookMs = 500;
     explicit RunningMark(const QString& program, const QString& folder = {});
     bool Held() const { return lock_ && lock_->isLocked(); }
 

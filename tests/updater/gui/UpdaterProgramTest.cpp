@@ -2,6 +2,9 @@
 // version built into the programs, the lists beside it, and QZUpdate run as
 // a separate process the way an installer runs it.
 #include <gtest/gtest.h>
+#include <thread>
+#include <chrono>
+#include <atomic>
 
 #include <QFile>
 #include <QFileInfo>
@@ -62,6 +65,26 @@ TEST(RunningMark, AHeldMarkShowsItsProgramRunning) {
     }
     EXPECT_FALSE(platform::IsProgramRunning("Sorvanta", dir.path()));
     EXPECT_FALSE(QFile::exists(platform::RunningMarkPath("Sorvanta", dir.path())));
+}
+
+// A program starting while another looks for its mark (the look takes the
+// lock for a moment) still takes the mark once the look is over, instead of
+// running unseen for good.
+TEST(RunningMark, AStartThatMeetsALookStillTakesItsMark) {
+    QTemporaryDir dir;
+    std::atomic<bool> looking{false};
+    std::thread look([&] {
+        QLockFile probe(platform::RunningMarkPath("quiz", dir.path()));
+        probe.setStaleLockTime(0);
+        ASSERT_TRUE(probe.tryLock(0));
+        looking = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        probe.unlock();
+    });
+    while (!looking) std::this_thread::yield();
+    platform::RunningMark mark("quiz", dir.path());
+    look.join();
+    EXPECT_TRUE(mark.Held());
 }
 
 TEST(RunningMark, TheMarkOfAProgramThatDiedIsNotRunning) {
