@@ -85,9 +85,7 @@ void Framework::RunLoadSteps(EntryFormControls& form, store::CategoryIndex categ
     form.SetEvents(this);
 }
 
-void Framework::UnloadForm() {
-    const store::CategoryIndex category = program_.main.CurrentCategory;
-    if (!forms_.IsLoaded(category) || unloading_) return;
+void Framework::RunUnloadSteps() {
     unloading_ = true;
     try {
         EntryFormUnload();
@@ -96,6 +94,12 @@ void Framework::UnloadForm() {
         throw;
     }
     unloading_ = false;
+}
+
+void Framework::UnloadForm() {
+    const store::CategoryIndex category = program_.main.CurrentCategory;
+    if (!forms_.IsLoaded(category) || unloading_) return;
+    RunUnloadSteps();
     forms_.Discard(category);
 }
 
@@ -104,14 +108,7 @@ bool Framework::ResetLoadedForm() {
     if (!forms_.IsLoaded(category) || unloading_) return false;
     // What an unload does for the user (the question to save changes, the
     // end of the show mode) happens as before; only the controls are kept.
-    unloading_ = true;
-    try {
-        EntryFormUnload();
-    } catch (...) {
-        unloading_ = false;
-        throw;
-    }
-    unloading_ = false;
+    RunUnloadSteps();
     if (!forms_.IsLoaded(category)) return false;
     RunLoadSteps(forms_.Reset(category), category);
     return true;

@@ -165,6 +165,9 @@ private:
     // The load steps of a form just built or reset (texts, units, tab
     // captions, the first page, the events).
     void RunLoadSteps(matching::EntryFormControls& form, store::CategoryIndex category);
+    // The unload steps of the loaded form, marked as running so that an
+    // unload they cause is not started again.
+    void RunUnloadSteps();
     // The unload steps, then the loaded form back in its design state, as an
     // unload and a load would leave it. False when no form was loaded.
     bool ResetLoadedForm();

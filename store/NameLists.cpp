@@ -19,19 +19,6 @@ std::string WithoutChar(std::string_view s, char c) {
     return out;
 }
 
-std::string_view LeftTrim(std::string_view s) {
-    std::size_t a = 0;
-    while (a < s.size() && s[a] == ' ') ++a;
-    return s.substr(a);
-}
-
-std::string_view Trim(std::string_view s) {
-    s = LeftTrim(s);
-    std::size_t b = s.size();
-    while (b > 0 && s[b - 1] == ' ') --b;
-    return s.substr(0, b);
-}
-
 // The species index as decimal text: every row of every name list has one.
 std::string IndexText(std::int16_t species) {
     char digits[8];
@@ -62,10 +49,10 @@ std::string ReduceAlternate(std::string_view name) {
     std::size_t blank = name.find(' ');
     std::string n(name.substr(0, blank));
     n += ' ';
-    std::string_view rest = LeftTrim(name.substr(blank + 1));
+    std::string_view rest = LeftTrimView(name.substr(blank + 1));
     if (std::size_t b = rest.find(' '); b != std::string_view::npos) {
         Append(n, rest.substr(0, b));
-        rest = LeftTrim(rest.substr(b + 1));
+        rest = LeftTrimView(rest.substr(b + 1));
     } else {
         Append(n, rest);
         return n;
@@ -74,14 +61,14 @@ std::string ReduceAlternate(std::string_view name) {
         std::size_t b = rest.find(' ');
         if (b == std::string_view::npos) break;
         std::string_view word = rest.substr(0, b);
-        rest = LeftTrim(rest.substr(b + 1));
+        rest = LeftTrimView(rest.substr(b + 1));
         if (IsRankWord(word)) {
             n += ' ';
             Append(n, word);
             n += ' ';
             if (std::size_t b2 = rest.find(' '); b2 != std::string_view::npos) {
                 Append(n, rest.substr(0, b2));
-                rest = LeftTrim(rest.substr(b2 + 1));
+                rest = LeftTrimView(rest.substr(b2 + 1));
             } else {
                 Append(n, rest);
                 break;
@@ -114,11 +101,9 @@ const std::string* MainPhotoLookup::Find(const std::string& key) const {
 std::string MainPhotoLookup::KeyOfBareName(std::string_view bare) { return KeyOfDotlessName(WithoutChar(bare, '.')); }
 
 std::string MainPhotoLookup::KeyOfDotlessName(std::string_view dotless) {
-    std::size_t a = 0, b = dotless.size();
-    while (a < b && dotless[a] == ' ') ++a;
-    while (b > a && dotless[b - 1] == ' ') --b;
-    std::string key(b - a, ' ');
-    for (std::size_t i = a; i < b; ++i) key[i - a] = platform::UpperCaseChar(dotless[i]);
+    const std::string_view trimmed = TrimView(dotless);
+    std::string key(trimmed.size(), ' ');
+    for (std::size_t i = 0; i < trimmed.size(); ++i) key[i] = platform::UpperCaseChar(trimmed[i]);
     return key;
 }
 
@@ -210,17 +195,17 @@ void AddAlternateNames(CategoryState& c, std::string_view s, std::int16_t i, boo
         std::string_view part;
         std::size_t next = rest.find(';', 1);
         if (next != std::string_view::npos) {
-            part = LeftTrim(rest.substr(0, next));
-            rest = LeftTrim(rest.substr(next + 1));
+            part = LeftTrimView(rest.substr(0, next));
+            rest = LeftTrimView(rest.substr(next + 1));
         } else {
-            part = LeftTrim(rest);
+            part = LeftTrimView(rest);
             rest = {};
         }
         if (part.empty() || part == ";") break;
         std::string_view name = part;
         if (name.substr(0, 2) == "==") name.remove_prefix(2);
         else if (name.substr(0, 1) == "=") name.remove_prefix(1);
-        name = LeftTrim(name);
+        name = LeftTrimView(name);
         if (name.find(' ') == std::string_view::npos) break;
         const std::string n = ReduceAlternate(name);
         const std::size_t blank = n.find(' ');
@@ -250,7 +235,7 @@ void AddSpeciesEpithetName(CategoryState& c, std::string_view t, std::int16_t i,
         if (std::size_t q = genus.find('\'', 1); q != std::string::npos) genus.erase(q);
     }
     std::string_view epithet;
-    if (blank == std::string_view::npos || blank + 1 == t.size()) epithet = Trim(t);
+    if (blank == std::string_view::npos || blank + 1 == t.size()) epithet = TrimView(t);
     else epithet = t.substr(blank + 1);
     for (int k = 0; k < 2; ++k)
         if (!epithet.empty() && (epithet[0] == '\'' || epithet[0] == ' ')) epithet.remove_prefix(1);
@@ -282,7 +267,7 @@ void AddEnglishNames(CategoryState& c, std::string_view t, std::int16_t i, bool 
     do {
         std::size_t comma = rest.find(',');
         std::string_view name = (comma == std::string_view::npos || comma == 0) ? rest : rest.substr(0, comma);
-        name = Trim(name);
+        name = TrimView(name);
         if (name.empty() || name == ",") break;
         if (name.front() == '\'') name.remove_prefix(1);
         if (!name.empty() && name.back() == '\'') name.remove_suffix(1);
@@ -311,7 +296,7 @@ void AddEnglishNames(CategoryState& c, std::string_view t, std::int16_t i, bool 
             Append(turned, star);
             add(std::move(turned));
         }
-        rest = comma == std::string_view::npos ? std::string_view() : LeftTrim(rest.substr(comma + 1));
+        rest = comma == std::string_view::npos ? std::string_view() : LeftTrimView(rest.substr(comma + 1));
     } while (!rest.empty());
 }
 

@@ -18,24 +18,7 @@ bool IsGroupWord(std::string_view w) { return w == "group" || w == "complex"; }
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-std::string LeftTrimmed(std::string_view s) {
-    std::size_t a = 0;
-    while (a < s.size() && s[a] == ' ') ++a;
-    return std::string(s.substr(a));
-}
-
-std::string_view LeftTrimmedView(std::string_view s) {
-    std::size_t a = 0;
-    while (a < s.size() && s[a] == ' ') ++a;
-    return s.substr(a);
-}
-
-std::string_view TrimmedView(std::string_view s) {
-    s = LeftTrimmedView(s);
-    std::size_t b = s.size();
-    while (b > 0 && s[b - 1] == ' ') --b;
-    return s.substr(0, b);
-}
+std::string LeftTrimmed(std::string_view s) { return std::string(LeftTrimView(s)); }
 
 void AppendWord(std::string& name, std::string_view word) {
     name += ' ';
@@ -51,11 +34,11 @@ std::string BareFromWords(std::string_view s) {
     std::string name;
     name.reserve(s.size());
     name.assign(s.substr(0, blank));
-    std::string_view rest = TrimmedView(s.substr(blank + 1));
+    std::string_view rest = TrimView(s.substr(blank + 1));
     bool taken = false;
     if (std::size_t b = rest.find(' '); b != std::string_view::npos) {
         AppendWord(name, rest.substr(0, b));
-        rest = TrimmedView(rest.substr(b + 1));
+        rest = TrimView(rest.substr(b + 1));
     } else {
         AppendWord(name, rest);
         taken = true;
@@ -64,12 +47,12 @@ std::string BareFromWords(std::string_view s) {
         std::size_t b = rest.find(' ');
         if (b == std::string_view::npos) break;
         std::string_view word = rest.substr(0, b);
-        rest = LeftTrimmedView(rest.substr(b + 1));
+        rest = LeftTrimView(rest.substr(b + 1));
         if (IsRankWord(word)) {
             AppendWord(name, word);
             if (std::size_t b2 = rest.find(' '); b2 != std::string_view::npos) {
                 AppendWord(name, rest.substr(0, b2));
-                rest = LeftTrimmedView(rest.substr(b2 + 1));
+                rest = LeftTrimView(rest.substr(b2 + 1));
             } else {
                 AppendWord(name, rest);
                 taken = true;
@@ -92,6 +75,19 @@ void EraseFirst(std::string& s, char c) {
 }
 
 }  // namespace
+
+std::string_view LeftTrimView(std::string_view text) {
+    std::size_t a = 0;
+    while (a < text.size() && text[a] == ' ') ++a;
+    return text.substr(a);
+}
+
+std::string_view TrimView(std::string_view text) {
+    text = LeftTrimView(text);
+    std::size_t b = text.size();
+    while (b > 0 && text[b - 1] == ' ') --b;
+    return text.substr(0, b);
+}
 
 std::string GetBareName(std::string_view name) {
     name = CutAtSemicolon(name);  // the marks removed below are never semicolons

@@ -28,6 +28,11 @@ std::size_t FindWholeWord(std::string_view text, std::string_view word);
 
 std::string RemoveCaret(std::string_view text);
 
+// The text without its leading blanks; without blanks at either end. Views
+// into the text, for the many names a load cuts from one line.
+std::string_view LeftTrimView(std::string_view text);
+std::string_view TrimView(std::string_view text);
+
 // A decimal number typed with a point or a comma as the decimal mark, with
 // blanks allowed around it. Anything else (an empty text, trailing junk,
 // digit grouping) gives no value.
