@@ -1,7 +1,10 @@
 #include "platform/Paths.h"
 
+#include <dirent.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
 
 #include "platform/Text.h"
 
@@ -26,6 +29,31 @@ std::vector<std::string> SplitComponents(const std::string& relative) {
     return parts;
 }
 
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (UpperCaseChar(a[i]) != UpperCaseChar(b[i])) return false;
+    return true;
+}
+
+// The entry of `folder` named `name` but for case (the first in byte order
+// when there are several), or "" when there is none. Every name a load or a
+// window resolves that is not found as written passes here (a journal that
+// is normally absent, say), so the entries are compared as they are read,
+// without making a string of each.
+std::string FindIgnoringCase(const std::string& folder, std::string_view name) {
+    std::string found;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return found;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view entryName(entry->d_name);
+        if (entryName == "." || entryName == "..") continue;
+        if (SameIgnoringCase(entryName, name) && (found.empty() || entryName < found)) found = entryName;
+    }
+    ::closedir(dir);
+    return found;
+}
+
 }  // namespace
 
 std::string JoinPath(const std::string& folder, const std::string& relative) {
@@ -46,14 +74,7 @@ std::string ResolvePath(const std::string& folder, const std::string& relative) 
             path = exact;
             continue;
         }
-        std::string found;
-        std::string want = UpperCase(part);
-        if (fs::is_directory(path.empty() ? "." : path, ec)) {
-            for (const auto& entry : fs::directory_iterator(path.empty() ? "." : path, ec)) {
-                std::string name = entry.path().filename().string();
-                if (UpperCase(name) == want && (found.empty() || name < found)) found = name;
-            }
-        }
+        const std::string found = FindIgnoringCase(path.empty() ? "." : path, part);
         path = JoinPath(path, found.empty() ? part : found);
     }
     return path;
