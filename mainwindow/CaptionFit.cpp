@@ -90,10 +90,14 @@ LineFit FitOneLine(const QString& text, const QFont& base, int width) {
     LineFit fit;
     fit.font = base;
     const qreal floor = std::min<qreal>(kSmallest, base.pointSizeF());
-    while (fit.font.pointSizeF() - 0.5 >= floor && QFontMetrics(fit.font).horizontalAdvance(text) > width)
+    // Measuring shapes the whole text: each size tried is measured once.
+    int advance = QFontMetrics(fit.font).horizontalAdvance(text);
+    while (advance > width && fit.font.pointSizeF() - 0.5 >= floor) {
         fit.font.setPointSizeF(fit.font.pointSizeF() - 0.5);
+        advance = QFontMetrics(fit.font).horizontalAdvance(text);
+    }
     const QFontMetrics fm(fit.font);
-    fit.cut = fm.horizontalAdvance(text) > width;
+    fit.cut = advance > width;
     fit.shown = fit.cut ? fm.elidedText(text, Qt::ElideRight, width) : text;
     fit.height = fm.height();
     return fit;

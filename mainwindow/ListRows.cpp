@@ -1,5 +1,6 @@
 #include "mainwindow/ListRows.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/Paths.h"
@@ -115,11 +116,16 @@ std::vector<ListRow> MatchedListRows(const store::CategoryState& category,
     std::vector<ListRow> rows;
     matched.clear();
     const int n = std::min<int>(category.SpeciesCount, static_cast<int>(match.MatchFlags.size()));
-    for (int l = 0; l < n; ++l) {
+    // A match lists the species it flagged, a negated word search those it
+    // did not: the flag sought is chosen once, before the scan of every
+    // species that each SHOW MATCHES makes.
+    if (match.SearchNegated != 0 && match.SearchNegated != -1) return rows;
+    const std::int16_t listedFlag = match.SearchNegated == 0 ? 1 : 0;
+    const std::int16_t* const flags = match.MatchFlags.data();
+    const std::int16_t* const end = flags + std::max(n, 0);
+    for (const std::int16_t* f = flags; (f = std::find(f, end, listedFlag)) != end; ++f) {
+        const int l = static_cast<int>(f - flags);
         auto i = static_cast<std::size_t>(l);
-        bool listed = (match.MatchFlags[i] == 1 && match.SearchNegated == 0) ||
-                      (match.MatchFlags[i] == 0 && match.SearchNegated == -1);
-        if (!listed) continue;
         matched.push_back(static_cast<std::int16_t>(l));
         bool common = i < category.CommonFlags.size() && category.CommonFlags[i] > 0;
         if (commonOnly && !common) continue;
