@@ -16,6 +16,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,26 +85,17 @@ protected:
         const QRect indicator = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
         option.rect = indicator;
         p.drawPrimitive(QStyle::PE_IndicatorCheckBox, option);
-        QRect textRect = rect().adjusted(textLeft >= 0 ? textLeft : indicator.right() + 4, 0, 0, 0);
-        int flags = Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap;
-        QString caption = text();
-        QRect used = p.fontMetrics().boundingRect(textRect, flags, caption);
-        if (used.height() > textRect.height() || used.width() > textRect.width()) {
-            // No room for a second line: one line, cut short, the whole caption as a tip.
-            flags = Qt::AlignVCenter | Qt::AlignLeft;
-            caption = p.fontMetrics().elidedText(caption, Qt::ElideRight, textRect.width());
-            used = p.fontMetrics().boundingRect(textRect, flags, caption);
-            setToolTip(text());
-        }
+        const QRect textRect = rect().adjusted(textLeft >= 0 ? textLeft : indicator.right() + 4, 0, 0, 0);
+        const CaptionPlace& place = Place(textRect, p.fontMetrics());
         if (IsLight(fore) && fore != 0) {
-            p.fillRect(used.adjusted(-2, 0, 2, 0), QColor(60, 60, 60));
+            p.fillRect(place.used.adjusted(-2, 0, 2, 0), QColor(60, 60, 60));
         }
         p.setPen(isEnabled() ? ToQColor(fore) : palette().color(QPalette::Disabled, QPalette::WindowText));
-        p.drawText(textRect, flags, caption);
+        p.drawText(textRect, place.flags, place.shown);
         if (hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
-            focus.rect = used.adjusted(-1, 0, 1, 0);
+            focus.rect = place.used.adjusted(-1, 0, 1, 0);
             p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
         }
     }
@@ -116,6 +108,43 @@ protected:
         QCheckBox::mouseReleaseEvent(e);
         if (onRelease) onRelease(ButtonNumber(e->button()));
     }
+
+private:
+    // Where the caption goes: wrapped onto a second line when it is long,
+    // else one line cut short. Measuring shapes the caption's text, and a
+    // form paints its hundred boxes each time it shows: the place is
+    // measured again only when the caption, its font or its room change.
+    struct CaptionPlace {
+        QString caption;
+        std::optional<QFontMetrics> metrics;
+        QRect room;
+        int flags = 0;
+        QString shown;
+        QRect used;
+    };
+    const CaptionPlace& Place(const QRect& textRect, const QFontMetrics& fm) {
+        const QString caption = text();
+        if (place_.room == textRect && place_.metrics == fm && place_.caption == caption && !place_.shown.isNull())
+            return place_;
+        place_.caption = caption;
+        place_.metrics = fm;
+        place_.room = textRect;
+        place_.flags = Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap;
+        place_.shown = caption;
+        place_.used = fm.boundingRect(textRect, place_.flags, caption);
+        const bool cut = place_.used.height() > textRect.height() || place_.used.width() > textRect.width();
+        if (cut) {
+            // No room for a second line: one line, cut short, the whole caption as a tip.
+            place_.flags = Qt::AlignVCenter | Qt::AlignLeft;
+            place_.shown = fm.elidedText(caption, Qt::ElideRight, textRect.width());
+            place_.used = fm.boundingRect(textRect, place_.flags, place_.shown);
+        }
+        // A caption shown whole again (a wider box, a shorter caption) needs no tip.
+        const QString tip = cut ? caption : QString();
+        if (toolTip() != tip) setToolTip(tip);
+        return place_;
+    }
+    CaptionPlace place_;
 };
 
 // The second press of a double click is no press of its own on a swatch or a
