@@ -23,6 +23,7 @@
 
 #include "entryforms/Framework.h"
 #include "entryforms/gui/CategoryEntryForm.h"
+#include "entryforms/gui/KeptCaption.h"
 #include "platform/gui/QtText.h"
 
 namespace entryforms::formwidgets {
@@ -91,7 +92,7 @@ protected:
             p.fillRect(place.used.adjusted(-2, 0, 2, 0), QColor(60, 60, 60));
         }
         p.setPen(isEnabled() ? ToQColor(fore) : palette().color(QPalette::Disabled, QPalette::WindowText));
-        p.drawText(textRect, place.flags, place.shown);
+        caption_.Draw(p, textRect, place.flags, place.shown);
         if (hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
@@ -145,6 +146,7 @@ private:
         return place_;
     }
     CaptionPlace place_;
+    KeptCaption caption_;
 };
 
 // The second press of a double click is no press of its own on a swatch or a
