@@ -7,9 +7,9 @@
 // drawing does not cover (rich text, a frame, a style sheet, a disabled
 // line, right-to-left text, ...) is painted by QLabel itself.
 #include <QLabel>
-#include <QTextLayout>
 #include <array>
-#include <memory>
+
+#include "platform/gui/KeptText.h"
 
 namespace mainwindow {
 
@@ -20,28 +20,17 @@ public:
 
     // How many texts had to be laid out since the label was made: a repaint
     // of a text shown before lays out nothing.
-    int LayoutsMade() const { return layoutsMade_; }
+    int LayoutsMade() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // One text as drawn, with what it was laid out for.
-    struct Laid {
-        QString text;
-        QFont font;
-        int dpi = 0;
-        std::unique_ptr<QTextLayout> layout;
-        qreal width = 0;   // of the ink, without trailing blanks
-        qreal height = 0;  // of the line: ascent and descent, not rounded
-    };
     bool DrawsItself() const;
-    const Laid& LaidOut();
 
     // The line alternates between a few texts: the last three are kept.
-    std::array<Laid, 3> laid_;
+    std::array<platform::KeptText, 3> laid_;
     std::size_t next_ = 0;
-    int layoutsMade_ = 0;
 };
 
 }  // namespace mainwindow

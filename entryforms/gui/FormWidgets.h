@@ -23,7 +23,7 @@
 
 #include "entryforms/Framework.h"
 #include "entryforms/gui/CategoryEntryForm.h"
-#include "entryforms/gui/KeptCaption.h"
+#include "platform/gui/KeptText.h"
 #include "platform/gui/QtText.h"
 
 namespace entryforms::formwidgets {
@@ -146,7 +146,7 @@ private:
         return place_;
     }
     CaptionPlace place_;
-    KeptCaption caption_;
+    platform::KeptText caption_;
 };
 
 // The second press of a double click is no press of its own on a swatch or a

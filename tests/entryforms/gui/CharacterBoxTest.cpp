@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "entryforms/gui/FormWidgets.h"
-#include "entryforms/gui/KeptCaption.h"
+#include "platform/gui/KeptText.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ TEST(CharacterBoxCaptionTip, ACutCaptionIsTheTip) {
 
 namespace {
 
-using entryforms::KeptCaption;
+using platform::KeptText;
 
 struct Drawn {
     const char* what;
@@ -101,12 +101,12 @@ QImage Paint(const Drawn& d, const std::function<void(QPainter&, const QRect&)>&
     return image;
 }
 
-class KeptCaptionDrawing : public ::testing::TestWithParam<Drawn> {};
+class KeptTextDrawing : public ::testing::TestWithParam<Drawn> {};
 
-TEST_P(KeptCaptionDrawing, DrawsAsDrawTextDoesAndLaysOutOnce) {
+TEST_P(KeptTextDrawing, DrawsAsDrawTextDoesAndLaysOutOnce) {
     const Drawn& d = GetParam();
     const QImage plain = Paint(d, [&](QPainter& p, const QRect& r) { p.drawText(r, d.flags, d.text); });
-    KeptCaption kept;
+    KeptText kept;
     const QImage first = Paint(d, [&](QPainter& p, const QRect& r) { kept.Draw(p, r, d.flags, d.text); });
     const QImage again = Paint(d, [&](QPainter& p, const QRect& r) { kept.Draw(p, r, d.flags, d.text); });
     EXPECT_EQ(first, plain) << d.what;
@@ -118,7 +118,7 @@ constexpr int kWrap = Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap;
 constexpr int kOneLine = Qt::AlignVCenter | Qt::AlignLeft;
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, KeptCaptionDrawing,
+    Cases, KeptTextDrawing,
     ::testing::Values(Drawn{"one short line", "cap convex", {120, 28}, kWrap},
                       Drawn{"wrapped onto two lines", "cap with a broad umbo and a long striate margin", {120, 28}, kWrap},
                       Drawn{"more lines than the room shows", "cap with a broad umbo and a long striate margin", {60, 14}, kWrap},
@@ -129,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Drawn{"a line break, drawn by drawText", "cap\nstem", {90, 28}, kWrap},
                       Drawn{"Windows-1252 letters", "chanterelle \u00e0 la cr\u00e8me", {90, 28}, kWrap}));
 
-TEST(KeptCaptionLayouts, ANewTextRoomOrFontLaysOutAgain) {
-    KeptCaption kept;
+TEST(KeptTextLayouts, ANewTextRoomOrFontLaysOutAgain) {
+    KeptText kept;
     const Drawn d{"", "cap convex", {120, 28}, kWrap};
     Paint(d, [&](QPainter& p, const QRect& r) { kept.Draw(p, r, d.flags, d.text); });
     Paint(d, [&](QPainter& p, const QRect& r) { kept.Draw(p, r, d.flags, "cap plane"); });
