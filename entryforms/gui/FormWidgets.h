@@ -125,8 +125,7 @@ private:
     };
     const CaptionPlace& Place(const QRect& textRect, const QFontMetrics& fm) {
         const QString caption = text();
-        if (place_.room == textRect && place_.metrics == fm && place_.caption == caption && !place_.shown.isNull())
-            return place_;
+        if (place_.metrics == fm && place_.room == textRect && place_.caption == caption) return place_;
         place_.caption = caption;
         place_.metrics = fm;
         place_.room = textRect;
