@@ -25,7 +25,8 @@ void AddTable(std::vector<ListRow>& rows, const store::NameTable& table, int cou
     const std::size_t n = Count(count, table.size());
     rows.reserve(n);
     for (std::size_t i = 0; i < n; ++i)
-        rows.push_back({alternate ? AlternateRowText(table[i][1]) : table[i][1], Species(table[i][0])});
+        rows.push_back({alternate ? AlternateRowText(std::string(table.Text(i))) : std::string(table.Text(i)),
+                        table.Species(i)});
 }
 
 // The text before the character that precedes the first occurrence of

@@ -97,9 +97,10 @@ bool RefreshCategory(StoreContext& ctx) {
     next.RegionFlags.reserve(static_cast<std::size_t>(count));
     // Most species have one species-epithet row, an alternate name or two and
     // two English rows: room for that, so the lists seldom grow row by row.
-    next.SpeciesNames.reserve(static_cast<std::size_t>(count));
-    next.AlternateNames.reserve(static_cast<std::size_t>(count));
-    next.EnglishNames.reserve(static_cast<std::size_t>(count) * 2);
+    const auto rows = static_cast<std::size_t>(count);
+    next.SpeciesNames.reserve(rows, rows * 32);
+    next.AlternateNames.reserve(rows, rows * 64);
+    next.EnglishNames.reserve(rows * 2, rows * 2 * 24);
     const CommonNameSet commonNames(next.CommonListNames);
 
     bool numberingReported = false;

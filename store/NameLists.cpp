@@ -19,17 +19,28 @@ std::string WithoutChar(std::string_view s, char c) {
     return out;
 }
 
-// The species index as decimal text: every row of every name list has one.
-std::string IndexText(std::int16_t species) {
+// The species index as decimal text: every row of a counted name file has one.
+void AppendIndexText(std::string& out, std::int16_t species) {
     char digits[8];
     auto [end, ec] = std::to_chars(digits, digits + sizeof digits, static_cast<int>(species));
-    return std::string(digits, ec == std::errc() ? end : digits);
+    out.append(digits, ec == std::errc() ? end : digits);
 }
 
-void AddRow(NameTable& table, std::string text, std::int16_t species) {
-    NameRow& row = table.emplace_back();
-    row[0] = IndexText(species);
-    row[1] = std::move(text);
+// Ends the row begun at `start` of `all`, and copies it to `common` when the
+// species is a common one.
+void EndRow(NameTable& all, NameTable* common, std::size_t start, std::int16_t species) {
+    all.EndRow(start, species);
+    if (common) common->Add(all.Back(), species);
+}
+
+// Appends `text` without the character `c`.
+void AppendWithout(std::string& out, std::string_view text, char c) {
+    for (std::size_t p = 0; p < text.size();) {
+        std::size_t at = text.find(c, p);
+        if (at == std::string_view::npos) at = text.size();
+        out.append(text.data() + p, at - p);
+        p = at + 1;
+    }
 }
 
 // Appends a text to a row under construction.
@@ -188,7 +199,8 @@ static bool IsCommon(const CategoryState& c, std::int16_t i) {
 void AddAlternateNames(CategoryState& c, std::string_view s, std::int16_t i, bool f) {
     std::size_t semi = s.find(';');
     if (semi == std::string_view::npos || s.size() - semi - 1 < 2) return;
-    const std::string primary = semi > 15 ? WithoutChar(s.substr(15, semi - 15), '\'') : std::string();
+    const std::string_view primary = semi > 15 ? s.substr(15, semi - 15) : std::string_view();
+    NameTable* common = IsCommon(c, i) ? &c.CommonAlternateNames : nullptr;
     std::string_view rest = s.substr(semi + 1);
     while (!rest.empty() && rest.front() == ';') rest.remove_prefix(1);
     while (!rest.empty()) {
@@ -211,28 +223,27 @@ void AddAlternateNames(CategoryState& c, std::string_view s, std::int16_t i, boo
         const std::size_t blank = n.find(' ');
         std::string_view g = std::string_view(n).substr(0, blank);
         if (!g.empty() && (g[0] == '(' || g[0] == '?' || g[0] == '[' || g[0] == '{')) g.remove_prefix(1);
-        std::string row;
-        row.reserve(n.size() + 6 + primary.size());
-        for (std::string_view piece : {std::string_view(n).substr(blank + 1), std::string_view(", "), g})
-            for (char ch : piece)
-                if (ch != '\'') row += ch;
+        NameTable& all = c.AlternateNames;
+        std::string& row = all.Buffer();
+        const std::size_t start = all.Begin();
+        AppendWithout(row, std::string_view(n).substr(blank + 1), '\'');
+        row += ", ";
+        AppendWithout(row, g, '\'');
         row += f ? "* = " : " = ";
-        row += primary;
-        if (IsCommon(c, i)) {
-            AddRow(c.CommonAlternateNames, row, i);
-            ++c.AlternateNameCounts[0];
-        }
-        AddRow(c.AlternateNames, std::move(row), i);
+        AppendWithout(row, primary, '\'');
+        EndRow(all, common, start, i);
+        if (common) ++c.AlternateNameCounts[0];
         ++c.AlternateNameCounts[1];
     }
 }
 
 void AddSpeciesEpithetName(CategoryState& c, std::string_view t, std::int16_t i, bool f) {
     std::size_t blank = t.find(' ');
-    std::string genus(t.substr(0, blank));
+    std::string_view genus = t.substr(0, blank);
     if (!genus.empty() && genus[0] == '\'') {
-        genus.erase(0, 1);
-        if (std::size_t q = genus.find('\'', 1); q != std::string::npos) genus.erase(q);
+        genus.remove_prefix(1);
+        // The closing apostrophe, looked for from the second character on.
+        if (std::size_t q = genus.find('\'', 1); q != std::string_view::npos) genus = genus.substr(0, q);
     }
     std::string_view epithet;
     if (blank == std::string_view::npos || blank + 1 == t.size()) epithet = TrimView(t);
@@ -241,29 +252,28 @@ void AddSpeciesEpithetName(CategoryState& c, std::string_view t, std::int16_t i,
         if (!epithet.empty() && (epithet[0] == '\'' || epithet[0] == ' ')) epithet.remove_prefix(1);
     for (char cut : {' ', ',', '\'', '^', ';'})
         if (std::size_t p = epithet.find(cut); p != std::string_view::npos) epithet = epithet.substr(0, p);
-    std::string text;
-    text.reserve(epithet.size() + genus.size() + 3);
+    NameTable& all = c.SpeciesNames;
+    std::string& text = all.Buffer();
+    const std::size_t start = all.Begin();
     Append(text, epithet);
     text += ", ";
-    text += genus;
+    Append(text, genus);
     if (f) text += '*';
-    if (IsCommon(c, i)) AddRow(c.CommonSpeciesNames, text, i);
-    AddRow(c.SpeciesNames, std::move(text), i);
+    EndRow(all, IsCommon(c, i) ? &c.CommonSpeciesNames : nullptr, start, i);
 }
 
 void AddEnglishNames(CategoryState& c, std::string_view t, std::int16_t i, bool f) {
     std::string_view rest = t;
     const std::string_view star = f ? "*" : "";
-    const bool common = IsCommon(c, i);
-    auto add = [&](std::string text) {
-        if (common) {
-            AddRow(c.CommonEnglishNames, text, i);
-            ++c.EnglishNameCounts[1];
-        }
-        AddRow(c.EnglishNames, std::move(text), i);
+    const bool isCommon = IsCommon(c, i);
+    NameTable& all = c.EnglishNames;
+    NameTable* common = isCommon ? &c.CommonEnglishNames : nullptr;
+    std::string& text = all.Buffer();
+    auto ended = [&](std::size_t start) {
+        EndRow(all, common, start, i);
+        if (isCommon) ++c.EnglishNameCounts[1];
         ++c.EnglishNameCounts[0];
     };
-    std::vector<std::string_view> words;
     do {
         std::size_t comma = rest.find(',');
         std::string_view name = (comma == std::string_view::npos || comma == 0) ? rest : rest.substr(0, comma);
@@ -271,30 +281,40 @@ void AddEnglishNames(CategoryState& c, std::string_view t, std::int16_t i, bool 
         if (name.empty() || name == ",") break;
         if (name.front() == '\'') name.remove_prefix(1);
         if (!name.empty() && name.back() == '\'') name.remove_suffix(1);
-        // Words split at blanks: the last word, and the others joined by one blank.
-        words.clear();
+        std::size_t start = all.Begin();
+        Append(text, name);
+        Append(text, star);
+        ended(start);
+        // Words split at blanks: the last word, then the others joined by
+        // one blank. A name of one word has no turned row.
+        std::string_view last;
+        std::size_t lastAt = 0, words = 0;
         for (std::size_t p = 0; p < name.size();) {
             std::size_t b = name.find(' ', p);
             if (b == std::string_view::npos) b = name.size();
-            if (b > p) words.push_back(name.substr(p, b - p));
+            if (b > p) {
+                last = name.substr(p, b - p);
+                lastAt = p;
+                ++words;
+            }
             p = b + 1;
         }
-        std::string whole;
-        whole.reserve(name.size() + star.size());
-        Append(whole, name);
-        Append(whole, star);
-        add(std::move(whole));
-        if (words.size() > 1) {
-            std::string turned;
-            turned.reserve(name.size() + 2 + star.size());
-            Append(turned, words.back());
-            turned += ", ";
-            for (std::size_t w = 0; w + 1 < words.size(); ++w) {
-                if (w) turned += ' ';
-                Append(turned, words[w]);
+        if (words > 1) {
+            start = all.Begin();
+            Append(text, last);
+            text += ", ";
+            bool first = true;
+            for (std::size_t p = 0; p < lastAt;) {
+                std::size_t b = name.find(' ', p);
+                if (b > p) {
+                    if (!first) text += ' ';
+                    Append(text, name.substr(p, b - p));
+                    first = false;
+                }
+                p = b + 1;
             }
-            Append(turned, star);
-            add(std::move(turned));
+            Append(text, star);
+            ended(start);
         }
         rest = comma == std::string_view::npos ? std::string_view() : LeftTrimView(rest.substr(comma + 1));
     } while (!rest.empty());
@@ -309,12 +329,12 @@ void SortNameLists(CategoryState& c) {
 std::string CountedNameFileBytes(const NameTable& rows) {
     std::string bytes = platform::IntText(static_cast<long long>(rows.size())) + "\r\n";
     std::size_t total = bytes.size();
-    for (const auto& r : rows) total += r[1].size() + r[0].size() + 4;
+    for (const auto& r : rows.Rows()) total += r.Length + 6 + 4;
     bytes.reserve(total);
-    for (const auto& r : rows) {
-        bytes += r[1];
+    for (const auto& r : rows.Rows()) {
+        Append(bytes, rows.TextOf(r));
         bytes += "\r\n";
-        bytes += r[0];
+        AppendIndexText(bytes, r.Species);
         bytes += "\r\n";
     }
     return bytes;

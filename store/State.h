@@ -10,6 +10,7 @@
 
 #include "platform/FileStamp.h"
 #include "store/CategoryTable.h"
+#include "store/NameTable.h"
 #include "store/TextHelpers.h"
 
 namespace store {

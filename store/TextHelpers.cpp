@@ -161,9 +161,4 @@ void QuickSortNamesArr(std::vector<std::string>& list, int lo, int hi) {
     SortByUpperText(list, [](const std::string& s) -> const std::string& { return s; }, lo, hi);
 }
 
-void QuickSortTaxonArr(NameTable& table, int lo, int hi) {
-    if (lo >= hi) return;
-    SortByUpperText(table, [](const NameRow& r) -> const std::string& { return r[1]; }, lo, hi);
-}
-
 }  // namespace store

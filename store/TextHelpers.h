@@ -43,11 +43,6 @@ std::string TrimLeadingSpaces(std::string_view text);
 std::string TrimLeadingSpacesWithBlank(std::string_view text);
 std::string TrimLeadingSpacesWithIndent(std::string_view text);
 
-// A row of a name table: column 1 the text shown, column 0 the species index
-// as decimal text (in the all-species index, the category code).
-using NameRow = std::array<std::string, 2>;
-using NameTable = std::vector<NameRow>;
-
 namespace detail {
 // The one quick-sort of the family: middle-value pivot, Hoare partition,
 // left part first. `keys` runs parallel to `items` and moves with them.
@@ -158,11 +153,7 @@ void QuickSortPairArr(std::vector<std::array<Value, 2>>& table, int lo, int hi) 
     detail::QuickSortWithKeys(table, keys, lo, hi);
 }
 
-// Sorts rows lo..hi of a name table by the upper-cased text of column 1.
-void QuickSortTaxonArr(NameTable& table, int lo, int hi);
-
 // Whole-table conveniences.
 inline void SortNames(std::vector<std::string>& list) { QuickSortNamesArr(list, 0, static_cast<int>(list.size()) - 1); }
-inline void SortTaxa(NameTable& table) { QuickSortTaxonArr(table, 0, static_cast<int>(table.size()) - 1); }
 
 }  // namespace store

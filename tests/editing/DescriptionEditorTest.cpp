@@ -137,7 +137,8 @@ TEST_F(DescriptionEditor, EnglishNamesChangedWhileTheListShowsThemListTheCategor
     EXPECT_EQ(out.SelectSpecies, 2);
     EXPECT_EQ(Log(*this, "Sorvanta_Edited.txt"), (std::vector<std::string>{"Mycena rosea", "ENGLISH NAME(S)  Rosy Bonnet"}));
     bool found = false;
-    for (const auto& row : program.category.EnglishNames) found = found || row[1] == "Rosy Bonnet";
+    const auto& english = program.category.EnglishNames;
+    for (std::size_t r = 0; r < english.size(); ++r) found = found || english.Text(r) == "Rosy Bonnet";
     EXPECT_TRUE(found);  // the category was loaded again
 }
 

@@ -309,10 +309,10 @@ TEST(ListRows, NameKindsAndCuts) {
     c.LatinNames = {"Agaricus campestris*", "Amanita muscaria"};
     c.CommonIndexes = {"1"};
     c.CommonCount = 1;
-    c.AlternateNames = {{"0", "arvensis, Agaricus* = Agaricus campestris"}, {"1", "plain name"}};
+    c.AlternateNames = {{0, "arvensis, Agaricus* = Agaricus campestris"}, {1, "plain name"}};
     c.AlternateNameCounts = {0, 2};  // (0) common rows, (1) all rows
-    c.EnglishNames = {{"1", "Fly agaric"}, {"0", "Meadow mushroom*"}};
-    c.CommonEnglishNames = {{"1", "Fly agaric"}};
+    c.EnglishNames = {{1, "Fly agaric"}, {0, "Meadow mushroom*"}};
+    c.CommonEnglishNames = {{1, "Fly agaric"}};
     c.EnglishNameCounts = {2, 1};    // (0) all rows, (1) common rows
     auto rows = NameListRows(ListAlternate, c, false);
     ASSERT_EQ(rows.size(), 2u);

@@ -376,23 +376,23 @@ TEST(NameLists, AlternateEnglishAndLatinRowsOfTheExamples) {
 
     AddAlternateNames(c, "LATIN NAME(S)  " + latin, 0, false);
     ASSERT_EQ(c.AlternateNames.size(), 2u);
-    EXPECT_EQ(c.AlternateNames[0][1], "perrarus, Agaricus = Agaricus augustus Fr.");
-    EXPECT_EQ(c.AlternateNames[1][1], "augusta, Psalliota = Agaricus augustus Fr.");
-    EXPECT_EQ(c.AlternateNames[1][0], "0");
+    EXPECT_EQ(c.AlternateNames.Text(0), "perrarus, Agaricus = Agaricus augustus Fr.");
+    EXPECT_EQ(c.AlternateNames.Text(1), "augusta, Psalliota = Agaricus augustus Fr.");
+    EXPECT_EQ(c.AlternateNames.Species(1), 0);
     EXPECT_EQ(c.AlternateNameCounts[1], 2);
     EXPECT_EQ(c.AlternateNameCounts[0], 2);
 
     AddEnglishNames(c, "Horse Mushroom, 'Almond Mushroom'", 0, true);
     std::vector<std::string> english;
-    for (const auto& r : c.EnglishNames) english.push_back(r[1]);
+    for (std::size_t r = 0; r < c.EnglishNames.size(); ++r) english.emplace_back(c.EnglishNames.Text(r));
     EXPECT_EQ(english, (std::vector<std::string>{"Horse Mushroom*", "Mushroom, Horse*", "Almond Mushroom*",
                                                  "Mushroom, Almond*"}));
     AddEnglishNames(c, "Chanterelle", 0, false);
-    EXPECT_EQ(c.EnglishNames.back()[1], "Chanterelle");
+    EXPECT_EQ(c.EnglishNames.Back(), "Chanterelle");
     EXPECT_EQ(c.EnglishNameCounts[0], 5);
 
     AddSpeciesEpithetName(c, latin, 0, true);
-    EXPECT_EQ(c.SpeciesNames[0][1], "augustus, Agaricus*");
+    EXPECT_EQ(c.SpeciesNames.Text(0), "augustus, Agaricus*");
 }
 
 // A species with one alternate name written "; =Name": the blank after the
@@ -406,7 +406,7 @@ TEST(NameLists, TheOnlyAlternateAfterSemicolonBlankEqualsKeepsItsGenus) {
         c.AlternateNames.clear();
         AddAlternateNames(c, std::string("LATIN NAME(S)  ") + latin, 0, false);
         ASSERT_EQ(c.AlternateNames.size(), 1u) << latin;
-        EXPECT_EQ(c.AlternateNames[0][1], "clavipes, Clitocybe = Ampulloclitocybe clavipes (Pers.) Redhead") << latin;
+        EXPECT_EQ(c.AlternateNames.Text(0), "clavipes, Clitocybe = Ampulloclitocybe clavipes (Pers.) Redhead") << latin;
     }
 }
 

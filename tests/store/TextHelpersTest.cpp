@@ -2,6 +2,7 @@
 
 #include "store/CategoryTable.h"
 #include "platform/Text.h"
+#include "store/NameTable.h"
 #include "store/TextHelpers.h"
 
 using namespace store;
@@ -70,39 +71,46 @@ TEST(PadAndTrim, Widths) {
 }
 
 TEST(QuickSort, EqualKeysSwapAsTheAlgorithmDoes) {
-    NameTable t{{"0", "b"}, {"1", "B"}};
+    NameTable t{{0, "b"}, {1, "B"}};
     QuickSortTaxonArr(t, 0, 1);
-    EXPECT_EQ(t[0][0], "1");
-    EXPECT_EQ(t[1][0], "0");
+    EXPECT_EQ(t.Species(0), 1);
+    EXPECT_EQ(t.Species(1), 0);
 }
 
-// The sort moves row numbers, not rows: on tables full of keys equal but for
-// their letter case, every row ends where sorting the rows in place puts it.
+// The sort moves rows, not texts: on tables full of keys equal but for their
+// letter case, every row ends where sorting (species, text) pairs in place
+// with the same quick-sort puts it.
 TEST(QuickSort, RowsEndWhereAnInPlaceSortPutsThem) {
     const char* words[] = {"amanita", "Amanita", "AMANITA", "boletus", "Boletus", "agaricus", "z", "Z", ""};
     std::uint32_t seed = 3;
     for (int round = 0; round < 200; ++round) {
         NameTable t;
+        std::vector<std::pair<int, std::string>> inPlace;
         const int n = 1 + round % 40;
         for (int i = 0; i < n; ++i) {
             seed = seed * 1103515245u + 12345u;
-            t.push_back({std::to_string(i), words[(seed >> 8) % std::size(words)]});
+            const char* word = words[(seed >> 8) % std::size(words)];
+            t.Add(word, static_cast<std::int16_t>(i));
+            inPlace.emplace_back(i, word);
         }
-        NameTable inPlace = t;
         std::vector<std::string> keys;
-        for (const auto& row : inPlace) keys.push_back(platform::UpperCase(row[1]));
+        for (const auto& row : inPlace) keys.push_back(platform::UpperCase(row.second));
         const int lo = n > 3 ? 1 : 0, hi = n - 1;
         if (lo < hi) detail::QuickSortWithKeys(inPlace, keys, lo, hi);
         QuickSortTaxonArr(t, lo, hi);
-        ASSERT_EQ(t, inPlace) << "round " << round;
+        ASSERT_EQ(t.size(), inPlace.size());
+        for (std::size_t i = 0; i < inPlace.size(); ++i) {
+            ASSERT_EQ(t.Species(i), inPlace[i].first) << "round " << round << " row " << i;
+            ASSERT_EQ(t.Text(i), inPlace[i].second) << "round " << round << " row " << i;
+        }
     }
 }
 
 TEST(QuickSort, TaxonOrderIgnoresCasePunctuationFirst) {
-    NameTable t{{"0", "boletus"}, {"1", "Amanita"}, {"2", "amanita*"}, {"3", "Agaricus"}, {"4", "1abc"}};
+    NameTable t{{0, "boletus"}, {1, "Amanita"}, {2, "amanita*"}, {3, "Agaricus"}, {4, "1abc"}};
     SortTaxa(t);
     std::vector<std::string> order;
-    for (auto& r : t) order.push_back(r[1]);
+    for (std::size_t r = 0; r < t.size(); ++r) order.emplace_back(t.Text(r));
     EXPECT_EQ(order, (std::vector<std::string>{"1abc", "Agaricus", "Amanita", "amanita*", "boletus"}));
 }
 
