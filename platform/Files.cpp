@@ -16,29 +16,33 @@ namespace fs = std::filesystem;
 
 namespace platform {
 
-std::optional<std::string> ReadFileBytes(const std::string& path) {
-    // One read into a buffer of the file's size: the data files are read
-    // whole on every category load, and a stream copy costs several times
-    // the read itself.
+namespace {
+
+// Opens a file for reading; -1 when it cannot be opened or is a folder.
+int OpenForReading(const std::string& path, struct stat& st) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
+    if (fd < 0) return -1;
     if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
         ::close(fd);
-        return std::nullopt;
+        return -1;
     }
-    std::string bytes;
-    bytes.resize(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0);
+    return fd;
+}
+
+// Reads an open file whole into `store`, which holds room for the size the
+// file had when opened (`store.Data()`, `store.Room()`) and grows by
+// `store.Append` for what a file that grew meanwhile adds. Closes the file.
+template <class Store>
+std::optional<std::size_t> ReadOpenFile(int fd, Store& store) {
     std::size_t have = 0;
     for (;;) {
         ssize_t got = 0;
-        if (have < bytes.size()) {
-            got = ::read(fd, bytes.data() + have, bytes.size() - have);
+        if (have < store.Room()) {
+            got = ::read(fd, store.Data() + have, store.Room() - have);
         } else {
-            // The size is read; a file that grew meanwhile is read on.
             char more[4096];
             got = ::read(fd, more, sizeof more);
-            if (got > 0) bytes.append(more, static_cast<std::size_t>(got));
+            if (got > 0) store.Append(more, static_cast<std::size_t>(got));
         }
         if (got < 0) {
             if (errno == EINTR) continue;
@@ -49,8 +53,82 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
         have += static_cast<std::size_t>(got);
     }
     ::close(fd);
-    bytes.resize(have);
-    return bytes;
+    return have;
+}
+
+std::size_t SizeOf(const struct stat& st) { return st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0; }
+
+}  // namespace
+
+std::optional<std::string> ReadFileBytes(const std::string& path) {
+    // One read into a buffer of the file's size: the data files are read
+    // whole on every category load, and a stream copy costs several times
+    // the read itself.
+    struct stat st {};
+    const int fd = OpenForReading(path, st);
+    if (fd < 0) return std::nullopt;
+    struct Store {
+        std::string bytes;
+        char* Data() { return bytes.data(); }
+        std::size_t Room() const { return bytes.size(); }
+        void Append(const char* p, std::size_t n) { bytes.append(p, n); }
+    } store;
+    store.bytes.resize(SizeOf(st));
+    auto have = ReadOpenFile(fd, store);
+    if (!have) return std::nullopt;
+    store.bytes.resize(*have);
+    return std::move(store.bytes);
+}
+
+std::optional<FileBuffer> ReadFileBuffer(const std::string& path) {
+    struct stat st {};
+    const int fd = OpenForReading(path, st);
+    if (fd < 0) return std::nullopt;
+    struct Store {
+        std::unique_ptr<char[]> data;
+        std::size_t room = 0;
+        char* Data() { return data.get(); }
+        std::size_t Room() const { return room; }
+        void Append(const char* p, std::size_t n) {
+            const std::size_t grown = room + std::max(n, room);
+            auto bigger = std::make_unique_for_overwrite<char[]>(grown);
+            std::copy(data.get(), data.get() + room, bigger.get());
+            std::copy(p, p + n, bigger.get() + room);
+            data = std::move(bigger);
+            room = grown;
+        }
+    } store;
+    store.room = SizeOf(st);
+    store.data = std::make_unique_for_overwrite<char[]>(store.room);
+    auto have = ReadOpenFile(fd, store);
+    if (!have) return std::nullopt;
+    return FileBuffer(std::move(store.data), *have);
+}
+
+bool FileHolds(const std::string& path, std::string_view bytes) {
+    struct stat st {};
+    const int fd = OpenForReading(path, st);
+    if (fd < 0) return false;
+    if (SizeOf(st) != bytes.size()) {
+        ::close(fd);
+        return false;
+    }
+    char piece[16384];
+    std::size_t have = 0;
+    bool same = true;
+    while (same) {
+        const ssize_t got = ::read(fd, piece, sizeof piece);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            same = got == 0 && have == bytes.size();
+            break;
+        }
+        const auto n = static_cast<std::size_t>(got);
+        same = n <= bytes.size() - have && std::memcmp(piece, bytes.data() + have, n) == 0;
+        have += n;
+    }
+    ::close(fd);
+    return same;
 }
 
 std::vector<std::string> SplitLines(std::string_view bytes) {

@@ -4,9 +4,11 @@
 // flush it to disk, then rename it over the original. A crash or a failed
 // write never leaves a half-written file behind.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/FileStamp.h"
@@ -15,6 +17,24 @@ namespace platform {
 
 // The whole file as bytes; no value when it cannot be opened.
 std::optional<std::string> ReadFileBytes(const std::string& path);
+
+// The same in a buffer that is not cleared before the read: for the large
+// files a load reads whole and only looks at.
+class FileBuffer {
+public:
+    FileBuffer() = default;
+    FileBuffer(std::unique_ptr<char[]> data, std::size_t size) : data_(std::move(data)), size_(size) {}
+    std::string_view View() const { return {data_.get(), size_}; }
+
+private:
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0;
+};
+std::optional<FileBuffer> ReadFileBuffer(const std::string& path);
+
+// Whether the file holds exactly `bytes`, compared piece by piece as it is
+// read: false when it differs or cannot be read.
+bool FileHolds(const std::string& path, std::string_view bytes);
 
 // The lines of a text file, each without its line end. Lines may end with
 // CR LF or LF; a last line without an end is kept, an empty tail is not a line.

@@ -22,7 +22,7 @@ const char kAuthors[] = "Please contact the authors";
 // content changes: most loads find the files as they left them, and a load
 // then costs no disk writes at all.
 bool WriteBytesIfChanged(const std::string& path, const std::string& bytes) {
-    if (auto old = platform::ReadFileBytes(path); old && *old == bytes) return true;
+    if (platform::FileHolds(path, bytes)) return true;
     return platform::WriteFileAtomic(path, bytes);
 }
 

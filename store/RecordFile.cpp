@@ -1,5 +1,6 @@
 #include "store/RecordFile.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "store/RecordFileView.h"
@@ -112,7 +113,7 @@ std::optional<RecordFile> ReadRecordFile(const std::string& path, int linesPerRe
 
 std::optional<RecordFileView> ReadRecordFileView(const std::string& path, int linesPerRecord, std::string* error) {
     RecordFileView file;
-    auto bytes = platform::ReadFileBytes(path);
+    auto bytes = platform::ReadFileBuffer(path);
     if (!bytes) {
         if (error) *error = "The file cannot be opened.";
         return std::nullopt;
@@ -120,20 +121,24 @@ std::optional<RecordFileView> ReadRecordFileView(const std::string& path, int li
     file.Bytes = std::move(*bytes);
     // The lines as platform::SplitLines finds them: CR LF or LF ends, a last
     // line without an end kept, an empty tail no line.
-    const std::string_view all(file.Bytes);
-    std::size_t ends = 0;
-    for (std::size_t at = all.find('\n'); at != std::string_view::npos; at = all.find('\n', at + 1)) ++ends;
-    file.Lines.reserve(ends + 1);
-    std::size_t start = 0;
-    while (start < all.size()) {
+    const std::string_view all = file.Bytes.View();
+    auto split = [&](std::size_t start) {
         const std::size_t nl = all.find('\n', start);
         const std::size_t end = nl == std::string_view::npos ? all.size() : nl;
         std::size_t stop = end;
         if (stop > start && all[stop - 1] == '\r') --stop;
         file.Lines.push_back(all.substr(start, stop - start));
-        if (nl == std::string_view::npos) break;
-        start = nl + 1;
-    }
+        return nl == std::string_view::npos ? all.size() : nl + 1;
+    };
+    std::size_t start = 0;
+    for (int header = 0; header < 2 && start < all.size(); ++header) start = split(start);
+    // Room for the lines the header announces, as far as the file could
+    // hold them: one allocation, and no second pass to count the lines.
+    if (file.Lines.size() == 2)
+        if (auto count = ParseRecordNumber(file.Lines[1]); count && *count <= kMaxSpecies)
+            file.Lines.reserve(std::min(all.size() + 1, 2 + static_cast<std::size_t>(*count) *
+                                                                static_cast<std::size_t>(linesPerRecord)));
+    while (start < all.size()) start = split(start);
     auto count = CheckFrame(file.Lines, linesPerRecord, error);
     if (!count) return std::nullopt;
     file.Path = path;

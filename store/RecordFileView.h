@@ -8,11 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Files.h"
+
 namespace store {
 
 struct RecordFileView {
     std::string Path;
-    std::string Bytes;
+    platform::FileBuffer Bytes;
     std::int16_t SpeciesCount = 0;
     int LinesPerRecord = 0;
     std::vector<std::string_view> Lines;  // every line, the two header lines included

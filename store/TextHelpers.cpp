@@ -1,5 +1,6 @@
 #include "store/TextHelpers.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace store {
@@ -155,6 +156,142 @@ std::string PadRight(std::string_view text, int width) {
 std::string TrimLeadingSpaces(std::string_view text) { return LeftTrimmed(text); }
 std::string TrimLeadingSpacesWithBlank(std::string_view text) { return " " + LeftTrimmed(text); }
 std::string TrimLeadingSpacesWithIndent(std::string_view text) { return "  " + LeftTrimmed(text); }
+
+namespace {
+
+// Sorts the row numbers idx[0..n) by the texts' bytes from `depth` on, all
+// the texts agreeing before it. Rows are dealt into 257 piles by the byte at
+// `depth` (pile 0: the text ends there), and each pile is sorted from the
+// next byte; small piles are sorted by comparing.
+void RadixSortRows(int* idx, int* spare, std::size_t n, std::size_t depth, const std::string_view* texts) {
+    while (n > 1) {
+        if (n <= 24) {
+            for (std::size_t i = 1; i < n; ++i) {
+                const int row = idx[i];
+                const std::string_view tail = texts[row].substr(depth);
+                std::size_t j = i;
+                for (; j > 0 && tail < texts[idx[j - 1]].substr(depth); --j) idx[j] = idx[j - 1];
+                idx[j] = row;
+            }
+            return;
+        }
+        std::size_t count[257] = {};
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::string_view t = texts[idx[i]];
+            ++count[t.size() > depth ? static_cast<unsigned char>(t[depth]) + 1u : 0u];
+        }
+        // One pile: every text agrees on this byte too (or all have ended).
+        std::size_t pile = 0;
+        while (count[pile] == 0) ++pile;
+        if (count[pile] == n) {
+            if (pile == 0) return;
+            ++depth;
+            continue;
+        }
+        std::size_t start[257];
+        std::size_t sum = 0;
+        for (std::size_t b = 0; b < 257; ++b) {
+            start[b] = sum;
+            sum += count[b];
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::string_view t = texts[idx[i]];
+            spare[start[t.size() > depth ? static_cast<unsigned char>(t[depth]) + 1u : 0u]++] = idx[i];
+        }
+        std::copy(spare, spare + n, idx);
+        // Pile b now ends at start[b]; pile 0 holds equal texts.
+        for (std::size_t b = 1; b < 257; ++b)
+            if (count[b] > 1) RadixSortRows(idx + (start[b] - count[b]), spare, count[b], depth + 1, texts);
+        return;
+    }
+}
+
+}  // namespace
+
+std::vector<int> TextRanks(const std::vector<std::string_view>& texts) {
+    const std::size_t n = texts.size();
+    std::vector<int> idx(n), spare(n), ranks(n);
+    for (std::size_t i = 0; i < n; ++i) idx[i] = static_cast<int>(i);
+    RadixSortRows(idx.data(), spare.data(), n, 0, texts.data());
+    int rank = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (k > 0 && texts[static_cast<std::size_t>(idx[k])] != texts[static_cast<std::size_t>(idx[k - 1])]) ++rank;
+        ranks[static_cast<std::size_t>(idx[k])] = rank;
+    }
+    return ranks;
+}
+
+namespace {
+
+struct RankedRows {
+    int* Order;                 // row numbers, place by place
+    int* Rank;                  // their ranks, moving with them
+    const unsigned char* Tied;  // by rank: another row has the same rank
+    const int* Place;           // by rank: the first place of that rank in text order
+    int* Spare;
+};
+
+// The family's quick-sort (middle-value pivot, Hoare partition, left part
+// first) on ranks, but a part without tied rows is dealt straight to its
+// places: its rows are all different, so the sort would leave them in rank
+// order, each at the place its rank has in the whole.
+void QuickSortRanked(const RankedRows& r, int lo, int hi) {
+    while (true) {
+        bool tied = false;
+        for (int k = lo; k <= hi && !tied; ++k) tied = r.Tied[r.Rank[k]] != 0;
+        if (!tied) {
+            std::copy(r.Order + lo, r.Order + hi + 1, r.Spare);
+            std::copy(r.Rank + lo, r.Rank + hi + 1, r.Spare + (hi - lo + 1));
+            for (int k = 0; k <= hi - lo; ++k) {
+                const int rank = r.Spare[hi - lo + 1 + k];
+                r.Order[r.Place[rank]] = r.Spare[k];
+                r.Rank[r.Place[rank]] = rank;
+            }
+            return;
+        }
+        const int pivot = r.Rank[(lo + hi) / 2];
+        int i = lo, j = hi;
+        do {
+            while (r.Rank[i] < pivot) ++i;
+            while (pivot < r.Rank[j]) --j;
+            if (i <= j) {
+                std::swap(r.Order[i], r.Order[j]);
+                std::swap(r.Rank[i], r.Rank[j]);
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (lo < j) QuickSortRanked(r, lo, j);
+        if (i < hi) {
+            lo = i;
+            continue;
+        }
+        return;
+    }
+}
+
+}  // namespace
+
+std::vector<int> QuickSortOrderOfTexts(const std::vector<std::string_view>& texts) {
+    const std::size_t n = texts.size();
+    std::vector<int> order(n);
+    for (std::size_t i = 0; i < n; ++i) order[i] = static_cast<int>(i);
+    if (n < 2) return order;
+    std::vector<int> rank = TextRanks(texts);
+    std::vector<int> count(n, 0);
+    for (int k : rank) ++count[static_cast<std::size_t>(k)];
+    std::vector<unsigned char> tied(n);
+    std::vector<int> place(n);
+    int sum = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        tied[k] = count[k] > 1;
+        place[k] = sum;
+        sum += count[k];
+    }
+    std::vector<int> spare(2 * n);
+    QuickSortRanked({order.data(), rank.data(), tied.data(), place.data(), spare.data()}, 0, static_cast<int>(n) - 1);
+    return order;
+}
 
 void QuickSortNamesArr(std::vector<std::string>& list, int lo, int hi) {
     if (lo >= hi) return;

@@ -79,61 +79,52 @@ void QuickSortArr(std::vector<T>& list, int lo, int hi) {
     detail::QuickSortWithKeys(list, keys, lo, hi);
 }
 
-// A sort key: a text with its first eight bytes as one number, so that most
-// comparisons of a sort are one integer comparison. It orders exactly as the
-// text does (bytes compared unsigned, a shorter text first).
-struct PrefixedKey {
-    std::uint64_t Prefix = 0;
-    std::string_view Text;
-    explicit PrefixedKey(std::string_view text = {}) : Text(text) {
-        for (std::size_t i = 0; i < 8; ++i)
-            Prefix = (Prefix << 8) | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
-    }
-    friend bool operator<(const PrefixedKey& a, const PrefixedKey& b) {
-        if (a.Prefix != b.Prefix) return a.Prefix < b.Prefix;
-        // Equal prefixes: texts of eight bytes or more agree on those.
-        if (a.Text.size() >= 8 && b.Text.size() >= 8) return a.Text.substr(8) < b.Text.substr(8);
-        return a.Text < b.Text;
-    }
-};
+// The rank of each text in text order: equal texts share a rank, and a
+// lower rank is an earlier text (bytes compared unsigned, a shorter text
+// first). Found with a radix sort, which reads each byte of the texts about
+// once instead of comparing texts again and again.
+std::vector<int> TextRanks(const std::vector<std::string_view>& texts);
+
+// The order in which the family's quick-sort leaves texts[0..n): row
+// numbers, place by place. The quick-sort runs on the texts' ranks, which
+// compare as the texts do, so its steps, and the order of equal texts, are
+// those of sorting the texts themselves; a part of the rows in which no two
+// texts are equal is put straight into text order, as the sort would leave it.
+std::vector<int> QuickSortOrderOfTexts(const std::vector<std::string_view>& texts);
 
 // Sorts entries lo..hi of `items` by the upper-cased text textOf(item) with
-// the family's quick-sort. The keys are made once, in one buffer, and the
-// sort runs on row numbers and keys, so its steps move no text; the items
-// are then put in the order found. The comparisons, and so the order of
-// equal keys, are those of sorting the items themselves.
+// the family's quick-sort, moving each item once at the end.
 template <class Item, class TextOf>
 void SortByUpperText(std::vector<Item>& items, TextOf textOf, int lo, int hi) {
     if (lo >= hi) return;
+    const auto first = static_cast<std::size_t>(lo), last = static_cast<std::size_t>(hi);
     std::size_t total = 0;
-    for (const auto& item : items) total += std::string_view(textOf(item)).size();
+    for (std::size_t i = first; i <= last; ++i) total += std::string_view(textOf(items[i])).size();
     std::string upper(total, '\0');
-    std::vector<PrefixedKey> keys;
-    keys.reserve(items.size());
+    std::vector<std::string_view> keys;
+    keys.reserve(last - first + 1);
     char* out = upper.data();
-    for (const auto& item : items) {
-        const std::string_view text = textOf(item);
-        for (std::size_t i = 0; i < text.size(); ++i) out[i] = platform::UpperCaseChar(text[i]);
-        keys.emplace_back(std::string_view(out, text.size()));
+    for (std::size_t i = first; i <= last; ++i) {
+        const std::string_view text = textOf(items[i]);
+        for (std::size_t k = 0; k < text.size(); ++k) out[k] = platform::UpperCaseChar(text[k]);
+        keys.emplace_back(out, text.size());
         out += text.size();
     }
-    std::vector<int> order(items.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-    detail::QuickSortWithKeys(order, keys, lo, hi);
-    // Place i takes the item of place order[i]: followed cycle by cycle, so
+    std::vector<int> order = QuickSortOrderOfTexts(keys);
+    // Place k takes the item of place order[k]: followed cycle by cycle, so
     // each item moves once and no second table of items is made.
-    for (int start = lo; start <= hi; ++start) {
-        if (order[static_cast<std::size_t>(start)] == start) continue;
-        Item held = std::move(items[static_cast<std::size_t>(start)]);
-        int place = start;
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        if (order[start] == static_cast<int>(start)) continue;
+        Item held = std::move(items[first + start]);
+        std::size_t place = start;
         while (true) {
-            const int from = order[static_cast<std::size_t>(place)];
-            order[static_cast<std::size_t>(place)] = place;  // done
+            const auto from = static_cast<std::size_t>(order[place]);
+            order[place] = static_cast<int>(place);  // done
             if (from == start) {
-                items[static_cast<std::size_t>(place)] = std::move(held);
+                items[first + place] = std::move(held);
                 break;
             }
-            items[static_cast<std::size_t>(place)] = std::move(items[static_cast<std::size_t>(from)]);
+            items[first + place] = std::move(items[first + from]);
             place = from;
         }
     }

@@ -39,6 +39,37 @@ TEST(LineFiles, ReadsCrLfAndLfAlike) {
     EXPECT_TRUE(SplitLines("").empty());
 }
 
+// A file is found to hold given bytes only when every byte and the length
+// agree, across the pieces it is read in.
+TEST(LineFiles, FileHoldsComparesEveryByteAndTheLength) {
+    TempDir dir;
+    const std::string path = dir / "held.txt";
+    std::string big(40000, 'x');
+    big[39999] = 'y';
+    struct Case {
+        std::string onDisk, asked;
+        bool holds;
+    } cases[] = {
+        {"abc\r\n", "abc\r\n", true},
+        {"", "", true},
+        {"abc", "abd", false},
+        {"abc", "ab", false},
+        {"ab", "abc", false},
+        {big, big, true},
+        {big, std::string(40000, 'x'), false},  // differs in the last piece
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(WriteFileAtomic(path, c.onDisk));
+        EXPECT_EQ(FileHolds(path, c.asked), c.holds) << c.onDisk.size() << " / " << c.asked.size();
+        auto buffer = ReadFileBuffer(path);
+        ASSERT_TRUE(buffer);
+        EXPECT_EQ(buffer->View(), c.onDisk);
+    }
+    EXPECT_FALSE(FileHolds(dir / "missing.txt", ""));
+    EXPECT_FALSE(ReadFileBuffer(dir / "missing.txt"));
+    EXPECT_FALSE(ReadFileBuffer(dir.path()));  // a folder is not a file
+}
+
 TEST(LineFiles, WritesCrLf) {
     TempDir dir;
     ASSERT_TRUE(WriteLinesAtomic(dir / "x.txt", {"one", "", "three"}));

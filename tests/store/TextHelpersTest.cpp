@@ -106,6 +106,58 @@ TEST(QuickSort, RowsEndWhereAnInPlaceSortPutsThem) {
     }
 }
 
+// Ranks order texts as comparing them does: on lists of every size around
+// the point where piles are sorted by comparing, with shared beginnings,
+// texts that are beginnings of others, empty texts and bytes above 127.
+TEST(QuickSort, RanksOrderTextsAsComparingThemDoes) {
+    const std::string pieces[] = {"", "a", "A", "MUSHROOM, ", "MUSHROOM, COMMON ", "\xE9", "\xC9t", "z", " ", "1"};
+    std::uint32_t seed = 11;
+    for (std::size_t n : {0u, 1u, 2u, 23u, 24u, 25u, 26u, 100u, 1000u}) {
+        std::vector<std::string> texts;
+        for (std::size_t i = 0; i < n; ++i) {
+            std::string t;
+            seed = seed * 1103515245u + 12345u;
+            for (std::uint32_t k = 0, parts = (seed >> 16) % 5; k < parts; ++k) {
+                seed = seed * 1103515245u + 12345u;
+                t += pieces[(seed >> 8) % std::size(pieces)];
+            }
+            texts.push_back(t);
+        }
+        const std::vector<std::string_view> views(texts.begin(), texts.end());
+        const std::vector<int> ranks = TextRanks(views);
+        ASSERT_EQ(ranks.size(), n);
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t j = 0; j < n; ++j) {
+                ASSERT_EQ(ranks[i] < ranks[j], views[i] < views[j]) << n << ": " << texts[i] << " | " << texts[j];
+                ASSERT_EQ(ranks[i] == ranks[j], views[i] == views[j]) << n << ": " << texts[i] << " | " << texts[j];
+            }
+    }
+}
+
+// Rows without an equal text are placed without sorting them: on lists
+// from all different texts to nearly all equal ones, the order is the one
+// the quick-sort on the texts themselves gives, equal texts included.
+TEST(QuickSort, OrderOfTextsIsTheQuickSortsOnTheTexts) {
+    std::uint32_t seed = 7;
+    for (int tiedInTen : {0, 1, 3, 9}) {
+        for (std::size_t n : {2u, 3u, 30u, 500u, 3000u}) {
+            std::vector<std::string> texts;
+            for (std::size_t i = 0; i < n; ++i) {
+                seed = seed * 1103515245u + 12345u;
+                const bool tied = static_cast<int>((seed >> 8) % 10) < tiedInTen;
+                seed = seed * 1103515245u + 12345u;
+                texts.push_back(tied ? "TIED " + std::to_string((seed >> 8) % 4) : "NAME " + std::to_string(seed));
+            }
+            std::vector<int> expected(n);
+            for (std::size_t i = 0; i < n; ++i) expected[i] = static_cast<int>(i);
+            std::vector<std::string> keys = texts;
+            detail::QuickSortWithKeys(expected, keys, 0, static_cast<int>(n) - 1);
+            const std::vector<std::string_view> views(texts.begin(), texts.end());
+            ASSERT_EQ(QuickSortOrderOfTexts(views), expected) << n << " rows, " << tiedInTen << " in ten tied";
+        }
+    }
+}
+
 TEST(QuickSort, TaxonOrderIgnoresCasePunctuationFirst) {
     NameTable t{{0, "boletus"}, {1, "Amanita"}, {2, "amanita*"}, {3, "Agaricus"}, {4, "1abc"}};
     SortTaxa(t);
