@@ -42,13 +42,16 @@ FamilySplit SplitFamily(std::string_view fam, bool gilled) {
     FamilySplit out;
     std::size_t blank = fam.find(' ');
     out.Family = fam.substr(0, blank);
+    out.Head = fam;
     std::size_t comma = fam.find(',');
     if (comma == std::string_view::npos && gilled) {
         // "Family of Order X" -> "Family, Order X"
-        if (blank != std::string_view::npos) out.Line = out.Family + ", " + std::string(MidView(fam, blank + 5));
-        else out.Line = fam;
+        if (blank != std::string_view::npos) {
+            out.Head = out.Family;
+            out.Tail = MidView(fam, blank + 5);
+            out.Joined = true;
+        }
     } else {
-        out.Line = fam;
         if (comma != std::string_view::npos && comma >= 1) out.Family = fam.substr(0, comma);
         else out.Family = fam;
     }
@@ -126,15 +129,17 @@ bool RefreshCategory(StoreContext& ctx) {
         next.RegionFlags.back().fill(0);
         SetRegionsFromNotes(n > 4 ? file->Line(i, 4) : std::string_view(), next.RegionFlags.back());
 
-        FamilySplit family = SplitFamily(MidView(file->Line(i, 1), 9), gilled);
-        next.FamilyOfSpecies.push_back(std::move(family.Family));
-        AppendLine(familyBytes, family.Line);
+        const FamilySplit family = SplitFamily(MidView(file->Line(i, 1), 9), gilled);
+        next.FamilyOfSpecies.emplace_back(family.Family);
+        family.AppendLine(familyBytes);
+        familyBytes += "\r\n";
 
         AppendLine(latinAllBytes, latin);
         next.FullLatinNames.emplace_back(latin);
         bool illustrated = false;
         auto species = static_cast<std::int16_t>(i);
-        AppendLine(latinNamesBytes, AddBareSpeciesListEntry(next, lookup, commonNames, bare, species, illustrated));
+        AddBareSpeciesListEntry(next, lookup, commonNames, bare, species, illustrated, latinNamesBytes);
+        latinNamesBytes += "\r\n";
         AddAlternateNames(next, latinLine, species, illustrated);
         AddSpeciesEpithetName(next, latin, species, illustrated);
         AddEnglishNames(next, MidView(file->Line(i, 3), 18), species, illustrated);

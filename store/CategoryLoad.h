@@ -40,10 +40,25 @@ bool ReadGilledRecords(StoreContext& ctx);
 std::optional<int> ReadCategoryLatinNames(const std::string& dataFolder, std::vector<std::string>& names,
                                           CategoryIndex category, std::string* error = nullptr);
 
-// The family and the family-order line of a FAMILY text (after its label).
+// The family and the family-order line of a FAMILY text (after its label),
+// as views into that text.
 struct FamilySplit {
-    std::string Family;
-    std::string Line;
+    std::string_view Family;
+    // The line: Head, then ", " and Tail when the text said "of Order".
+    std::string_view Head, Tail;
+    bool Joined = false;
+    void AppendLine(std::string& out) const {
+        out.append(Head.data(), Head.size());
+        if (Joined) {
+            out += ", ";
+            out.append(Tail.data(), Tail.size());
+        }
+    }
+    std::string Line() const {
+        std::string line;
+        AppendLine(line);
+        return line;
+    }
 };
 FamilySplit SplitFamily(std::string_view fam, bool gilled);
 

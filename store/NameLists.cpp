@@ -95,18 +95,35 @@ std::string ReduceAlternate(std::string_view name) {
 }  // namespace
 
 MainPhotoLookup::MainPhotoLookup(const std::vector<std::string>& mainPhotoNames) : names_(mainPhotoNames) {
+    // The keys first, so that the views into them stay put.
+    std::vector<std::pair<std::size_t, std::size_t>> places;  // start, length in keys_
+    std::vector<std::size_t> entries;
     for (std::size_t i = 0; i < names_.size(); ++i) {
         const std::string& entry = names_[i];
         if (entry.find('#') == std::string::npos) continue;
-        std::string key = platform::UpperCase(entry);
-        if (std::size_t cut = key.find(" #"); cut != std::string::npos) key.erase(cut);
-        first_.emplace(std::move(key), i);
+        const std::size_t start = keys_.size();
+        std::size_t length = entry.find(" #");
+        if (length == std::string::npos) length = entry.size();
+        for (std::size_t k = 0; k < length; ++k) keys_ += platform::UpperCaseChar(entry[k]);
+        places.emplace_back(start, length);
+        entries.push_back(i);
     }
+    first_.reserve(entries.size());
+    for (std::size_t k = 0; k < entries.size(); ++k)
+        first_.emplace(std::string_view(keys_).substr(places[k].first, places[k].second), entries[k]);
 }
 
-const std::string* MainPhotoLookup::Find(const std::string& key) const {
+const std::string* MainPhotoLookup::Find(std::string_view key) const {
     auto it = first_.find(key);
     return it == first_.end() ? nullptr : &names_[it->second];
+}
+
+const std::string* MainPhotoLookup::FindDotless(std::string_view dotless) const {
+    const std::string_view trimmed = TrimView(dotless);
+    char small[128];
+    if (trimmed.size() > sizeof small) return Find(KeyOfDotlessName(trimmed));
+    for (std::size_t i = 0; i < trimmed.size(); ++i) small[i] = platform::UpperCaseChar(trimmed[i]);
+    return Find(std::string_view(small, trimmed.size()));
 }
 
 std::string MainPhotoLookup::KeyOfBareName(std::string_view bare) { return KeyOfDotlessName(WithoutChar(bare, '.')); }
@@ -149,17 +166,22 @@ bool CommonNameSet::Empty() const { return names_.empty(); }
 
 std::string AddSpeciesListEntry(CategoryState& c, const MainPhotoLookup& photos, std::string_view latin,
                                 std::int16_t i, bool& f) {
-    return AddBareSpeciesListEntry(c, photos, CommonNameSet(c.CommonListNames), GetBareName(latin), i, f);
+    std::string line;
+    AddBareSpeciesListEntry(c, photos, CommonNameSet(c.CommonListNames), GetBareName(latin), i, f, line);
+    return line;
 }
 
-std::string AddBareSpeciesListEntry(CategoryState& c, const MainPhotoLookup& photos, const CommonNameSet& commonNames,
-                                    const std::string& bare, std::int16_t i, bool& f) {
-    const std::string dotless = WithoutChar(bare, '.');
+void AddBareSpeciesListEntry(CategoryState& c, const MainPhotoLookup& photos, const CommonNameSet& commonNames,
+                             std::string_view bare, std::int16_t i, bool& f, std::string& line) {
+    // Most names have no dot: the name is then its own dotless form.
+    std::string withoutDots;
+    std::string_view dotless = bare;
+    if (bare.find('.') != std::string_view::npos) dotless = withoutDots = WithoutChar(bare, '.');
     f = false;
     const bool common = !commonNames.Empty() && (commonNames.Contains(bare) || commonNames.Contains(dotless));
-    std::string line = common ? "c " : "  ";
-    line += bare;
-    if (const std::string* photo = photos.Find(MainPhotoLookup::KeyOfDotlessName(dotless))) {
+    line += common ? "c " : "  ";
+    Append(line, bare);
+    if (const std::string* photo = photos.FindDotless(dotless)) {
         std::size_t p = photo->find('#');
         std::size_t dot = photo->find('.', p);
         f = true;
@@ -170,8 +192,13 @@ std::string AddBareSpeciesListEntry(CategoryState& c, const MainPhotoLookup& pho
     auto index = static_cast<std::size_t>(i);
     if (c.LatinNames.size() <= index) c.LatinNames.resize(index + 1);
     if (c.CommonFlags.size() <= index) c.CommonFlags.resize(index + 1);
+    std::string& name = c.LatinNames[index];
     if (f) {
-        c.LatinNames[index] = platform::TrimRightBlanks(bare) + "*";
+        std::string_view trimmed = bare;
+        while (!trimmed.empty() && trimmed.back() == ' ') trimmed.remove_suffix(1);
+        name.reserve(trimmed.size() + 1);
+        name.assign(trimmed);
+        name += '*';
         if (common) {
             c.IllustratedCommonSpecies.push_back(i);
             ++c.IllustratedCounts[1];
@@ -179,7 +206,7 @@ std::string AddBareSpeciesListEntry(CategoryState& c, const MainPhotoLookup& pho
         c.IllustratedSpecies.push_back(i);
         ++c.IllustratedCounts[0];
     } else {
-        c.LatinNames[index] = bare;
+        name.assign(bare);
     }
     if (common) {
         c.CommonFlags[index] = 1;
@@ -188,7 +215,6 @@ std::string AddBareSpeciesListEntry(CategoryState& c, const MainPhotoLookup& pho
     } else {
         c.CommonFlags[index] = 0;
     }
-    return line;
 }
 
 static bool IsCommon(const CategoryState& c, std::int16_t i) {

@@ -21,14 +21,18 @@ class MainPhotoLookup {
 public:
     explicit MainPhotoLookup(const std::vector<std::string>& mainPhotoNames);
     // The main photo's file name, or nullptr.
-    const std::string* Find(const std::string& key) const;
+    const std::string* Find(std::string_view key) const;
+    // The same for a bare name whose dots are already removed: the key is
+    // made in place, not as a string of its own.
+    const std::string* FindDotless(std::string_view dotless) const;
     static std::string KeyOfBareName(std::string_view bare);
     // The same for a bare name whose dots are already removed.
     static std::string KeyOfDotlessName(std::string_view dotless);
 
 private:
     const std::vector<std::string>& names_;
-    std::unordered_map<std::string, std::size_t> first_;
+    std::string keys_;  // the keys back to back
+    std::unordered_map<std::string_view, std::size_t> first_;  // views into keys_
 };
 
 // The names of the chosen common list, looked up as a set: a load asks for
@@ -51,10 +55,11 @@ void ResetNameLists(CategoryState& category);
 std::string AddSpeciesListEntry(CategoryState& category, const MainPhotoLookup& photos, std::string_view latin,
                                 std::int16_t species, bool& illustrated);
 // The same for a species whose bare name is known, with the common list as
-// a set (category.CommonListNames, which the set views, as it is).
-std::string AddBareSpeciesListEntry(CategoryState& category, const MainPhotoLookup& photos,
-                                    const CommonNameSet& commonNames, const std::string& bare, std::int16_t species,
-                                    bool& illustrated);
+// a set (category.CommonListNames, which the set views, as it is); appends
+// the line to `latinNamesLine` instead.
+void AddBareSpeciesListEntry(CategoryState& category, const MainPhotoLookup& photos, const CommonNameSet& commonNames,
+                             std::string_view bare, std::int16_t species, bool& illustrated,
+                             std::string& latinNamesLine);
 // `line` is the whole LATIN NAME(S) line, label included.
 void AddAlternateNames(CategoryState& category, std::string_view line, std::int16_t species, bool illustrated);
 void AddSpeciesEpithetName(CategoryState& category, std::string_view latin, std::int16_t species,

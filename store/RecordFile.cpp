@@ -57,7 +57,10 @@ std::string RecordFilePath(const std::string& dataFolder, CategoryIndex category
 }
 
 std::optional<long> ParseRecordNumber(std::string_view text) {
-    std::string s = platform::TrimBlanks(text);
+    // Blanks (spaces only) around the number are allowed.
+    std::string_view s = text;
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     if (s.empty() || s.size() > 9) return std::nullopt;
     long value = 0;
     for (char c : s) {

@@ -3,6 +3,7 @@
 #include "store/TextHelpers.h"
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace store {
@@ -56,16 +57,27 @@ std::size_t LetterRun(std::string_view text, std::size_t from) {
     return end - from;
 }
 
-// The region texts (Mexico aside) by their first letter.
-const std::array<std::vector<RegionWord>, 256>& RegionWordsByLetter() {
+// The region texts (Mexico aside) by their first letter, with the lengths
+// of their first words as bits: most runs of letters in the notes ("Common",
+// "woods") have no region text of their letter and length to compare.
+struct RegionWordIndex {
+    std::array<std::vector<RegionWord>, 256> ByLetter;
+    std::array<std::uint64_t, 256> FirstWordLengths{};
+};
+
+const RegionWordIndex& RegionWordsByLetter() {
     static const auto index = [] {
-        std::array<std::vector<RegionWord>, 256> byLetter;
+        RegionWordIndex words;
         for (int r = 1; r <= kRegionCount; ++r) {
             if (r == kMexicoRegion) continue;
-            for (const auto& text : RegionTable()[static_cast<std::size_t>(r)])
-                byLetter[static_cast<unsigned char>(text[0])].push_back({text, r, LetterRun(text, 0)});
+            for (const auto& text : RegionTable()[static_cast<std::size_t>(r)]) {
+                const auto letter = static_cast<unsigned char>(text[0]);
+                const std::size_t first = LetterRun(text, 0);
+                words.ByLetter[letter].push_back({text, r, first});
+                if (first < 64) words.FirstWordLengths[letter] |= std::uint64_t{1} << first;
+            }
         }
-        return byLetter;
+        return words;
     }();
     return index;
 }
@@ -83,28 +95,30 @@ void SetRegionsFromNotes(std::string_view notes, RegionRow& row) {
     // letter, so a whole-word match can only begin where a run of letters
     // begins, and its first word must be that whole run: only the texts of
     // that letter and first-word length are compared there.
-    const auto& byLetter = RegionWordsByLetter();
+    const auto& index = RegionWordsByLetter();
+    // Only the first whole "Mexico" is looked at, a run of its own; it counts
+    // unless it ends "New Mexico". Its place is a size: a NOTES line longer
+    // than 32 KB must not wrap it.
+    std::size_t mexico = std::string_view::npos;
+    constexpr std::string_view kMexico = "Mexico";
     for (std::size_t p = 0; p < notes.size(); ++p) {
         if (!IsAsciiLetter(notes[p])) continue;
         const std::size_t run = LetterRun(notes, p);
-        for (const RegionWord& w : byLetter[static_cast<unsigned char>(notes[p])]) {
-            if (w.FirstWordLength != run) continue;
-            if (!SameText(notes, p, w.Text)) continue;
-            const std::size_t after = p + w.Text.size();
-            if (after < notes.size() && IsAsciiLetter(notes[after])) continue;
-            row[static_cast<std::size_t>(w.Region)] = 1;
+        const auto letter = static_cast<unsigned char>(notes[p]);
+        if (run < 64 && (index.FirstWordLengths[letter] >> run & 1u)) {
+            for (const RegionWord& w : index.ByLetter[letter]) {
+                if (w.FirstWordLength != run) continue;
+                if (!SameText(notes, p, w.Text)) continue;
+                const std::size_t after = p + w.Text.size();
+                if (after < notes.size() && IsAsciiLetter(notes[after])) continue;
+                row[static_cast<std::size_t>(w.Region)] = 1;
+            }
         }
+        if (run == kMexico.size() && mexico == std::string_view::npos && notes.substr(p, run) == kMexico) mexico = p;
         p += run - 1;  // the rest of the run starts no word
     }
-    // Only the first whole "Mexico" is looked at; it counts unless it ends
-    // "New Mexico".
-    // The position is a size: a NOTES line longer than 32 KB must not wrap it.
-    std::size_t p = FindWholeWord(notes, "Mexico");
-    if (p >= 1 && p <= 4) {
+    if (mexico != std::string_view::npos && (mexico < 4 || notes.substr(mexico - 4, 3) != "New"))
         row[kMexicoRegion] = 1;
-    } else if (p > 4 && notes.substr(p - 5, 3) != "New") {
-        row[kMexicoRegion] = 1;
-    }
 }
 
 void SetRangeRegions(CategoryState& category, std::int16_t species) {

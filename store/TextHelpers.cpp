@@ -176,21 +176,23 @@ void RadixSortRows(int* idx, int* spare, std::size_t n, std::size_t depth, const
             return;
         }
         std::size_t count[257] = {};
+        std::size_t low = 256, high = 0;
         for (std::size_t i = 0; i < n; ++i) {
             const std::string_view t = texts[idx[i]];
-            ++count[t.size() > depth ? static_cast<unsigned char>(t[depth]) + 1u : 0u];
+            const std::size_t pile = t.size() > depth ? static_cast<unsigned char>(t[depth]) + 1u : 0u;
+            ++count[pile];
+            low = std::min(low, pile);
+            high = std::max(high, pile);
         }
         // One pile: every text agrees on this byte too (or all have ended).
-        std::size_t pile = 0;
-        while (count[pile] == 0) ++pile;
-        if (count[pile] == n) {
-            if (pile == 0) return;
+        if (low == high) {
+            if (low == 0) return;
             ++depth;
             continue;
         }
         std::size_t start[257];
         std::size_t sum = 0;
-        for (std::size_t b = 0; b < 257; ++b) {
+        for (std::size_t b = low; b <= high; ++b) {
             start[b] = sum;
             sum += count[b];
         }
@@ -200,7 +202,7 @@ void RadixSortRows(int* idx, int* spare, std::size_t n, std::size_t depth, const
         }
         std::copy(spare, spare + n, idx);
         // Pile b now ends at start[b]; pile 0 holds equal texts.
-        for (std::size_t b = 1; b < 257; ++b)
+        for (std::size_t b = std::max<std::size_t>(low, 1); b <= high; ++b)
             if (count[b] > 1) RadixSortRows(idx + (start[b] - count[b]), spare, count[b], depth + 1, texts);
         return;
     }

@@ -232,7 +232,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RegionCase{"Costa Rica", {66}}, RegionCase{"New Mexico", {}},
                       RegionCase{"Mexico and New Mexico", {74}}, RegionCase{"Mexico", {74}},
                       RegionCase{"New Mexico, Mexico", {}}, RegionCase{"RANGE NM and Mexico", {33, 74}},
-                      RegionCase{"Common in woods.", {}}),
+                      RegionCase{"Common in woods.", {}}, RegionCase{"Mexican, NewMexico, Mexicos", {}},
+                      RegionCase{"MexicoCity; Mexico", {74}}, RegionCase{"Nw Mexico", {74}},
+                      RegionCase{"Costa Ricans", {}}, RegionCase{"Puerto Rico.", {77}}),
     [](const ::testing::TestParamInfo<RegionCase>& info) { return "Case" + std::to_string(info.index); });
 
 // A NOTES line longer than 32 KB: the place of "Mexico" is past what a

@@ -87,14 +87,14 @@ TEST(RefreshCategory, AReversedFileIsReportedInOneBox) {
 
 TEST(RefreshCategory, FamilySplits) {
     EXPECT_EQ(SplitFamily("Tricholomataceae of Order Agaricales", true).Family, "Tricholomataceae");
-    EXPECT_EQ(SplitFamily("Tricholomataceae of Order Agaricales", true).Line, "Tricholomataceae, Order Agaricales");
+    EXPECT_EQ(SplitFamily("Tricholomataceae of Order Agaricales", true).Line(), "Tricholomataceae, Order Agaricales");
     auto bolete = SplitFamily("Boletaceae, Order Boletales, Class Agaricomycetes, Phylum Basidiomycota", false);
     EXPECT_EQ(bolete.Family, "Boletaceae");
-    EXPECT_EQ(bolete.Line, "Boletaceae, Order Boletales, Class Agaricomycetes, Phylum Basidiomycota");
+    EXPECT_EQ(bolete.Line(), "Boletaceae, Order Boletales, Class Agaricomycetes, Phylum Basidiomycota");
     EXPECT_EQ(SplitFamily("Anamorphic Fungi", false).Family, "Anamorphic Fungi");
     EXPECT_EQ(SplitFamily("Russulaceae", true).Family, "Russulaceae");
-    EXPECT_EQ(SplitFamily("Russulaceae", true).Line, "Russulaceae");
-    EXPECT_EQ(SplitFamily("", true).Line, "");
+    EXPECT_EQ(SplitFamily("Russulaceae", true).Line(), "Russulaceae");
+    EXPECT_EQ(SplitFamily("", true).Line(), "");
 }
 
 TEST(RefreshCategory, GilledFamilyLineInTablesAndFile) {
