@@ -105,6 +105,37 @@ std::optional<FileBuffer> ReadFileBuffer(const std::string& path) {
     return FileBuffer(std::move(store.data), *have);
 }
 
+FileReader& FileReader::operator=(FileReader&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = other.fd_;
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+FileReader::~FileReader() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::optional<std::size_t> FileReader::Read(char* into, std::size_t room) {
+    if (fd_ < 0) return std::nullopt;
+    for (;;) {
+        const ssize_t got = ::read(fd_, into, room);
+        if (got >= 0) return static_cast<std::size_t>(got);
+        if (errno != EINTR) return std::nullopt;
+    }
+}
+
+std::optional<FileReader> OpenFileReader(const std::string& path) {
+    struct stat st {};
+    const int fd = OpenForReading(path, st);
+    if (fd < 0) return std::nullopt;
+    FileReader reader;
+    reader.fd_ = fd;
+    return reader;
+}
+
 bool FileHolds(const std::string& path, std::string_view bytes) {
     struct stat st {};
     const int fd = OpenForReading(path, st);

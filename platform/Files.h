@@ -32,6 +32,27 @@ private:
 };
 std::optional<FileBuffer> ReadFileBuffer(const std::string& path);
 
+// A file read piece by piece into the caller's room, for files worked on
+// as they are read.
+class FileReader {
+public:
+    FileReader() = default;
+    FileReader(FileReader&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    FileReader& operator=(FileReader&& other) noexcept;
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
+    ~FileReader();
+    // Bytes read into `into` (at most `room`); 0 at the end; no value when
+    // the read failed.
+    std::optional<std::size_t> Read(char* into, std::size_t room);
+
+private:
+    friend std::optional<FileReader> OpenFileReader(const std::string& path);
+    int fd_ = -1;
+};
+// No value when the file cannot be opened or is a folder.
+std::optional<FileReader> OpenFileReader(const std::string& path);
+
 // Whether the file holds exactly `bytes`, compared piece by piece as it is
 // read: false when it differs or cannot be read.
 bool FileHolds(const std::string& path, std::string_view bytes);

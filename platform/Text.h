@@ -45,6 +45,8 @@ inline constexpr std::array<char, 256> kUpperCase = [] {
 }  // namespace detail
 inline char UpperCaseChar(char c) { return detail::kUpperCase[static_cast<unsigned char>(c)]; }
 std::string UpperCase(std::string_view text);
+// The same written to out[0 .. text.size()).
+void UpperCaseInto(std::string_view text, char* out);
 char LowerCaseChar(char c);
 std::string LowerCase(std::string_view text);
 

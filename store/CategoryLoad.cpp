@@ -28,7 +28,7 @@ bool WriteBytesIfChanged(const std::string& path, const std::string& bytes) {
 
 void AppendLine(std::string& bytes, std::string_view line) {
     bytes.append(line.data(), line.size());
-    bytes += "\r\n";
+    bytes.append("\r\n", 2);
 }
 
 struct DerivedFile {
@@ -73,7 +73,7 @@ bool RefreshCategory(StoreContext& ctx) {
     // word search reads them with the loaded category's record length).
     std::string error;
     const std::string recordPath = RecordFilePath(folder, category);
-    auto file = ReadRecordFileView(recordPath, Category(category).RecordLineCount, &error);
+    auto file = RecordReader::Open(recordPath, Category(category).RecordLineCount, &error);
     if (!file) {
         ShowFileProblem(ctx.prompter, recordPath, error);
         return false;
@@ -83,12 +83,12 @@ bool RefreshCategory(StoreContext& ctx) {
     GlossaryTables glossary = BuildGlossaryTables(folder);
     next.GlossaryEntries = std::move(glossary.Entries);
     next.GlossaryLinks = std::move(glossary.Links);
-    PhotoIndex photos = CurrentPhotoIndex(ctx.category, folder, gilled);
+    const PhotoIndex& photos = CurrentPhotoIndex(ctx.category, folder, gilled);
     next.CommonListNames = ReadCommonList(ctx);
     MainPhotoLookup lookup(photos.MainPhotoNames);
 
-    const int n = file->LinesPerRecord;
-    const int count = file->SpeciesCount;
+    const int n = Category(category).RecordLineCount;
+    const int count = file->Count();
     const int first = 0, last = count - 1;
     // The three per-species derived files are built as their bytes; each
     // line is about as long as the name it holds.
@@ -106,53 +106,64 @@ bool RefreshCategory(StoreContext& ctx) {
     next.EnglishNames.reserve(rows * 2, rows * 2 * 24);
     const CommonNameSet commonNames(next.CommonListNames);
 
-    bool numberingReported = false;
-    std::string previous;
+    bool numberedWrong = false;
+    std::string bare, previous;
     // A file out of order is said once, with the first record found out of
     // place and how many more there are: one box per record would leave a
     // reversed file unusable behind a hundred boxes.
     int outOfOrder = 0;
     std::string firstOutOfOrder;
-    const std::string messagePath = PathForMessage(file->Path);
+    // The records are worked on as the file is read, each while its bytes
+    // are fresh in the cache; the last one is kept whole.
     for (int i = first; i <= last; ++i) {
-        auto number = ParseRecordNumber(file->Line(i, 0));
-        if ((!number || *number != i + 1) && !numberingReported) {
-            numberingReported = true;
-            ctx.prompter.MsgBox("ASSERT! " + messagePath + "\r\nNumbered wrong!\r\n" + kAuthors);
-        }
-        const std::string_view latinLine = file->Line(i, 2);
+        auto record = file->Next(&error);
+        if (!record) break;
+        const std::span<const std::string_view> line = *record;
+        auto number = ParseRecordNumber(line[0]);
+        if (!number || *number != i + 1) numberedWrong = true;
+        const std::string_view latinLine = line[2];
         const std::string_view latin = MidView(latinLine, 16);
-        std::string bare = GetBareName(latin);
+        GetBareNameInto(latin, bare);
         if (bare < previous && outOfOrder++ == 0) firstOutOfOrder = "ASSERT! " + bare + " found after " + previous;
 
         next.RegionFlags.emplace_back();
         next.RegionFlags.back().fill(0);
-        SetRegionsFromNotes(n > 4 ? file->Line(i, 4) : std::string_view(), next.RegionFlags.back());
+        SetRegionsFromNotes(n > 4 ? line[4] : std::string_view(), next.RegionFlags.back());
 
-        const FamilySplit family = SplitFamily(MidView(file->Line(i, 1), 9), gilled);
+        const FamilySplit family = SplitFamily(MidView(line[1], 9), gilled);
         next.FamilyOfSpecies.emplace_back(family.Family);
         family.AppendLine(familyBytes);
-        familyBytes += "\r\n";
+        familyBytes.append("\r\n", 2);
 
         AppendLine(latinAllBytes, latin);
         next.FullLatinNames.emplace_back(latin);
         bool illustrated = false;
         auto species = static_cast<std::int16_t>(i);
         AddBareSpeciesListEntry(next, lookup, commonNames, bare, species, illustrated, latinNamesBytes);
-        latinNamesBytes += "\r\n";
+        latinNamesBytes.append("\r\n", 2);
         AddAlternateNames(next, latinLine, species, illustrated);
         AddSpeciesEpithetName(next, latin, species, illustrated);
-        AddEnglishNames(next, MidView(file->Line(i, 3), 18), species, illustrated);
-        previous = std::move(bare);
+        AddEnglishNames(next, MidView(line[3], 18), species, illustrated);
+        std::swap(previous, bare);
+
+        // The record buffer holds the last record read, as after a load
+        // species by species.
+        if (i == last) {
+            next.RecordLines.assign(20, std::string());
+            for (int j = 0; j < n; ++j) next.RecordLines[static_cast<std::size_t>(j)].assign(line[static_cast<std::size_t>(j)]);
+        }
 
         if (i % 30 == 0 && last != first)
             ctx.services.SetProgressFill(static_cast<double>(i - first) / static_cast<double>(last - first));
     }
-    // The record buffer holds the last record read, as after a load species
-    // by species.
-    next.RecordLines.assign(20, std::string());
-    if (count > 0)
-        for (int j = 0; j < n; ++j) next.RecordLines[static_cast<std::size_t>(j)].assign(file->Line(last, j));
+    // A file that ends before its last record changes nothing either.
+    if (file->Broken()) {
+        ShowFileProblem(ctx.prompter, recordPath, error);
+        return false;
+    }
+    if (numberedWrong)
+        ctx.prompter.MsgBox("ASSERT! " + PathForMessage(recordPath) + "\r\nNumbered wrong!\r\n" + kAuthors);
+    if (count == 0) next.RecordLines.assign(20, std::string());
     ctx.services.SetProgressFill(1.0);
     if (outOfOrder > 0) {
         std::string more;
@@ -206,14 +217,12 @@ bool RefreshCategory(StoreContext& ctx) {
     c.GlossaryCount = static_cast<std::int16_t>(c.GlossaryEntries.size());
     c.GlossaryLinks = std::move(next.GlossaryLinks);
     c.GlossaryLinkCount = static_cast<std::int16_t>(c.GlossaryLinks.size());
-    if (gilled) {
-        c.GilledImages = std::move(photos.Rows);
-        c.GilledPhotoCount = static_cast<std::int16_t>(c.GilledImages.size());
-    } else {
-        c.NongilledImages = std::move(photos.Rows);
-        c.NongilledPhotoCount = static_cast<std::int16_t>(c.NongilledImages.size());
-    }
-    c.MainPhotoNames = std::move(photos.MainPhotoNames);
+    // The held photo index is copied only where it differs from what the
+    // category holds: reloading a category most often finds them the same.
+    std::vector<PhotoRow>& images = gilled ? c.GilledImages : c.NongilledImages;
+    if (images != photos.Rows) images = photos.Rows;
+    (gilled ? c.GilledPhotoCount : c.NongilledPhotoCount) = static_cast<std::int16_t>(images.size());
+    if (c.MainPhotoNames != photos.MainPhotoNames) c.MainPhotoNames = photos.MainPhotoNames;
 
     // While the all-species index is stale, so are the browse pages of this set.
     if (c.AllSpeciesLoaded[0] == kFalse) {

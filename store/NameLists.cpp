@@ -1,6 +1,6 @@
 #include "store/NameLists.h"
 
-#include <charconv>
+#include <cstring>
 
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -17,13 +17,6 @@ std::string WithoutChar(std::string_view s, char c) {
     for (char x : s)
         if (x != c) out += x;
     return out;
-}
-
-// The species index as decimal text: every row of a counted name file has one.
-void AppendIndexText(std::string& out, std::int16_t species) {
-    char digits[8];
-    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, static_cast<int>(species));
-    out.append(digits, ec == std::errc() ? end : digits);
 }
 
 // Ends the row begun at `start` of `all`, and copies it to `common` when the
@@ -53,20 +46,20 @@ bool IsRankWord(std::string_view w) {
 }
 bool IsGroupWord(std::string_view w) { return w == "group" || w == "complex"; }
 
-// The bare-name reduction of an alternate name: like GetBareName's word
+// The bare-name reduction of an alternate name, like GetBareName's word
 // steps, but the rests are only trimmed on the left and a group word counts
-// only when another word follows it. `name` holds a blank.
-std::string ReduceAlternate(std::string_view name) {
+// only when another word follows it: what follows the genus and its blank,
+// handed to `put` piece by piece. `name` holds a blank.
+template <class Put>
+void PutReducedAlternate(std::string_view name, Put put) {
     std::size_t blank = name.find(' ');
-    std::string n(name.substr(0, blank));
-    n += ' ';
     std::string_view rest = LeftTrimView(name.substr(blank + 1));
     if (std::size_t b = rest.find(' '); b != std::string_view::npos) {
-        Append(n, rest.substr(0, b));
+        put(rest.substr(0, b));
         rest = LeftTrimView(rest.substr(b + 1));
     } else {
-        Append(n, rest);
-        return n;
+        put(rest);
+        return;
     }
     while (true) {
         std::size_t b = rest.find(' ');
@@ -74,21 +67,33 @@ std::string ReduceAlternate(std::string_view name) {
         std::string_view word = rest.substr(0, b);
         rest = LeftTrimView(rest.substr(b + 1));
         if (IsRankWord(word)) {
-            n += ' ';
-            Append(n, word);
-            n += ' ';
+            put(" ");
+            put(word);
+            put(" ");
             if (std::size_t b2 = rest.find(' '); b2 != std::string_view::npos) {
-                Append(n, rest.substr(0, b2));
+                put(rest.substr(0, b2));
                 rest = LeftTrimView(rest.substr(b2 + 1));
             } else {
-                Append(n, rest);
+                put(rest);
                 break;
             }
         } else if (IsGroupWord(word)) {
-            n += ' ';
-            Append(n, word);
+            put(" ");
+            put(word);
         }
     }
+}
+
+// The decimal text of a species index (0 to 32,767), into `out`; its length.
+std::size_t IndexDigits(std::int16_t species, char* out) {
+    char reversed[8];
+    std::size_t n = 0;
+    unsigned value = species < 0 ? 0u : static_cast<unsigned>(species);
+    do {
+        reversed[n++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    for (std::size_t k = 0; k < n; ++k) out[k] = reversed[n - 1 - k];
     return n;
 }
 
@@ -245,15 +250,13 @@ void AddAlternateNames(CategoryState& c, std::string_view s, std::int16_t i, boo
         else if (name.substr(0, 1) == "=") name.remove_prefix(1);
         name = LeftTrimView(name);
         if (name.find(' ') == std::string_view::npos) break;
-        const std::string n = ReduceAlternate(name);
-        const std::size_t blank = n.find(' ');
-        std::string_view g = std::string_view(n).substr(0, blank);
+        std::string_view g = name.substr(0, name.find(' '));
         if (!g.empty() && (g[0] == '(' || g[0] == '?' || g[0] == '[' || g[0] == '{')) g.remove_prefix(1);
         NameTable& all = c.AlternateNames;
         std::string& row = all.Buffer();
         const std::size_t start = all.Begin();
-        AppendWithout(row, std::string_view(n).substr(blank + 1), '\'');
-        row += ", ";
+        PutReducedAlternate(name, [&row](std::string_view piece) { AppendWithout(row, piece, '\''); });
+        row.append(", ", 2);
         AppendWithout(row, g, '\'');
         row += f ? "* = " : " = ";
         AppendWithout(row, primary, '\'');
@@ -282,7 +285,7 @@ void AddSpeciesEpithetName(CategoryState& c, std::string_view t, std::int16_t i,
     std::string& text = all.Buffer();
     const std::size_t start = all.Begin();
     Append(text, epithet);
-    text += ", ";
+    text.append(", ", 2);
     Append(text, genus);
     if (f) text += '*';
     EndRow(all, IsCommon(c, i) ? &c.CommonSpeciesNames : nullptr, start, i);
@@ -328,7 +331,7 @@ void AddEnglishNames(CategoryState& c, std::string_view t, std::int16_t i, bool 
         if (words > 1) {
             start = all.Begin();
             Append(text, last);
-            text += ", ";
+            text.append(", ", 2);
             bool first = true;
             for (std::size_t p = 0; p < lastAt;) {
                 std::size_t b = name.find(' ', p);
@@ -353,15 +356,25 @@ void SortNameLists(CategoryState& c) {
 }
 
 std::string CountedNameFileBytes(const NameTable& rows) {
-    std::string bytes = platform::IntText(static_cast<long long>(rows.size())) + "\r\n";
-    std::size_t total = bytes.size();
-    for (const auto& r : rows.Rows()) total += r.Length + 6 + 4;
-    bytes.reserve(total);
+    // Sized exactly first, then written through a pointer: a list of ten
+    // thousand rows is forty thousand short pieces.
+    const std::string count = platform::IntText(static_cast<long long>(rows.size()));
+    char digits[8];
+    std::size_t total = count.size() + 2;
+    for (const auto& r : rows.Rows()) total += r.Length + IndexDigits(r.Species, digits) + 4;
+    std::string bytes(total, '\0');
+    char* out = bytes.data();
+    auto put = [&out](std::string_view piece) {
+        std::memcpy(out, piece.data(), piece.size());
+        out += piece.size();
+    };
+    put(count);
+    put("\r\n");
     for (const auto& r : rows.Rows()) {
-        Append(bytes, rows.TextOf(r));
-        bytes += "\r\n";
-        AppendIndexText(bytes, r.Species);
-        bytes += "\r\n";
+        put(rows.TextOf(r));
+        put("\r\n");
+        out += IndexDigits(r.Species, out);
+        put("\r\n");
     }
     return bytes;
 }

@@ -123,7 +123,7 @@ PhotoIndex BuildNongilledPhotoIndex(const std::string& dataFolder) {
     return index;
 }
 
-PhotoIndex CurrentPhotoIndex(CategoryState& category, const std::string& dataFolder, bool gilled) {
+const PhotoIndex& CurrentPhotoIndex(CategoryState& category, const std::string& dataFolder, bool gilled) {
     // Taken before the listing, so that a change during it is seen next time.
     const auto listedAt = std::chrono::system_clock::now();
     std::vector<platform::FileStamp> stamps;
@@ -139,12 +139,11 @@ PhotoIndex CurrentPhotoIndex(CategoryState& category, const std::string& dataFol
         stamps.push_back(std::move(stamp));
     }
     HeldPhotoIndex& held = category.HeldPhotoIndexes[gilled ? 0 : 1];
-    if (!held.FolderStamps.empty() && held.FolderStamps == stamps)
-        return {held.Rows, held.MainPhotoNames, held.ListFileLines};
-    PhotoIndex index = gilled ? BuildGilledPhotoIndex(dataFolder) : BuildNongilledPhotoIndex(dataFolder);
-    if (settled) held = {std::move(stamps), index.Rows, index.MainPhotoNames, index.ListFileLines};
-    else held = {};
-    return index;
+    if (!held.FolderStamps.empty() && held.FolderStamps == stamps) return held.Index;
+    held.Index = gilled ? BuildGilledPhotoIndex(dataFolder) : BuildNongilledPhotoIndex(dataFolder);
+    if (settled) held.FolderStamps = std::move(stamps);
+    else held.FolderStamps.clear();
+    return held.Index;
 }
 
 bool IndexGilledPhotos(CategoryState& category, const std::string& dataFolder) {

@@ -13,15 +13,6 @@
 
 namespace store {
 
-// One photo set as indexed: rows sorted by upper-cased file name (the gilled
-// set with its tenth photos moved behind the ninth), the main photos sorted
-// with their closing empty entry, and the lines of the set's photo list file.
-struct PhotoIndex {
-    std::vector<PhotoRow> Rows;
-    std::vector<std::string> MainPhotoNames;
-    std::vector<std::string> ListFileLines;
-};
-
 PhotoIndex BuildGilledPhotoIndex(const std::string& dataFolder);
 PhotoIndex BuildNongilledPhotoIndex(const std::string& dataFolder);
 
@@ -30,7 +21,9 @@ PhotoIndex BuildNongilledPhotoIndex(const std::string& dataFolder);
 // else a new one, which is then held. A folder changed within the last two
 // seconds before its listing is never trusted to be unchanged: file times
 // move in clock ticks, and a photo added in the same tick would go unseen.
-PhotoIndex CurrentPhotoIndex(CategoryState& category, const std::string& dataFolder, bool gilled);
+// The index is the one held in `category`, valid until the set is indexed
+// again.
+const PhotoIndex& CurrentPhotoIndex(CategoryState& category, const std::string& dataFolder, bool gilled);
 
 // Moves each species' "%10" row behind its "%9" row (rows as sorted).
 void ReorderTenthPhotos(std::vector<PhotoRow>& rows);

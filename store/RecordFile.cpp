@@ -72,29 +72,44 @@ std::optional<long> ParseRecordNumber(std::string_view text) {
 
 namespace {
 
-// The frame of a record file: a first line of 1, a second line holding a
-// species count 0..32767 and at least that many records. The count, or no
-// value and the reason.
-template <class Lines>
-std::optional<std::int16_t> CheckFrame(const Lines& lines, int linesPerRecord, std::string* error) {
-    auto fail = [&](const std::string& why) -> std::optional<std::int16_t> {
-        if (error) *error = why;
-        return std::nullopt;
-    };
-    if (lines.size() < 2) return fail("The file ends before its two header lines.");
-    auto first = ParseRecordNumber(lines[0]);
-    auto last = ParseRecordNumber(lines[1]);
-    if (!first || *first != 1) return fail("Line 1 is not the number 1.");
-    if (!last) return fail("Line 2 is not a species count.");
+std::nullopt_t Fail(std::string* error, const std::string& why) {
+    if (error) *error = why;
+    return std::nullopt;
+}
+
+// The species count the two header lines announce: a first line of 1, a
+// second line holding a count 0..32767. The count, or no value and the reason.
+std::optional<std::int16_t> CheckHeader(std::string_view firstLine, std::string_view secondLine, std::string* error) {
+    auto first = ParseRecordNumber(firstLine);
+    auto last = ParseRecordNumber(secondLine);
+    if (!first || *first != 1) return Fail(error, "Line 1 is not the number 1.");
+    if (!last) return Fail(error, "Line 2 is not a species count.");
     // Species numbers are 16-bit throughout (lists, matches, the character
     // data): a larger category is refused whole, never read as an empty one.
     if (*last > kMaxSpecies)
-        return fail("Line 2 announces " + platform::IntText(*last) + " species; a category holds at most 32,767.");
-    std::size_t needed = 2 + static_cast<std::size_t>(*last) * static_cast<std::size_t>(linesPerRecord);
-    if (lines.size() < needed)
-        return fail("The file holds fewer records than line 2 announces (" + platform::IntText(*last) + ").");
+        return Fail(error, "Line 2 announces " + platform::IntText(*last) + " species; a category holds at most 32,767.");
     return static_cast<std::int16_t>(*last);
 }
+
+const char kNoHeader[] = "The file ends before its two header lines.";
+
+std::string FewerRecords(int count) {
+    return "The file holds fewer records than line 2 announces (" + platform::IntText(count) + ").";
+}
+
+// The frame of a record file: its header and at least the records it
+// announces. The count, or no value and the reason.
+template <class Lines>
+std::optional<std::int16_t> CheckFrame(const Lines& lines, int linesPerRecord, std::string* error) {
+    if (lines.size() < 2) return Fail(error, kNoHeader);
+    auto count = CheckHeader(lines[0], lines[1], error);
+    if (!count) return std::nullopt;
+    std::size_t needed = 2 + static_cast<std::size_t>(*count) * static_cast<std::size_t>(linesPerRecord);
+    if (lines.size() < needed) return Fail(error, FewerRecords(*count));
+    return count;
+}
+
+const char kUnreadable[] = "The file cannot be opened.";
 
 }  // namespace
 
@@ -114,40 +129,86 @@ std::optional<RecordFile> ReadRecordFile(const std::string& path, int linesPerRe
     return file;
 }
 
-std::optional<RecordFileView> ReadRecordFileView(const std::string& path, int linesPerRecord, std::string* error) {
-    RecordFileView file;
-    auto bytes = platform::ReadFileBuffer(path);
-    if (!bytes) {
-        if (error) *error = "The file cannot be opened.";
-        return std::nullopt;
-    }
-    file.Bytes = std::move(*bytes);
-    // The lines as platform::SplitLines finds them: CR LF or LF ends, a last
-    // line without an end kept, an empty tail no line.
-    const std::string_view all = file.Bytes.View();
-    auto split = [&](std::size_t start) {
-        const std::size_t nl = all.find('\n', start);
-        const std::size_t end = nl == std::string_view::npos ? all.size() : nl;
-        std::size_t stop = end;
-        if (stop > start && all[stop - 1] == '\r') --stop;
-        file.Lines.push_back(all.substr(start, stop - start));
-        return nl == std::string_view::npos ? all.size() : nl + 1;
-    };
-    std::size_t start = 0;
-    for (int header = 0; header < 2 && start < all.size(); ++header) start = split(start);
-    // Room for the lines the header announces, as far as the file could
-    // hold them: one allocation, and no second pass to count the lines.
-    if (file.Lines.size() == 2)
-        if (auto count = ParseRecordNumber(file.Lines[1]); count && *count <= kMaxSpecies)
-            file.Lines.reserve(std::min(all.size() + 1, 2 + static_cast<std::size_t>(*count) *
-                                                                static_cast<std::size_t>(linesPerRecord)));
-    while (start < all.size()) start = split(start);
-    auto count = CheckFrame(file.Lines, linesPerRecord, error);
+// The lines are found as SplitLines finds them: CR LF or LF ends, a last
+// line without an end kept, an empty tail no line. The lines of one record
+// stay put until the next record is begun: the bytes before it may then be
+// moved out to make room for more of the file.
+RecordReader::RecordReader(platform::FileReader file, std::size_t pieceBytes, int linesPerRecord)
+    : file_(std::move(file)), buffer_(std::max<std::size_t>(pieceBytes, 1)), linesPerRecord_(linesPerRecord) {}
+
+std::optional<RecordReader> RecordReader::Open(const std::string& path, int linesPerRecord, std::string* error,
+                                               std::size_t pieceBytes) {
+    auto file = platform::OpenFileReader(path);
+    if (!file) return Fail(error, kUnreadable);
+    RecordReader reader(std::move(*file), pieceBytes, linesPerRecord);
+    reader.BeginGroup();
+    if (!reader.ReadLine() || !reader.ReadLine()) return Fail(error, reader.failed_ ? kUnreadable : kNoHeader);
+    const auto header = reader.Group();
+    auto count = CheckHeader(header[0], header[1], error);
     if (!count) return std::nullopt;
-    file.Path = path;
-    file.SpeciesCount = *count;
-    file.LinesPerRecord = linesPerRecord;
-    return file;
+    reader.count_ = *count;
+    return reader;
+}
+
+std::optional<std::span<const std::string_view>> RecordReader::Next(std::string* error) {
+    if (broken_ || handed_ >= count_) return std::nullopt;
+    BeginGroup();
+    for (int line = 0; line < linesPerRecord_; ++line)
+        if (!ReadLine()) {
+            broken_ = true;
+            return Fail(error, failed_ ? kUnreadable : FewerRecords(count_));
+        }
+    ++handed_;
+    return Group();
+}
+
+void RecordReader::BeginGroup() {
+    groupStart_ = next_;
+    starts_.clear();
+    lengths_.clear();
+}
+
+bool RecordReader::ReadLine() {
+    for (;;) {
+        const char* at = static_cast<const char*>(std::memchr(buffer_.data() + next_, '\n', have_ - next_));
+        std::size_t end = have_;
+        if (at) end = static_cast<std::size_t>(at - buffer_.data());
+        else if (!ended_) {
+            Fill();
+            continue;
+        } else if (next_ >= have_) {
+            return false;
+        }
+        // A line, or the last one without an end.
+        std::size_t stop = end;
+        if (stop > next_ && buffer_[stop - 1] == '\r') --stop;
+        starts_.push_back(next_);
+        lengths_.push_back(stop - next_);
+        next_ = at ? end + 1 : end;
+        return true;
+    }
+}
+
+void RecordReader::Fill() {
+    // The record begun moves to the front, and the file is read on behind it.
+    if (groupStart_ > 0) {
+        std::memmove(buffer_.data(), buffer_.data() + groupStart_, have_ - groupStart_);
+        for (auto& start : starts_) start -= groupStart_;
+        have_ -= groupStart_;
+        next_ -= groupStart_;
+        groupStart_ = 0;
+    }
+    if (have_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);  // a record longer than a piece
+    auto got = file_.Read(buffer_.data() + have_, buffer_.size() - have_);
+    if (!got) failed_ = true;
+    if (!got || *got == 0) ended_ = true;
+    else have_ += *got;
+}
+
+std::span<const std::string_view> RecordReader::Group() {
+    views_.clear();
+    for (std::size_t k = 0; k < starts_.size(); ++k) views_.emplace_back(buffer_.data() + starts_[k], lengths_[k]);
+    return views_;
 }
 
 std::optional<RecordFile> ReadCategoryRecordFile(const std::string& dataFolder, CategoryIndex category,

@@ -1,9 +1,13 @@
 #pragma once
-// A record file read for a category load: the whole file in one buffer and
-// its lines as views into it, checked as ReadRecordFile checks a file. A load
-// copies only the lines it keeps, instead of making a string of every line.
+// A record file read for a category load: piece by piece, each record's
+// lines handed on as views while its bytes are fresh in the cache, checked
+// as ReadRecordFile checks a file. A load copies only the lines it keeps,
+// and reads the file once, through a buffer of a fixed size used again and
+// again.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,20 +16,35 @@
 
 namespace store {
 
-struct RecordFileView {
-    std::string Path;
-    platform::FileBuffer Bytes;
-    std::int16_t SpeciesCount = 0;
-    int LinesPerRecord = 0;
-    std::vector<std::string_view> Lines;  // every line, the two header lines included
-    std::string_view Line(int species, int line) const {
-        return Lines[2 + static_cast<std::size_t>(species) * static_cast<std::size_t>(LinesPerRecord) +
-                     static_cast<std::size_t>(line)];
-    }
-};
+class RecordReader {
+public:
+    // Opens the file and reads its two header lines: no value and a reason
+    // (as ReadRecordFile gives) when the file cannot be read or its header is
+    // broken.
+    static std::optional<RecordReader> Open(const std::string& path, int linesPerRecord, std::string* error,
+                                            std::size_t pieceBytes = 256 * 1024);
+    // The species count the header announces.
+    int Count() const { return count_; }
+    // The lines of the next record, valid until the next call; no value
+    // after the last record, or when the file ends before it (then `broken`
+    // is true and *error says why).
+    std::optional<std::span<const std::string_view>> Next(std::string* error);
+    bool Broken() const { return broken_; }
 
-// As ReadRecordFile: no value and a reason when the file cannot be read or
-// its frame is broken.
-std::optional<RecordFileView> ReadRecordFileView(const std::string& path, int linesPerRecord, std::string* error);
+private:
+    RecordReader(platform::FileReader file, std::size_t pieceBytes, int linesPerRecord);
+    void BeginGroup();
+    bool ReadLine();
+    void Fill();
+    std::span<const std::string_view> Group();
+
+    platform::FileReader file_;
+    std::vector<char> buffer_;
+    int linesPerRecord_ = 0, count_ = 0, handed_ = 0;
+    std::size_t have_ = 0, next_ = 0, groupStart_ = 0;
+    bool ended_ = false, failed_ = false, broken_ = false;
+    std::vector<std::size_t> starts_, lengths_;
+    std::vector<std::string_view> views_;
+};
 
 }  // namespace store

@@ -3,6 +3,8 @@
 #include "store/TextHelpers.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 #include <cstdint>
 #include <string_view>
 
@@ -57,20 +59,29 @@ std::size_t LetterRun(std::string_view text, std::size_t from) {
     return end - from;
 }
 
-// The region texts (Mexico aside) by their first letter, with the lengths
-// of their first words as bits: most runs of letters in the notes ("Common",
-// "woods") have no region text of their letter and length to compare.
+// The region texts (Mexico aside): the two-letter codes by their letters,
+// and the longer texts by their first letter, with the lengths of their
+// first words as bits. Most runs of letters in the notes ("Common", "woods")
+// have no text of their letter and length to compare.
 struct RegionWordIndex {
+    std::array<std::array<std::uint8_t, 26>, 26> Codes{};  // region, 0 for none
     std::array<std::vector<RegionWord>, 256> ByLetter;
     std::array<std::uint64_t, 256> FirstWordLengths{};
 };
 
-const RegionWordIndex& RegionWordsByLetter() {
+bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
+
+const RegionWordIndex& RegionWords() {
     static const auto index = [] {
         RegionWordIndex words;
         for (int r = 1; r <= kRegionCount; ++r) {
             if (r == kMexicoRegion) continue;
             for (const auto& text : RegionTable()[static_cast<std::size_t>(r)]) {
+                if (text.size() == 2 && IsCapital(text[0]) && IsCapital(text[1])) {
+                    words.Codes[static_cast<std::size_t>(text[0] - 'A')][static_cast<std::size_t>(text[1] - 'A')] =
+                        static_cast<std::uint8_t>(r);
+                    continue;
+                }
                 const auto letter = static_cast<unsigned char>(text[0]);
                 const std::size_t first = LetterRun(text, 0);
                 words.ByLetter[letter].push_back({text, r, first});
@@ -90,21 +101,54 @@ const std::vector<std::string>& RegionTexts(int region) {
     return RegionTable()[static_cast<std::size_t>(region)];
 }
 
+namespace {
+
+// The place of the first capital letter at or after `from`, or the size.
+// Notes are mostly small letters: eight bytes are looked at at once.
+std::size_t NextCapital(std::string_view text, std::size_t from) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u, kHigh = 0x8080808080808080u;
+    std::size_t p = from;
+    for (; p + 8 <= text.size(); p += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, text.data() + p, 8);
+        // On the low seven bits of each byte no sum carries into the next
+        // byte; bytes above 127 are no capitals.
+        const std::uint64_t low = w & ~kHigh;
+        const std::uint64_t fromA = low + kOnes * (0x80 - 'A');  // high bit: byte >= 'A'
+        const std::uint64_t pastZ = low + kOnes * (0x7F - 'Z');  // high bit: byte > 'Z'
+        const std::uint64_t capitals = fromA & ~pastZ & ~w & kHigh;
+        if (capitals) return p + static_cast<std::size_t>(std::countr_zero(capitals) / 8);
+    }
+    for (; p < text.size(); ++p)
+        if (IsCapital(text[p])) return p;
+    return text.size();
+}
+
+}  // namespace
+
 void SetRegionsFromNotes(std::string_view notes, RegionRow& row) {
-    // One pass over the notes. Every region text starts and ends with a
-    // letter, so a whole-word match can only begin where a run of letters
-    // begins, and its first word must be that whole run: only the texts of
+    // Every region text starts with a capital and ends with a letter, so a
+    // whole-word match can only begin where a run of letters begins with a
+    // capital, and its first word must be that whole run: only the texts of
     // that letter and first-word length are compared there.
-    const auto& index = RegionWordsByLetter();
+    const auto& index = RegionWords();
     // Only the first whole "Mexico" is looked at, a run of its own; it counts
     // unless it ends "New Mexico". Its place is a size: a NOTES line longer
     // than 32 KB must not wrap it.
     std::size_t mexico = std::string_view::npos;
     constexpr std::string_view kMexico = "Mexico";
-    for (std::size_t p = 0; p < notes.size(); ++p) {
-        if (!IsAsciiLetter(notes[p])) continue;
+    for (std::size_t p = NextCapital(notes, 0); p < notes.size(); p = NextCapital(notes, p)) {
+        if (p > 0 && IsAsciiLetter(notes[p - 1])) {
+            ++p;  // inside a run
+            continue;
+        }
         const std::size_t run = LetterRun(notes, p);
         const auto letter = static_cast<unsigned char>(notes[p]);
+        // A whole word of two capitals may be a code.
+        if (run == 2 && IsCapital(notes[p + 1]))
+            if (const int r = index.Codes[static_cast<std::size_t>(notes[p] - 'A')]
+                                         [static_cast<std::size_t>(notes[p + 1] - 'A')])
+                row[static_cast<std::size_t>(r)] = 1;
         if (run < 64 && (index.FirstWordLengths[letter] >> run & 1u)) {
             for (const RegionWord& w : index.ByLetter[letter]) {
                 if (w.FirstWordLength != run) continue;
@@ -115,7 +159,7 @@ void SetRegionsFromNotes(std::string_view notes, RegionRow& row) {
             }
         }
         if (run == kMexico.size() && mexico == std::string_view::npos && notes.substr(p, run) == kMexico) mexico = p;
-        p += run - 1;  // the rest of the run starts no word
+        p += run;  // the rest of the run starts no word
     }
     if (mexico != std::string_view::npos && (mexico < 4 || notes.substr(mexico - 4, 3) != "New"))
         row[kMexicoRegion] = 1;

@@ -163,17 +163,25 @@ private:
 struct PhotoRow {
     std::string Folder;
     std::string FileName;
+    friend bool operator==(const PhotoRow&, const PhotoRow&) = default;
 };
 
-// A photo index held from the last load of its set, with the stamps its
-// folders had when they were listed: a load lists them again only when one
-// changed (a photo added, removed or renamed changes its folder's stamp).
-// Empty stamps: nothing is held.
-struct HeldPhotoIndex {
-    std::vector<platform::FileStamp> FolderStamps;
+// One photo set as indexed: rows sorted by upper-cased file name (the gilled
+// set with its tenth photos moved behind the ninth), the main photos sorted
+// with their closing empty entry, and the lines of the set's photo list file.
+struct PhotoIndex {
     std::vector<PhotoRow> Rows;
     std::vector<std::string> MainPhotoNames;
     std::vector<std::string> ListFileLines;
+};
+
+// The photo index of the last load of its set, with the stamps its folders
+// had when they were listed: a load lists them again only when one changed
+// (a photo added, removed or renamed changes its folder's stamp). Empty
+// stamps: the index is not to be trusted again.
+struct HeldPhotoIndex {
+    std::vector<platform::FileStamp> FolderStamps;
+    PhotoIndex Index;
 };
 
 // One glossary term: the term text (for a pictured term followed by " #"

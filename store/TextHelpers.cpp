@@ -29,10 +29,12 @@ void AppendWord(std::string& name, std::string_view word) {
 // Steps 3 to 8 of the bare-name rule, on a text already freed of marks and
 // alternate names. Every name of a category passes here on each load, so
 // the words are views into the text and only the result is built.
-std::string BareFromWords(std::string_view s) {
+void BareFromWords(std::string_view s, std::string& name) {
     std::size_t blank = s.find(' ');
-    if (blank == std::string_view::npos) return std::string(s);
-    std::string name;
+    if (blank == std::string_view::npos) {
+        name.assign(s);
+        return;
+    }
     name.reserve(s.size());
     name.assign(s.substr(0, blank));
     std::string_view rest = TrimView(s.substr(blank + 1));
@@ -63,6 +65,11 @@ std::string BareFromWords(std::string_view s) {
         }
     }
     if (!taken && IsGroupWord(rest)) AppendWord(name, rest);
+}
+
+std::string BareFromWords(std::string_view s) {
+    std::string name;
+    BareFromWords(s, name);
     return name;
 }
 
@@ -90,16 +97,25 @@ std::string_view TrimView(std::string_view text) {
     return text.substr(0, b);
 }
 
-std::string GetBareName(std::string_view name) {
+void GetBareNameInto(std::string_view name, std::string& bare) {
     name = CutAtSemicolon(name);  // the marks removed below are never semicolons
     bool marked = false;
     for (char c : name) marked |= c == '\'' || c == '^';
-    if (!marked) return BareFromWords(name);
+    if (!marked) {
+        BareFromWords(name, bare);
+        return;
+    }
     std::string s;
     s.reserve(name.size());
     for (char c : name)
         if (c != '\'' && c != '^') s += c;
-    return BareFromWords(s);
+    BareFromWords(s, bare);
+}
+
+std::string GetBareName(std::string_view name) {
+    std::string bare;
+    GetBareNameInto(name, bare);
+    return bare;
 }
 
 std::string GetBareLatinName(std::string_view line) {
@@ -174,6 +190,21 @@ void RadixSortRows(int* idx, int* spare, std::size_t n, std::size_t depth, const
                 idx[j] = row;
             }
             return;
+        }
+        // Bytes every text shares from `depth` on are skipped at once: names
+        // often share long beginnings ("MUSHROOM, COMMON ..."), and counting
+        // them into one pile byte by byte is the slow part of the sort.
+        {
+            const std::string_view first = texts[idx[0]];
+            std::size_t shared = first.size() > depth ? first.size() - depth : 0;
+            for (std::size_t i = 1; i < n && shared > 0; ++i) {
+                const std::string_view t = texts[idx[i]];
+                const std::size_t most = std::min(shared, t.size() > depth ? t.size() - depth : 0);
+                std::size_t k = 0;
+                while (k < most && t[depth + k] == first[depth + k]) ++k;
+                shared = k;
+            }
+            depth += shared;
         }
         std::size_t count[257] = {};
         std::size_t low = 256, high = 0;

@@ -17,6 +17,9 @@ namespace store {
 // The genus, epithet, a rank word with its epithet and a trailing "group" or
 // "complex" of a name line; authors and alternate names dropped.
 std::string GetBareName(std::string_view name);
+// The same into `bare`, whose room is used again: a load finds the bare name
+// of every species.
+void GetBareNameInto(std::string_view name, std::string& bare);
 // The same for a LATIN NAME(S) line with or without its label; only the first
 // two apostrophes and the first caret are removed.
 std::string GetBareLatinName(std::string_view line);
@@ -106,7 +109,7 @@ void SortByUpperText(std::vector<Item>& items, TextOf textOf, int lo, int hi) {
     char* out = upper.data();
     for (std::size_t i = first; i <= last; ++i) {
         const std::string_view text = textOf(items[i]);
-        for (std::size_t k = 0; k < text.size(); ++k) out[k] = platform::UpperCaseChar(text[k]);
+        platform::UpperCaseInto(text, out);
         keys.emplace_back(out, text.size());
         out += text.size();
     }

@@ -28,6 +28,20 @@ TEST(Codec, MapsTheSpecialRangeAndLatin1) {
     EXPECT_EQ(Utf8ToCp1252("\xE6\x97\xA5"), "?");                // not in the code page
 }
 
+// Texts cased eight bytes at a time agree with the table byte by byte: every
+// byte, at every place of a word and of the tail after the last full eight.
+TEST(Codec, UpperCasesEveryByteWhereverItStands) {
+    for (int b = 0; b < 256; ++b)
+        for (std::size_t at = 0; at < 19; ++at) {
+            std::string text = "abcxyzAZ@[`{09 mushroom";
+            text.resize(19);
+            text[at] = static_cast<char>(b);
+            std::string expected;
+            for (char c : text) expected += UpperCaseChar(c);
+            ASSERT_EQ(UpperCase(text), expected) << "byte " << b << " at " << at;
+        }
+}
+
 TEST(Codec, UpperCasesByTheCodePage) {
     EXPECT_EQ(UpperCase("boletus \xE9\xF6\xFF"), "BOLETUS \xC9\xD6\x9F");
     EXPECT_EQ(UpperCase("\xF7"), "\xF7");  // the division sign has no case

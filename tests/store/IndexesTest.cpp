@@ -120,9 +120,9 @@ TEST(PhotoIndex, AHeldIndexIsUsedOnlyWhileNoFolderOfTheSetChanged) {
             AgeFolder(dir / folder);
             held.FolderStamps.push_back(*platform::StampOf(dir / folder));
         }
-        held.Rows = {{dir / "Images_G/", "Held # H.jpg"}};
-        held.MainPhotoNames = {"Held # H.jpg", ""};
-        held.ListFileLines = {"Held # H.jpg"};
+        held.Index.Rows = {{dir / "Images_G/", "Held # H.jpg"}};
+        held.Index.MainPhotoNames = {"Held # H.jpg", ""};
+        held.Index.ListFileLines = {"Held # H.jpg"};
     };
     holdAsNow();
     EXPECT_EQ(FileNames(CurrentPhotoIndex(c, dir.path(), true).Rows), std::vector<std::string>{"Held # H.jpg"});
@@ -234,7 +234,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RegionCase{"New Mexico, Mexico", {}}, RegionCase{"RANGE NM and Mexico", {33, 74}},
                       RegionCase{"Common in woods.", {}}, RegionCase{"Mexican, NewMexico, Mexicos", {}},
                       RegionCase{"MexicoCity; Mexico", {74}}, RegionCase{"Nw Mexico", {74}},
-                      RegionCase{"Costa Ricans", {}}, RegionCase{"Puerto Rico.", {77}}),
+                      RegionCase{"Costa Ricans", {}}, RegionCase{"Puerto Rico.", {77}},
+                      RegionCase{"El Salvador, Dominican Republic", {69, 68}}, RegionCase{"El Salvadoran", {}},
+                      RegionCase{"ONE NF", {56}}, RegionCase{"seven, WA", {48}}, RegionCase{"abcdefghijklmnWA", {}},
+                      RegionCase{"\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9OR", {38}},
+                      RegionCase{"...............BC.....Mexico", {53, 74}}),
     [](const ::testing::TestParamInfo<RegionCase>& info) { return "Case" + std::to_string(info.index); });
 
 // A NOTES line longer than 32 KB: the place of "Mexico" is past what a

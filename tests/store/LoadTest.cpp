@@ -55,6 +55,29 @@ TEST(RefreshCategory, NumberingErrorShownOncePerLoad) {
     EXPECT_EQ(h.category.SpeciesCount, 4);
 }
 
+// A record file that ends before its last record is refused whole, though
+// its records are worked on as they are read: the loaded category stays as
+// it was, and the numbering of the records read is not complained about.
+TEST(RefreshCategory, FileEndingBeforeItsLastRecordChangesNothing) {
+    TempDir dir;
+    testsupport::WriteFixtureDataFolder(dir.path());
+    StoreHarness h(dir.path(), kBoletes);
+    ASSERT_TRUE(RefreshCategory(h.ctx));
+    const auto loadedNames = h.category.LatinNames;
+    ASSERT_FALSE(loadedNames.empty());
+    auto lines = testsupport::FixtureRecordLines(kBoletes, Generated(4));
+    lines[2 + 1 * 19] = "7";           // numbered wrong, but never said: the file is refused
+    lines.resize(2 + 3 * 19 + 5);      // the fourth record cut short
+    dir.WriteLines("bol.txt", lines);
+    h.prompter.messages.clear();
+    EXPECT_FALSE(RefreshCategory(h.ctx));
+    ASSERT_EQ(h.prompter.messages.size(), 1u);
+    EXPECT_NE(h.prompter.messages[0].text.find("The file holds fewer records than line 2 announces (4)."),
+              std::string::npos)
+        << h.prompter.messages[0].text;
+    EXPECT_EQ(h.category.LatinNames, loadedNames);
+}
+
 TEST(RefreshCategory, OrderCheckComparesCharacterCodes) {
     TempDir dir;
     testsupport::FixtureOptions options;
