@@ -179,7 +179,8 @@ namespace {
 // the texts agreeing before it. Rows are dealt into 257 piles by the byte at
 // `depth` (pile 0: the text ends there), and each pile is sorted from the
 // next byte; small piles are sorted by comparing.
-void RadixSortRows(int* idx, int* spare, std::size_t n, std::size_t depth, const std::string_view* texts) {
+void RadixSortRows(int* idx, int* spare, std::uint16_t* piles, std::size_t n, std::size_t depth,
+                   const std::string_view* texts) {
     while (n > 1) {
         if (n <= 24) {
             for (std::size_t i = 1; i < n; ++i) {
@@ -208,9 +209,12 @@ void RadixSortRows(int* idx, int* spare, std::size_t n, std::size_t depth, const
         }
         std::size_t count[257] = {};
         std::size_t low = 256, high = 0;
+        // Each row's pile is noted as it is counted, so that dealing the rows
+        // out does not look at their texts again.
         for (std::size_t i = 0; i < n; ++i) {
             const std::string_view t = texts[idx[i]];
             const std::size_t pile = t.size() > depth ? static_cast<unsigned char>(t[depth]) + 1u : 0u;
+            piles[i] = static_cast<std::uint16_t>(pile);
             ++count[pile];
             low = std::min(low, pile);
             high = std::max(high, pile);
@@ -227,14 +231,12 @@ void RadixSortRows(int* idx, int* spare, std::size_t n, std::size_t depth, const
             start[b] = sum;
             sum += count[b];
         }
-        for (std::size_t i = 0; i < n; ++i) {
-            const std::string_view t = texts[idx[i]];
-            spare[start[t.size() > depth ? static_cast<unsigned char>(t[depth]) + 1u : 0u]++] = idx[i];
-        }
+        for (std::size_t i = 0; i < n; ++i) spare[start[piles[i]]++] = idx[i];
         std::copy(spare, spare + n, idx);
         // Pile b now ends at start[b]; pile 0 holds equal texts.
         for (std::size_t b = std::max<std::size_t>(low, 1); b <= high; ++b)
-            if (count[b] > 1) RadixSortRows(idx + (start[b] - count[b]), spare, count[b], depth + 1, texts);
+            if (count[b] > 1)
+                RadixSortRows(idx + (start[b] - count[b]), spare, piles, count[b], depth + 1, texts);
         return;
     }
 }
@@ -244,8 +246,9 @@ void RadixSortRows(int* idx, int* spare, std::size_t n, std::size_t depth, const
 std::vector<int> TextRanks(const std::vector<std::string_view>& texts) {
     const std::size_t n = texts.size();
     std::vector<int> idx(n), spare(n), ranks(n);
+    std::vector<std::uint16_t> piles(n);
     for (std::size_t i = 0; i < n; ++i) idx[i] = static_cast<int>(i);
-    RadixSortRows(idx.data(), spare.data(), n, 0, texts.data());
+    RadixSortRows(idx.data(), spare.data(), piles.data(), n, 0, texts.data());
     int rank = 0;
     for (std::size_t k = 0; k < n; ++k) {
         if (k > 0 && texts[static_cast<std::size_t>(idx[k])] != texts[static_cast<std::size_t>(idx[k - 1])]) ++rank;
