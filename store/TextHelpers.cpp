@@ -243,21 +243,14 @@ void RadixSortRows(int* idx, int* spare, std::uint16_t* piles, std::size_t n, st
 
 }  // namespace
 
-std::vector<int> TextRanks(const std::vector<std::string_view>& texts) {
-    const std::size_t n = texts.size();
-    std::vector<int> idx(n), spare(n), ranks(n);
-    std::vector<std::uint16_t> piles(n);
-    for (std::size_t i = 0; i < n; ++i) idx[i] = static_cast<int>(i);
-    RadixSortRows(idx.data(), spare.data(), piles.data(), n, 0, texts.data());
-    int rank = 0;
-    for (std::size_t k = 0; k < n; ++k) {
-        if (k > 0 && texts[static_cast<std::size_t>(idx[k])] != texts[static_cast<std::size_t>(idx[k - 1])]) ++rank;
-        ranks[static_cast<std::size_t>(idx[k])] = rank;
-    }
-    return ranks;
-}
-
 namespace {
+
+// The rows in text order (equal texts in any order) and each row's rank.
+struct RankedTexts {
+    std::vector<int> Sorted;
+    std::vector<int> Ranks;
+    bool AllDifferent = true;
+};
 
 struct RankedRows {
     int* Order;                 // row numbers, place by place
@@ -306,14 +299,40 @@ void QuickSortRanked(const RankedRows& r, int lo, int hi) {
     }
 }
 
+RankedTexts RankTexts(const std::vector<std::string_view>& texts) {
+    const std::size_t n = texts.size();
+    RankedTexts out;
+    out.Sorted.resize(n);
+    out.Ranks.resize(n);
+    std::vector<int> spare(n);
+    std::vector<std::uint16_t> piles(n);
+    for (std::size_t i = 0; i < n; ++i) out.Sorted[i] = static_cast<int>(i);
+    RadixSortRows(out.Sorted.data(), spare.data(), piles.data(), n, 0, texts.data());
+    int rank = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const auto row = static_cast<std::size_t>(out.Sorted[k]);
+        if (k > 0) {
+            if (texts[row] != texts[static_cast<std::size_t>(out.Sorted[k - 1])]) ++rank;
+            else out.AllDifferent = false;
+        }
+        out.Ranks[row] = rank;
+    }
+    return out;
+}
+
 }  // namespace
+
+std::vector<int> TextRanks(const std::vector<std::string_view>& texts) { return RankTexts(texts).Ranks; }
 
 std::vector<int> QuickSortOrderOfTexts(const std::vector<std::string_view>& texts) {
     const std::size_t n = texts.size();
+    if (n < 2) return std::vector<int>(n, 0);
+    RankedTexts ranked = RankTexts(texts);
+    // No two texts alike: any sort leaves them in text order.
+    if (ranked.AllDifferent) return std::move(ranked.Sorted);
+    std::vector<int>& rank = ranked.Ranks;
     std::vector<int> order(n);
     for (std::size_t i = 0; i < n; ++i) order[i] = static_cast<int>(i);
-    if (n < 2) return order;
-    std::vector<int> rank = TextRanks(texts);
     std::vector<int> count(n, 0);
     for (int k : rank) ++count[static_cast<std::size_t>(k)];
     std::vector<unsigned char> tied(n);

@@ -4,6 +4,7 @@
 // quick-sort family whose order (including that of equal keys) the lists show.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -103,10 +104,10 @@ void SortByUpperText(std::vector<Item>& items, TextOf textOf, int lo, int hi) {
     const auto first = static_cast<std::size_t>(lo), last = static_cast<std::size_t>(hi);
     std::size_t total = 0;
     for (std::size_t i = first; i <= last; ++i) total += std::string_view(textOf(items[i])).size();
-    std::string upper(total, '\0');
+    const auto upper = std::make_unique_for_overwrite<char[]>(total);
     std::vector<std::string_view> keys;
     keys.reserve(last - first + 1);
-    char* out = upper.data();
+    char* out = upper.get();
     for (std::size_t i = first; i <= last; ++i) {
         const std::string_view text = textOf(items[i]);
         platform::UpperCaseInto(text, out);
