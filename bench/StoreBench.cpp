@@ -44,9 +44,13 @@ struct Data {
         options.Category(store::kGilled).Species = benchsupport::SampleShapedGilled(kSpecies, std::array<int, 0>{});
         options.GilledPhotos = benchsupport::SampleShapedPhotos(kSpecies);
         testsupport::WriteFixtureDataFolder(dir.path(), options);
-        // A load trusts a photo folder to be unchanged only once its last
-        // change is two seconds old (file times move in clock ticks); a real
-        // data folder's photos are older than that.
+        // One load writes the derived files, as the program's first run did
+        // in a real data folder.
+        testsupport::StoreHarness first(dir.path(), store::kGilled);
+        store::RefreshCategory(first.ctx);
+        // A load trusts a folder to be unchanged only once its last change
+        // is two seconds old (file times move in clock ticks); a real data
+        // folder's photos and derived files are older than that.
         std::this_thread::sleep_for(std::chrono::milliseconds(2100));
     }
 };

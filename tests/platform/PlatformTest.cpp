@@ -1,3 +1,4 @@
+#include <chrono>
 #include <thread>
 #include <gtest/gtest.h>
 
@@ -131,6 +132,23 @@ TEST(Paths, ResolvesWithoutRegardToCase) {
     EXPECT_EQ(ResolvePath(dir.path(), "Images_G\\x.jpg"), dir / "images_g/X.JPG");
     // A name that does not exist is kept as written, for files to be made.
     EXPECT_EQ(ResolvePath(dir.path(), "Images_G\\new.jpg"), dir / "images_g/new.jpg");
+}
+
+// A folder's names are listed again once an entry was made, renamed or
+// removed in it, even after its names were kept from an earlier look.
+TEST(Paths, ResolvesAnewAfterAFolderChanged) {
+    TempDir dir;
+    dir.Write("data/Journal.TMP", "j");
+    const std::string folder = dir / "data";
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // settled: its names may be kept
+    EXPECT_EQ(ResolvePath(folder, "journal.tmp"), folder + "/Journal.TMP");
+    EXPECT_EQ(ResolvePath(folder, "JOURNAL.tmp"), folder + "/Journal.TMP");
+    ASSERT_TRUE(RenameNoReplace(folder + "/Journal.TMP", folder + "/JOURNAL.tmp"));
+    EXPECT_EQ(ResolvePath(folder, "journal.tmp"), folder + "/JOURNAL.tmp");
+    dir.Write("data/Other.TXT", "o");
+    EXPECT_EQ(ResolvePath(folder, "other.txt"), folder + "/Other.TXT");
+    ASSERT_TRUE(RemoveFile(folder + "/JOURNAL.tmp"));
+    EXPECT_EQ(ResolvePath(folder, "journal.tmp"), folder + "/journal.tmp");  // gone: kept as written
 }
 
 TEST(Paths, ListsMatchingFilesSortedIgnoringCase) {
