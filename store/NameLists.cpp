@@ -1,5 +1,6 @@
 #include "store/NameLists.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/Paths.h"
@@ -357,25 +358,44 @@ void SortNameLists(CategoryState& c) {
 
 std::string CountedNameFileBytes(const NameTable& rows) {
     // Sized exactly first, then written through a pointer: a list of ten
-    // thousand rows is forty thousand short pieces.
-    const std::string count = platform::IntText(static_cast<long long>(rows.size()));
-    char digits[8];
-    std::size_t total = count.size() + 2;
-    for (const auto& r : rows.Rows()) total += r.Length + IndexDigits(r.Species, digits) + 4;
-    std::string bytes(total, '\0');
-    char* out = bytes.data();
-    auto put = [&out](std::string_view piece) {
-        std::memcpy(out, piece.data(), piece.size());
-        out += piece.size();
+    // thousand rows is forty thousand short pieces. Each species' number is
+    // made once, and written as one eight-byte piece of which only its
+    // digits count (the buffer has eight bytes to spare at its end).
+    struct Number {
+        char Digits[8];
+        std::size_t Length;
     };
-    put(count);
-    put("\r\n");
+    // Rows name species 0 and up; a row of no species (a negative index)
+    // would be written as species 0.
+    auto place = [](const NameTable::Row& r) { return static_cast<std::size_t>(std::max<int>(r.Species, 0)); };
+    std::size_t most = 0;
+    for (const auto& r : rows.Rows()) most = std::max(most, place(r));
+    std::vector<Number> numbers(most + 1);
+    for (std::size_t species = 0; species < numbers.size(); ++species)
+        numbers[species].Length = IndexDigits(static_cast<std::int16_t>(species), numbers[species].Digits);
+    const std::string count = platform::IntText(static_cast<long long>(rows.size()));
+    std::size_t total = count.size() + 2;
+    for (const auto& r : rows.Rows()) total += r.Length + numbers[place(r)].Length + 4;
+    std::string bytes(total + 8, '\0');
+    char* out = bytes.data();
+    auto lineEnd = [&out] {
+        out[0] = '\r';
+        out[1] = '\n';
+        out += 2;
+    };
+    std::memcpy(out, count.data(), count.size());
+    out += count.size();
+    lineEnd();
     for (const auto& r : rows.Rows()) {
-        put(rows.TextOf(r));
-        put("\r\n");
-        out += IndexDigits(r.Species, out);
-        put("\r\n");
+        std::memcpy(out, rows.TextOf(r).data(), r.Length);
+        out += r.Length;
+        lineEnd();
+        const Number& number = numbers[place(r)];
+        std::memcpy(out, number.Digits, 8);
+        out += number.Length;
+        lineEnd();
     }
+    bytes.resize(total);
     return bytes;
 }
 

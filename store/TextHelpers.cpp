@@ -99,8 +99,7 @@ std::string_view TrimView(std::string_view text) {
 
 void GetBareNameInto(std::string_view name, std::string& bare) {
     name = CutAtSemicolon(name);  // the marks removed below are never semicolons
-    bool marked = false;
-    for (char c : name) marked |= c == '\'' || c == '^';
+    const bool marked = name.find('\'') != std::string_view::npos || name.find('^') != std::string_view::npos;
     if (!marked) {
         BareFromWords(name, bare);
         return;

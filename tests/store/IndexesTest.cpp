@@ -502,3 +502,12 @@ TEST(NameLists, NoCommonListWritesTwoBlanksAndEmptyTwins) {
     EXPECT_TRUE(h.category.CommonEnglishNames.empty());
     EXPECT_EQ(platform::ReadLines(dir / "bol_Species_names.txt")->size(), 1u + 2u * 3u);
 }
+
+// A counted name file: the row count, then each row's text and species
+// number, every line ended by CR LF; numbers of every width.
+TEST(NameFiles, CountedFileHoldsEveryRowAndItsNumber) {
+    const NameTable rows{{0, "b, A"}, {9, ""}, {10, "x"}, {99, "yy"}, {100, "z"}, {32767, std::string(40, 'w')}};
+    EXPECT_EQ(CountedNameFileBytes(rows), "6\r\nb, A\r\n0\r\n\r\n9\r\nx\r\n10\r\nyy\r\n99\r\nz\r\n100\r\n" +
+                                              std::string(40, 'w') + "\r\n32767\r\n");
+    EXPECT_EQ(CountedNameFileBytes(NameTable{}), "0\r\n");
+}
