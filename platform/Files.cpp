@@ -29,33 +29,6 @@ int OpenForReading(const std::string& path, struct stat& st) {
     return fd;
 }
 
-// Reads an open file whole into `store`, which holds room for the size the
-// file had when opened (`store.Data()`, `store.Room()`) and grows by
-// `store.Append` for what a file that grew meanwhile adds. Closes the file.
-template <class Store>
-std::optional<std::size_t> ReadOpenFile(int fd, Store& store) {
-    std::size_t have = 0;
-    for (;;) {
-        ssize_t got = 0;
-        if (have < store.Room()) {
-            got = ::read(fd, store.Data() + have, store.Room() - have);
-        } else {
-            char more[4096];
-            got = ::read(fd, more, sizeof more);
-            if (got > 0) store.Append(more, static_cast<std::size_t>(got));
-        }
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (got == 0) break;
-        have += static_cast<std::size_t>(got);
-    }
-    ::close(fd);
-    return have;
-}
-
 std::size_t SizeOf(const struct stat& st) { return st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0; }
 
 }  // namespace
@@ -67,42 +40,30 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
     struct stat st {};
     const int fd = OpenForReading(path, st);
     if (fd < 0) return std::nullopt;
-    struct Store {
-        std::string bytes;
-        char* Data() { return bytes.data(); }
-        std::size_t Room() const { return bytes.size(); }
-        void Append(const char* p, std::size_t n) { bytes.append(p, n); }
-    } store;
-    store.bytes.resize(SizeOf(st));
-    auto have = ReadOpenFile(fd, store);
-    if (!have) return std::nullopt;
-    store.bytes.resize(*have);
-    return std::move(store.bytes);
-}
-
-std::optional<FileBuffer> ReadFileBuffer(const std::string& path) {
-    struct stat st {};
-    const int fd = OpenForReading(path, st);
-    if (fd < 0) return std::nullopt;
-    struct Store {
-        std::unique_ptr<char[]> data;
-        std::size_t room = 0;
-        char* Data() { return data.get(); }
-        std::size_t Room() const { return room; }
-        void Append(const char* p, std::size_t n) {
-            const std::size_t grown = room + std::max(n, room);
-            auto bigger = std::make_unique_for_overwrite<char[]>(grown);
-            std::copy(data.get(), data.get() + room, bigger.get());
-            std::copy(p, p + n, bigger.get() + room);
-            data = std::move(bigger);
-            room = grown;
+    std::string bytes;
+    bytes.resize(SizeOf(st));
+    std::size_t have = 0;
+    for (;;) {
+        ssize_t got = 0;
+        if (have < bytes.size()) {
+            got = ::read(fd, bytes.data() + have, bytes.size() - have);
+        } else {
+            // The size is read; a file that grew meanwhile is read on.
+            char more[4096];
+            got = ::read(fd, more, sizeof more);
+            if (got > 0) bytes.append(more, static_cast<std::size_t>(got));
         }
-    } store;
-    store.room = SizeOf(st);
-    store.data = std::make_unique_for_overwrite<char[]>(store.room);
-    auto have = ReadOpenFile(fd, store);
-    if (!have) return std::nullopt;
-    return FileBuffer(std::move(store.data), *have);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        have += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    bytes.resize(have);
+    return bytes;
 }
 
 FileReader& FileReader::operator=(FileReader&& other) noexcept {

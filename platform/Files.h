@@ -4,7 +4,6 @@
 // flush it to disk, then rename it over the original. A crash or a failed
 // write never leaves a half-written file behind.
 #include <functional>
-#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -17,20 +16,6 @@ namespace platform {
 
 // The whole file as bytes; no value when it cannot be opened.
 std::optional<std::string> ReadFileBytes(const std::string& path);
-
-// The same in a buffer that is not cleared before the read: for the large
-// files a load reads whole and only looks at.
-class FileBuffer {
-public:
-    FileBuffer() = default;
-    FileBuffer(std::unique_ptr<char[]> data, std::size_t size) : data_(std::move(data)), size_(size) {}
-    std::string_view View() const { return {data_.get(), size_}; }
-
-private:
-    std::unique_ptr<char[]> data_;
-    std::size_t size_ = 0;
-};
-std::optional<FileBuffer> ReadFileBuffer(const std::string& path);
 
 // A file read piece by piece into the caller's room, for files worked on
 // as they are read.

@@ -55,7 +55,8 @@ TEST(LineFiles, ReadsCrLfAndLfAlike) {
 }
 
 // A file is found to hold given bytes only when every byte and the length
-// agree, across the pieces it is read in.
+// agree, across the pieces it is read in; read piece by piece, in pieces of
+// growing size, it gives every byte.
 TEST(LineFiles, FileHoldsComparesEveryByteAndTheLength) {
     TempDir dir;
     const std::string path = dir / "held.txt";
@@ -76,13 +77,20 @@ TEST(LineFiles, FileHoldsComparesEveryByteAndTheLength) {
     for (const auto& c : cases) {
         ASSERT_TRUE(WriteFileAtomic(path, c.onDisk));
         EXPECT_EQ(FileHolds(path, c.asked), c.holds) << c.onDisk.size() << " / " << c.asked.size();
-        auto buffer = ReadFileBuffer(path);
-        ASSERT_TRUE(buffer);
-        EXPECT_EQ(buffer->View(), c.onDisk);
+        auto reader = OpenFileReader(path);
+        ASSERT_TRUE(reader);
+        std::string read(c.onDisk.size() + 1, '\0');
+        std::size_t have = 0;
+        for (std::size_t piece = 1; auto got = reader->Read(read.data() + have, std::min(piece, read.size() - have));
+             piece = piece * 2 + 1) {
+            if (*got == 0) break;
+            have += *got;
+        }
+        EXPECT_EQ(read.substr(0, have), c.onDisk);
     }
     EXPECT_FALSE(FileHolds(dir / "missing.txt", ""));
-    EXPECT_FALSE(ReadFileBuffer(dir / "missing.txt"));
-    EXPECT_FALSE(ReadFileBuffer(dir.path()));  // a folder is not a file
+    EXPECT_FALSE(OpenFileReader(dir / "missing.txt"));
+    EXPECT_FALSE(OpenFileReader(dir.path()));  // a folder is not a file
 }
 
 TEST(LineFiles, WritesCrLf) {
