@@ -113,7 +113,7 @@ void UpperCaseInto(std::string_view text, char* out) {
     // Eight bytes at a time while they are plain ASCII, where a small letter
     // differs from its capital by one bit; a byte above 127 goes through the
     // code page's table.
-    constexpr std::uint64_t kOnes = 0x0101010101010101u, kHigh = 0x8080808080808080u;
+    constexpr std::uint64_t kHigh = 0x8080808080808080u;
     std::size_t i = 0;
     for (; i + 8 <= text.size(); i += 8) {
         std::uint64_t w;
@@ -122,9 +122,7 @@ void UpperCaseInto(std::string_view text, char* out) {
             for (std::size_t k = 0; k < 8; ++k) out[i + k] = UpperCaseChar(text[i + k]);
             continue;
         }
-        const std::uint64_t fromA = w + kOnes * (0x80 - 'a');  // high bit: byte >= 'a'
-        const std::uint64_t pastZ = w + kOnes * (0x7F - 'z');  // high bit: byte > 'z'
-        w ^= ((fromA & ~pastZ) & kHigh) >> 2;                   // 0x80 >> 2 is the case bit
+        w ^= BytesBetween(w, 'a', 'z') >> 2;  // 0x80 >> 2 is the case bit
         std::memcpy(out + i, &w, 8);
     }
     for (; i < text.size(); ++i) out[i] = UpperCaseChar(text[i]);

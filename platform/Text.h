@@ -47,6 +47,18 @@ inline char UpperCaseChar(char c) { return detail::kUpperCase[static_cast<unsign
 std::string UpperCase(std::string_view text);
 // The same written to out[0 .. text.size()).
 void UpperCaseInto(std::string_view text, char* out);
+
+// Of eight bytes read as one number, those from `low` to `high` (both plain
+// ASCII): the high bit of each such byte set, every other bit clear. Bytes
+// above 127 are never in the range. For scans of text eight bytes at a time.
+inline std::uint64_t BytesBetween(std::uint64_t bytes, char low, char high) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u, kHigh = 0x8080808080808080u;
+    // On the low seven bits of each byte no sum carries into the next byte.
+    const std::uint64_t seven = bytes & ~kHigh;
+    const std::uint64_t fromLow = seven + kOnes * static_cast<std::uint64_t>(0x80 - low);    // high bit: byte >= low
+    const std::uint64_t pastHigh = seven + kOnes * static_cast<std::uint64_t>(0x7F - high);  // high bit: byte > high
+    return fromLow & ~pastHigh & ~bytes & kHigh;
+}
 char LowerCaseChar(char c);
 std::string LowerCase(std::string_view text);
 

@@ -1,6 +1,7 @@
 #include "store/NameLists.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 #include "platform/Paths.h"
@@ -85,19 +86,6 @@ void PutReducedAlternate(std::string_view name, Put put) {
     }
 }
 
-// The decimal text of a species index (0 to 32,767), into `out`; its length.
-std::size_t IndexDigits(std::int16_t species, char* out) {
-    char reversed[8];
-    std::size_t n = 0;
-    unsigned value = species < 0 ? 0u : static_cast<unsigned>(species);
-    do {
-        reversed[n++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value > 0);
-    for (std::size_t k = 0; k < n; ++k) out[k] = reversed[n - 1 - k];
-    return n;
-}
-
 }  // namespace
 
 MainPhotoLookup::MainPhotoLookup(const std::vector<std::string>& mainPhotoNames) : names_(mainPhotoNames) {
@@ -110,7 +98,8 @@ MainPhotoLookup::MainPhotoLookup(const std::vector<std::string>& mainPhotoNames)
         const std::size_t start = keys_.size();
         std::size_t length = entry.find(" #");
         if (length == std::string::npos) length = entry.size();
-        for (std::size_t k = 0; k < length; ++k) keys_ += platform::UpperCaseChar(entry[k]);
+        keys_.resize(start + length);
+        platform::UpperCaseInto(std::string_view(entry).substr(0, length), keys_.data() + start);
         places.emplace_back(start, length);
         entries.push_back(i);
     }
@@ -128,7 +117,7 @@ const std::string* MainPhotoLookup::FindDotless(std::string_view dotless) const 
     const std::string_view trimmed = TrimView(dotless);
     char small[128];
     if (trimmed.size() > sizeof small) return Find(KeyOfDotlessName(trimmed));
-    for (std::size_t i = 0; i < trimmed.size(); ++i) small[i] = platform::UpperCaseChar(trimmed[i]);
+    platform::UpperCaseInto(trimmed, small);
     return Find(std::string_view(small, trimmed.size()));
 }
 
@@ -137,7 +126,7 @@ std::string MainPhotoLookup::KeyOfBareName(std::string_view bare) { return KeyOf
 std::string MainPhotoLookup::KeyOfDotlessName(std::string_view dotless) {
     const std::string_view trimmed = TrimView(dotless);
     std::string key(trimmed.size(), ' ');
-    for (std::size_t i = 0; i < trimmed.size(); ++i) key[i] = platform::UpperCaseChar(trimmed[i]);
+    platform::UpperCaseInto(trimmed, key.data());
     return key;
 }
 
@@ -371,8 +360,11 @@ std::string CountedNameFileBytes(const NameTable& rows) {
     std::size_t most = 0;
     for (const auto& r : rows.Rows()) most = std::max(most, place(r));
     std::vector<Number> numbers(most + 1);
-    for (std::size_t species = 0; species < numbers.size(); ++species)
-        numbers[species].Length = IndexDigits(static_cast<std::int16_t>(species), numbers[species].Digits);
+    for (std::size_t species = 0; species < numbers.size(); ++species) {
+        Number& number = numbers[species];
+        const auto written = std::to_chars(number.Digits, number.Digits + sizeof number.Digits, species);
+        number.Length = static_cast<std::size_t>(written.ptr - number.Digits);
+    }
     const std::string count = platform::IntText(static_cast<long long>(rows.size()));
     std::size_t total = count.size() + 2;
     for (const auto& r : rows.Rows()) total += r.Length + numbers[place(r)].Length + 4;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "store/RecordFileView.h"
+#include "store/TextHelpers.h"
 
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -57,10 +58,7 @@ std::string RecordFilePath(const std::string& dataFolder, CategoryIndex category
 }
 
 std::optional<long> ParseRecordNumber(std::string_view text) {
-    // Blanks (spaces only) around the number are allowed.
-    std::string_view s = text;
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    const std::string_view s = TrimView(text);  // blanks around the number are allowed
     if (s.empty() || s.size() > 9) return std::nullopt;
     long value = 0;
     for (char c : s) {

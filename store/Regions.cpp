@@ -1,5 +1,6 @@
 #include "store/Regions.h"
 
+#include "platform/Text.h"
 #include "store/TextHelpers.h"
 
 #include <array>
@@ -106,18 +107,12 @@ namespace {
 // The place of the first capital letter at or after `from`, or the size.
 // Notes are mostly small letters: eight bytes are looked at at once.
 std::size_t NextCapital(std::string_view text, std::size_t from) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101u, kHigh = 0x8080808080808080u;
     std::size_t p = from;
     for (; p + 8 <= text.size(); p += 8) {
         std::uint64_t w;
         std::memcpy(&w, text.data() + p, 8);
-        // On the low seven bits of each byte no sum carries into the next
-        // byte; bytes above 127 are no capitals.
-        const std::uint64_t low = w & ~kHigh;
-        const std::uint64_t fromA = low + kOnes * (0x80 - 'A');  // high bit: byte >= 'A'
-        const std::uint64_t pastZ = low + kOnes * (0x7F - 'Z');  // high bit: byte > 'Z'
-        const std::uint64_t capitals = fromA & ~pastZ & ~w & kHigh;
-        if (capitals) return p + static_cast<std::size_t>(std::countr_zero(capitals) / 8);
+        if (const std::uint64_t capitals = platform::BytesBetween(w, 'A', 'Z'))
+            return p + static_cast<std::size_t>(std::countr_zero(capitals) / 8);
     }
     for (; p < text.size(); ++p)
         if (IsCapital(text[p])) return p;
