@@ -114,7 +114,7 @@ const char kUnreadable[] = "The file cannot be opened.";
 std::optional<RecordFile> ReadRecordFile(const std::string& path, int linesPerRecord, std::string* error) {
     auto lines = platform::ReadLines(path);
     if (!lines) {
-        if (error) *error = "The file cannot be opened.";
+        if (error) *error = kUnreadable;
         return std::nullopt;
     }
     auto count = CheckFrame(*lines, linesPerRecord, error);
