@@ -125,6 +125,17 @@ void UpperCaseInto(std::string_view text, char* out) {
         w ^= BytesBetween(w, 'a', 'z') >> 2;  // 0x80 >> 2 is the case bit
         std::memcpy(out + i, &w, 8);
     }
+    // The last few bytes of a text of eight or more: its last eight bytes
+    // cased again, which gives the bytes already written the same values.
+    if (i < text.size() && text.size() >= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, text.data() + text.size() - 8, 8);
+        if (!(w & kHigh)) {
+            w ^= BytesBetween(w, 'a', 'z') >> 2;
+            std::memcpy(out + text.size() - 8, &w, 8);
+            return;
+        }
+    }
     for (; i < text.size(); ++i) out[i] = UpperCaseChar(text[i]);
 }
 

@@ -30,17 +30,19 @@ TEST(Codec, MapsTheSpecialRangeAndLatin1) {
 }
 
 // Texts cased eight bytes at a time agree with the table byte by byte: every
-// byte, at every place of a word and of the tail after the last full eight.
+// byte, at every place of texts of every length up to 19 (whole eights, the
+// tail after them, and texts shorter than eight).
 TEST(Codec, UpperCasesEveryByteWhereverItStands) {
-    for (int b = 0; b < 256; ++b)
-        for (std::size_t at = 0; at < 19; ++at) {
-            std::string text = "abcxyzAZ@[`{09 mushroom";
-            text.resize(19);
-            text[at] = static_cast<char>(b);
-            std::string expected;
-            for (char c : text) expected += UpperCaseChar(c);
-            ASSERT_EQ(UpperCase(text), expected) << "byte " << b << " at " << at;
-        }
+    for (std::size_t length = 1; length <= 19; ++length)
+        for (int b = 0; b < 256; ++b)
+            for (std::size_t at = 0; at < length; ++at) {
+                std::string text = "abcxyzAZ@[`{09 mushroom";
+                text.resize(length);
+                text[at] = static_cast<char>(b);
+                std::string expected;
+                for (char c : text) expected += UpperCaseChar(c);
+                ASSERT_EQ(UpperCase(text), expected) << "byte " << b << " at " << at << " of " << length;
+            }
 }
 
 TEST(Codec, UpperCasesByTheCodePage) {
