@@ -238,7 +238,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RegionCase{"El Salvador, Dominican Republic", {69, 68}}, RegionCase{"El Salvadoran", {}},
                       RegionCase{"ONE NF", {56}}, RegionCase{"seven, WA", {48}}, RegionCase{"abcdefghijklmnWA", {}},
                       RegionCase{"\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9OR", {38}},
-                      RegionCase{"...............BC.....Mexico", {53, 74}}),
+                      RegionCase{"...............BC.....Mexico", {53, 74}},
+                      RegionCase{"RANGEABCDEFGHIJK WA", {48}}, RegionCase{"Mexico\xE9 x", {74}},
+                      RegionCase{"Guatemala_Mexico", {70, 74}}),
     [](const ::testing::TestParamInfo<RegionCase>& info) { return "Case" + std::to_string(info.index); });
 
 // A NOTES line longer than 32 KB: the place of "Mexico" is past what a
