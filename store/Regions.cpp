@@ -54,18 +54,8 @@ bool SameText(std::string_view notes, std::size_t p, std::string_view text) {
     return true;
 }
 
-// The number of ASCII letters from text[from] on, eight bytes at a time.
 std::size_t LetterRun(std::string_view text, std::size_t from) {
-    static_assert(std::endian::native == std::endian::little, "byte k of a word is text[at + k]");
-    constexpr std::uint64_t kCaseBit = 0x2020202020202020u, kHigh = 0x8080808080808080u;
     std::size_t end = from;
-    for (; end + 8 <= text.size(); end += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, text.data() + end, 8);
-        // A capital with its case bit set is its small letter.
-        const std::uint64_t others = ~platform::BytesBetween(w | kCaseBit, 'a', 'z') & kHigh;
-        if (others) return end + static_cast<std::size_t>(std::countr_zero(others) / 8) - from;
-    }
     while (end < text.size() && IsAsciiLetter(text[end])) ++end;
     return end - from;
 }
@@ -114,20 +104,19 @@ const std::vector<std::string>& RegionTexts(int region) {
 
 namespace {
 
-// The capitals among text[at .. at + 8) as a mask: bit 7 of byte k set when
-// text[at + k] is one. Notes are mostly small letters, blanks and marks:
-// eight bytes are looked at at once.
-std::uint64_t CapitalsAt(std::string_view text, std::size_t at) {
-    static_assert(std::endian::native == std::endian::little, "byte k of the mask is text[at + k]");
-    if (at + 8 <= text.size()) {
+// The place of the first capital letter at or after `from`, or the size.
+// Notes are mostly small letters: eight bytes are looked at at once.
+std::size_t NextCapital(std::string_view text, std::size_t from) {
+    std::size_t p = from;
+    for (; p + 8 <= text.size(); p += 8) {
         std::uint64_t w;
-        std::memcpy(&w, text.data() + at, 8);
-        return platform::BytesBetween(w, 'A', 'Z');
+        std::memcpy(&w, text.data() + p, 8);
+        if (const std::uint64_t capitals = platform::BytesBetween(w, 'A', 'Z'))
+            return p + static_cast<std::size_t>(std::countr_zero(capitals) / 8);
     }
-    std::uint64_t capitals = 0;
-    for (std::size_t k = 0; at + k < text.size(); ++k)
-        if (IsCapital(text[at + k])) capitals |= std::uint64_t{0x80} << (8 * k);
-    return capitals;
+    for (; p < text.size(); ++p)
+        if (IsCapital(text[p])) return p;
+    return text.size();
 }
 
 }  // namespace
@@ -143,31 +132,29 @@ void SetRegionsFromNotes(std::string_view notes, RegionRow& row) {
     // than 32 KB must not wrap it.
     std::size_t mexico = std::string_view::npos;
     constexpr std::string_view kMexico = "Mexico";
-    std::size_t runEnd = 0;  // the capitals before it lie in a run already looked at
-    for (std::size_t base = 0; base < notes.size(); base += 8) {
-        for (std::uint64_t capitals = CapitalsAt(notes, base); capitals; capitals &= capitals - 1) {
-            const std::size_t p = base + static_cast<std::size_t>(std::countr_zero(capitals) / 8);
-            if (p < runEnd || (p > 0 && IsAsciiLetter(notes[p - 1]))) continue;  // inside a run
-            const std::size_t run = LetterRun(notes, p);
-            runEnd = p + run;
-            const auto letter = static_cast<unsigned char>(notes[p]);
-            // A whole word of two capitals may be a code.
-            if (run == 2 && IsCapital(notes[p + 1]))
-                if (const int r = index.Codes[static_cast<std::size_t>(notes[p] - 'A')]
-                                             [static_cast<std::size_t>(notes[p + 1] - 'A')])
-                    row[static_cast<std::size_t>(r)] = 1;
-            if (run < 64 && (index.FirstWordLengths[letter] >> run & 1u)) {
-                for (const RegionWord& w : index.ByLetter[letter]) {
-                    if (w.FirstWordLength != run) continue;
-                    if (!SameText(notes, p, w.Text)) continue;
-                    const std::size_t after = p + w.Text.size();
-                    if (after < notes.size() && IsAsciiLetter(notes[after])) continue;
-                    row[static_cast<std::size_t>(w.Region)] = 1;
-                }
-            }
-            if (run == kMexico.size() && mexico == std::string_view::npos && notes.substr(p, run) == kMexico)
-                mexico = p;
+    for (std::size_t p = NextCapital(notes, 0); p < notes.size(); p = NextCapital(notes, p)) {
+        if (p > 0 && IsAsciiLetter(notes[p - 1])) {
+            ++p;  // inside a run
+            continue;
         }
+        const std::size_t run = LetterRun(notes, p);
+        const auto letter = static_cast<unsigned char>(notes[p]);
+        // A whole word of two capitals may be a code.
+        if (run == 2 && IsCapital(notes[p + 1]))
+            if (const int r = index.Codes[static_cast<std::size_t>(notes[p] - 'A')]
+                                         [static_cast<std::size_t>(notes[p + 1] - 'A')])
+                row[static_cast<std::size_t>(r)] = 1;
+        if (run < 64 && (index.FirstWordLengths[letter] >> run & 1u)) {
+            for (const RegionWord& w : index.ByLetter[letter]) {
+                if (w.FirstWordLength != run) continue;
+                if (!SameText(notes, p, w.Text)) continue;
+                const std::size_t after = p + w.Text.size();
+                if (after < notes.size() && IsAsciiLetter(notes[after])) continue;
+                row[static_cast<std::size_t>(w.Region)] = 1;
+            }
+        }
+        if (run == kMexico.size() && mexico == std::string_view::npos && notes.substr(p, run) == kMexico) mexico = p;
+        p += run;  // the rest of the run starts no word
     }
     if (mexico != std::string_view::npos && (mexico < 4 || notes.substr(mexico - 4, 3) != "New"))
         row[kMexicoRegion] = 1;
