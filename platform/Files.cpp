@@ -70,6 +70,7 @@ FileReader& FileReader::operator=(FileReader&& other) noexcept {
     if (this != &other) {
         if (fd_ >= 0) ::close(fd_);
         fd_ = other.fd_;
+        size_ = other.size_;
         other.fd_ = -1;
     }
     return *this;
@@ -94,33 +95,22 @@ std::optional<FileReader> OpenFileReader(const std::string& path) {
     if (fd < 0) return std::nullopt;
     FileReader reader;
     reader.fd_ = fd;
+    reader.size_ = SizeOf(st);
     return reader;
 }
 
 bool FileHolds(const std::string& path, std::string_view bytes) {
-    struct stat st {};
-    const int fd = OpenForReading(path, st);
-    if (fd < 0) return false;
-    if (SizeOf(st) != bytes.size()) {
-        ::close(fd);
-        return false;
-    }
+    auto reader = OpenFileReader(path);
+    if (!reader || reader->Size() != bytes.size()) return false;
     char piece[16384];
     std::size_t have = 0;
-    bool same = true;
-    while (same) {
-        const ssize_t got = ::read(fd, piece, sizeof piece);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            same = got == 0 && have == bytes.size();
-            break;
-        }
-        const auto n = static_cast<std::size_t>(got);
-        same = n <= bytes.size() - have && std::memcmp(piece, bytes.data() + have, n) == 0;
-        have += n;
+    for (;;) {
+        const auto got = reader->Read(piece, sizeof piece);
+        if (!got) return false;
+        if (*got == 0) return have == bytes.size();
+        if (*got > bytes.size() - have || std::memcmp(piece, bytes.data() + have, *got) != 0) return false;
+        have += *got;
     }
-    ::close(fd);
-    return same;
 }
 
 std::vector<std::string> SplitLines(std::string_view bytes) {

@@ -22,7 +22,7 @@ std::optional<std::string> ReadFileBytes(const std::string& path);
 class FileReader {
 public:
     FileReader() = default;
-    FileReader(FileReader&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    FileReader(FileReader&& other) noexcept : fd_(other.fd_), size_(other.size_) { other.fd_ = -1; }
     FileReader& operator=(FileReader&& other) noexcept;
     FileReader(const FileReader&) = delete;
     FileReader& operator=(const FileReader&) = delete;
@@ -30,10 +30,13 @@ public:
     // Bytes read into `into` (at most `room`); 0 at the end; no value when
     // the read failed.
     std::optional<std::size_t> Read(char* into, std::size_t room);
+    // The file's size when it was opened.
+    std::size_t Size() const { return size_; }
 
 private:
     friend std::optional<FileReader> OpenFileReader(const std::string& path);
     int fd_ = -1;
+    std::size_t size_ = 0;
 };
 // No value when the file cannot be opened or is a folder.
 std::optional<FileReader> OpenFileReader(const std::string& path);

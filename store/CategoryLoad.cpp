@@ -8,7 +8,7 @@
 #include "store/NameLists.h"
 #include "store/Photos.h"
 #include "store/RecordFile.h"
-#include "store/RecordFileView.h"
+#include "store/RecordReader.h"
 #include "store/Regions.h"
 #include "store/TextHelpers.h"
 
@@ -148,10 +148,8 @@ bool RefreshCategory(StoreContext& ctx) {
 
         // The record buffer holds the last record read, as after a load
         // species by species.
-        if (i == last) {
-            next.RecordLines.assign(20, std::string());
-            for (int j = 0; j < n; ++j) next.RecordLines[static_cast<std::size_t>(j)].assign(line[static_cast<std::size_t>(j)]);
-        }
+        if (i == last)
+            for (std::size_t j = 0; j < static_cast<std::size_t>(n); ++j) next.RecordLines[j].assign(line[j]);
 
         if (i % 30 == 0 && last != first)
             ctx.services.SetProgressFill(static_cast<double>(i - first) / static_cast<double>(last - first));
@@ -163,7 +161,6 @@ bool RefreshCategory(StoreContext& ctx) {
     }
     if (numberedWrong)
         ctx.prompter.MsgBox("ASSERT! " + PathForMessage(recordPath) + "\r\nNumbered wrong!\r\n" + kAuthors);
-    if (count == 0) next.RecordLines.assign(20, std::string());
     ctx.services.SetProgressFill(1.0);
     if (outOfOrder > 0) {
         std::string more;

@@ -13,21 +13,6 @@ namespace store {
 
 namespace {
 
-std::string WithoutChar(std::string_view s, char c) {
-    std::string out;
-    out.reserve(s.size());
-    for (char x : s)
-        if (x != c) out += x;
-    return out;
-}
-
-// Ends the row begun at `start` of `all`, and copies it to `common` when the
-// species is a common one.
-void EndRow(NameTable& all, NameTable* common, std::size_t start, std::int16_t species) {
-    all.EndRow(start, species);
-    if (common) common->Add(all.Back(), species);
-}
-
 // Appends `text` without the character `c`.
 void AppendWithout(std::string& out, std::string_view text, char c) {
     for (std::size_t p = 0; p < text.size();) {
@@ -38,15 +23,22 @@ void AppendWithout(std::string& out, std::string_view text, char c) {
     }
 }
 
+std::string WithoutChar(std::string_view s, char c) {
+    std::string out;
+    out.reserve(s.size());
+    AppendWithout(out, s, c);
+    return out;
+}
+
+// Ends the row begun at `start` of `all`, and copies it to `common` when the
+// species is a common one.
+void EndRow(NameTable& all, NameTable* common, std::size_t start, std::int16_t species) {
+    all.EndRow(start, species);
+    if (common) common->Add(all.Back(), species);
+}
+
 // Appends a text to a row under construction.
 void Append(std::string& out, std::string_view text) { out.append(text.data(), text.size()); }
-
-bool IsRankWord(std::string_view w) {
-    for (auto r : {"subsp", "subsp.", "ssp", "ssp.", "var.", "var", "v.", "v", "forma", "f."})
-        if (w == r) return true;
-    return false;
-}
-bool IsGroupWord(std::string_view w) { return w == "group" || w == "complex"; }
 
 // The bare-name reduction of an alternate name, like GetBareName's word
 // steps, but the rests are only trimmed on the left and a group word counts
@@ -189,8 +181,7 @@ void AddBareSpeciesListEntry(CategoryState& c, const MainPhotoLookup& photos, co
     if (c.CommonFlags.size() <= index) c.CommonFlags.resize(index + 1);
     std::string& name = c.LatinNames[index];
     if (f) {
-        std::string_view trimmed = bare;
-        while (!trimmed.empty() && trimmed.back() == ' ') trimmed.remove_suffix(1);
+        const std::string_view trimmed = RightTrimView(bare);
         name.reserve(trimmed.size() + 1);
         name.assign(trimmed);
         name += '*';

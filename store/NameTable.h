@@ -37,10 +37,7 @@ public:
         text_.reserve(bytes);
     }
 
-    std::string_view Text(std::size_t i) const {
-        const Row& r = rows_[i];
-        return std::string_view(text_.data() + r.Start, r.Length);
-    }
+    std::string_view Text(std::size_t i) const { return TextOf(rows_[i]); }
     std::int16_t Species(std::size_t i) const { return rows_[i].Species; }
 
     void Add(std::string_view text, std::int16_t species) {

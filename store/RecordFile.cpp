@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "store/RecordFileView.h"
+#include "store/RecordReader.h"
 #include "store/TextHelpers.h"
 
 #include "platform/Files.h"
@@ -85,7 +85,8 @@ std::optional<std::int16_t> CheckHeader(std::string_view firstLine, std::string_
     // Species numbers are 16-bit throughout (lists, matches, the character
     // data): a larger category is refused whole, never read as an empty one.
     if (*last > kMaxSpecies)
-        return Fail(error, "Line 2 announces " + platform::IntText(*last) + " species; a category holds at most 32,767.");
+        return Fail(error,
+                    "Line 2 announces " + platform::IntText(*last) + " species; a category holds at most 32,767.");
     return static_cast<std::int16_t>(*last);
 }
 

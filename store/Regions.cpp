@@ -37,8 +37,6 @@ const std::vector<std::vector<std::string>>& RegionTable() {
     return table;
 }
 
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 struct RegionWord {
     std::string_view Text;
     int Region;

@@ -7,18 +7,6 @@ namespace store {
 
 namespace {
 
-bool IsRankWord(std::string_view w) {
-    static constexpr std::string_view kRanks[] = {"subsp", "subsp.", "ssp", "ssp.", "var.",
-                                                  "var",   "v.",     "v",   "forma", "f."};
-    for (auto r : kRanks)
-        if (w == r) return true;
-    return false;
-}
-
-bool IsGroupWord(std::string_view w) { return w == "group" || w == "complex"; }
-
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 std::string LeftTrimmed(std::string_view s) { return std::string(LeftTrimView(s)); }
 
 void AppendWord(std::string& name, std::string_view word) {
@@ -84,18 +72,29 @@ void EraseFirst(std::string& s, char c) {
 
 }  // namespace
 
+bool IsRankWord(std::string_view w) {
+    static constexpr std::string_view kRanks[] = {"subsp", "subsp.", "ssp", "ssp.", "var.",
+                                                  "var",   "v.",     "v",   "forma", "f."};
+    for (auto r : kRanks)
+        if (w == r) return true;
+    return false;
+}
+
+bool IsGroupWord(std::string_view w) { return w == "group" || w == "complex"; }
+
 std::string_view LeftTrimView(std::string_view text) {
     std::size_t a = 0;
     while (a < text.size() && text[a] == ' ') ++a;
     return text.substr(a);
 }
 
-std::string_view TrimView(std::string_view text) {
-    text = LeftTrimView(text);
+std::string_view RightTrimView(std::string_view text) {
     std::size_t b = text.size();
     while (b > 0 && text[b - 1] == ' ') --b;
     return text.substr(0, b);
 }
+
+std::string_view TrimView(std::string_view text) { return RightTrimView(LeftTrimView(text)); }
 
 void GetBareNameInto(std::string_view name, std::string& bare) {
     name = CutAtSemicolon(name);  // the marks removed below are never semicolons
@@ -132,9 +131,9 @@ std::size_t FindWholeWord(std::string_view text, std::string_view word) {
     while (true) {
         std::size_t p = text.find(word, from);
         if (p == std::string_view::npos) return 0;
-        bool before = p == 0 || !IsLetter(text[p - 1]);
+        bool before = p == 0 || !IsAsciiLetter(text[p - 1]);
         std::size_t after = p + word.size();
-        bool behind = after >= text.size() || !IsLetter(text[after]);
+        bool behind = after >= text.size() || !IsAsciiLetter(text[after]);
         if (before && behind) return p + 1;
         from = p + 1;
     }
@@ -240,63 +239,12 @@ void RadixSortRows(int* idx, int* spare, std::uint16_t* piles, std::size_t n, st
     }
 }
 
-}  // namespace
-
-namespace {
-
 // The rows in text order (equal texts in any order) and each row's rank.
 struct RankedTexts {
     std::vector<int> Sorted;
     std::vector<int> Ranks;
     bool AllDifferent = true;
 };
-
-struct RankedRows {
-    int* Order;                 // row numbers, place by place
-    int* Rank;                  // their ranks, moving with them
-    const unsigned char* Tied;  // by rank: another row has the same rank
-    const int* Place;           // by rank: the first place of that rank in text order
-    int* Spare;
-};
-
-// The family's quick-sort (middle-value pivot, Hoare partition, left part
-// first) on ranks, but a part without tied rows is dealt straight to its
-// places: its rows are all different, so the sort would leave them in rank
-// order, each at the place its rank has in the whole.
-void QuickSortRanked(const RankedRows& r, int lo, int hi) {
-    while (true) {
-        bool tied = false;
-        for (int k = lo; k <= hi && !tied; ++k) tied = r.Tied[r.Rank[k]] != 0;
-        if (!tied) {
-            std::copy(r.Order + lo, r.Order + hi + 1, r.Spare);
-            std::copy(r.Rank + lo, r.Rank + hi + 1, r.Spare + (hi - lo + 1));
-            for (int k = 0; k <= hi - lo; ++k) {
-                const int rank = r.Spare[hi - lo + 1 + k];
-                r.Order[r.Place[rank]] = r.Spare[k];
-                r.Rank[r.Place[rank]] = rank;
-            }
-            return;
-        }
-        const int pivot = r.Rank[(lo + hi) / 2];
-        int i = lo, j = hi;
-        do {
-            while (r.Rank[i] < pivot) ++i;
-            while (pivot < r.Rank[j]) --j;
-            if (i <= j) {
-                std::swap(r.Order[i], r.Order[j]);
-                std::swap(r.Rank[i], r.Rank[j]);
-                ++i;
-                --j;
-            }
-        } while (i <= j);
-        if (lo < j) QuickSortRanked(r, lo, j);
-        if (i < hi) {
-            lo = i;
-            continue;
-        }
-        return;
-    }
-}
 
 RankedTexts RankTexts(const std::vector<std::string_view>& texts) {
     const std::size_t n = texts.size();
@@ -334,16 +282,33 @@ std::vector<int> QuickSortOrderOfTexts(const std::vector<std::string_view>& text
     for (std::size_t i = 0; i < n; ++i) order[i] = static_cast<int>(i);
     std::vector<int> count(n, 0);
     for (int k : rank) ++count[static_cast<std::size_t>(k)];
-    std::vector<unsigned char> tied(n);
-    std::vector<int> place(n);
+    std::vector<unsigned char> tied(n);  // by rank: another row has the same rank
+    std::vector<int> place(n);           // by rank: its first place in text order
     int sum = 0;
     for (std::size_t k = 0; k < n; ++k) {
         tied[k] = count[k] > 1;
         place[k] = sum;
         sum += count[k];
     }
+    // A part without tied rows is dealt straight to its places: its rows are
+    // all different, so the sort would leave them in rank order, each at the
+    // place its rank has in the whole.
     std::vector<int> spare(2 * n);
-    QuickSortRanked({order.data(), rank.data(), tied.data(), place.data(), spare.data()}, 0, static_cast<int>(n) - 1);
+    auto settled = [&](int lo, int hi) {
+        for (int k = lo; k <= hi; ++k)
+            if (tied[static_cast<std::size_t>(rank[static_cast<std::size_t>(k)])]) return false;
+        const auto size = static_cast<std::size_t>(hi - lo + 1);
+        std::copy(order.begin() + lo, order.begin() + hi + 1, spare.begin());
+        std::copy(rank.begin() + lo, rank.begin() + hi + 1, spare.begin() + static_cast<std::ptrdiff_t>(size));
+        for (std::size_t k = 0; k < size; ++k) {
+            const int r = spare[size + k];
+            const auto to = static_cast<std::size_t>(place[static_cast<std::size_t>(r)]);
+            order[to] = spare[k];
+            rank[to] = r;
+        }
+        return true;
+    };
+    detail::QuickSortWithKeys(order, rank, 0, static_cast<int>(n) - 1, settled);
     return order;
 }
 

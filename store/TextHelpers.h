@@ -25,6 +25,13 @@ void GetBareNameInto(std::string_view name, std::string& bare);
 // two apostrophes and the first caret are removed.
 std::string GetBareLatinName(std::string_view line);
 
+// The rank words of a name ("var.", "subsp", "f." ...) and the words that
+// make it a group ("group", "complex").
+bool IsRankWord(std::string_view word);
+bool IsGroupWord(std::string_view word);
+// A to Z and a to z: the letters a whole word must not touch.
+inline bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
 // Whole-word search: a hit must not touch an ASCII letter on either side.
 bool ContainsWholeWord(std::string_view text, std::string_view word);
 // 1-based position of the first whole-word hit, 0 when none.
@@ -35,6 +42,7 @@ std::string RemoveCaret(std::string_view text);
 // The text without its leading blanks; without blanks at either end. Views
 // into the text, for the many names a load cuts from one line.
 std::string_view LeftTrimView(std::string_view text);
+std::string_view RightTrimView(std::string_view text);
 std::string_view TrimView(std::string_view text);
 
 // A decimal number typed with a point or a comma as the decimal mark, with
@@ -48,11 +56,19 @@ std::string TrimLeadingSpacesWithBlank(std::string_view text);
 std::string TrimLeadingSpacesWithIndent(std::string_view text);
 
 namespace detail {
+// A part of a quick-sort left to the sort itself.
+struct SortEveryPart {
+    bool operator()(int, int) const { return false; }
+};
+
 // The one quick-sort of the family: middle-value pivot, Hoare partition,
 // left part first. `keys` runs parallel to `items` and moves with them.
-template <class Item, class Key>
-void QuickSortWithKeys(std::vector<Item>& items, std::vector<Key>& keys, int lo, int hi) {
+// `settled(lo, hi)` may put a part in order itself and say so, when it knows
+// the order the sort would leave it in.
+template <class Item, class Key, class Settled = SortEveryPart>
+void QuickSortWithKeys(std::vector<Item>& items, std::vector<Key>& keys, int lo, int hi, Settled settled = {}) {
     while (true) {
+        if (settled(lo, hi)) return;
         Key pivot = keys[static_cast<std::size_t>((lo + hi) / 2)];
         int i = lo, j = hi;
         do {
@@ -65,7 +81,7 @@ void QuickSortWithKeys(std::vector<Item>& items, std::vector<Key>& keys, int lo,
                 --j;
             }
         } while (i <= j);
-        if (lo < j) QuickSortWithKeys(items, keys, lo, j);
+        if (lo < j) QuickSortWithKeys(items, keys, lo, j, settled);
         if (i < hi) {
             lo = i;  // the second call of the recursion, as a loop
             continue;

@@ -7,7 +7,7 @@
 
 #include "platform/Files.h"
 #include "store/RecordFile.h"
-#include "store/RecordFileView.h"
+#include "store/RecordReader.h"
 #include "tests/support/TempDir.h"
 
 using namespace store;
