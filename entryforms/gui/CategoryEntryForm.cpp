@@ -60,7 +60,11 @@ CategoryEntryForm::CategoryEntryForm(const FormDesign& design, std::function<Fra
     Build();
 }
 
-CategoryEntryForm::~CategoryEntryForm() { events_ = nullptr; }
+CategoryEntryForm::~CategoryEntryForm() {
+    events_ = nullptr;
+    // The shelved pages go first, while the form they report to still stands.
+    shelf_.reset();
+}
 
 EntryForms::Builder CategoryEntryForm::Builder(std::function<Framework*()> framework, QWidget* owner,
                                                std::function<float()> screenScale, int twipsPerPixel) {
@@ -163,6 +167,10 @@ void CategoryEntryForm::Build() {
     pal.setColor(QPalette::Window, QColor(236, 232, 220));
     setPalette(pal);
     setFont(CaptionFont());
+    shelf_ = std::make_unique<QWidget>();
+    shelf_->setObjectName("shelf");
+    shelf_->setFont(font());
+    shelf_->setPalette(palette());
 
     // SSTab1: the strip of page tabs over a pane, and one layer per page in
     // the window's own coordinates, as the design places are given.
@@ -194,18 +202,15 @@ void CategoryEntryForm::Build() {
     panePalette.setColor(QPalette::Window, QColor(246, 242, 230));
     pane->setPalette(panePalette);
     for (int t = 0; t < pages; ++t) {
-        auto* page = new QWidget(tabs_);
+        auto* page = new QWidget(t == 0 ? tabs_ : shelf_.get());
         page->setObjectName(QString("page_%1").arg(t));
         page->setGeometry(0, 0, width(), height());
-        page->setVisible(t == 0);
         pages_.push_back(page);
     }
     // The pages span the window, as the design places are given: the strip
     // of tabs stands above them so that a click on a tab reaches it.
     tabBar_->raise();
-    connect(tabBar_, &QTabBar::currentChanged, this, [this](int current) {
-        for (std::size_t t = 0; t < pages_.size(); ++t) pages_[t]->setVisible(static_cast<int>(t) == current);
-    });
+    connect(tabBar_, &QTabBar::currentChanged, this, &CategoryEntryForm::ShowPage);
 
     timer_ = new QTimer(this);
     timer_->setObjectName("Timer2");
@@ -238,6 +243,32 @@ void CategoryEntryForm::Build() {
 
 QWidget* CategoryEntryForm::Page(int tab) const {
     return pages_[static_cast<std::size_t>(std::clamp(tab, 0, static_cast<int>(pages_.size()) - 1))];
+}
+
+void CategoryEntryForm::ShowPage(int tab) {
+    // The new page first: focus that leaves the old one finds it there.
+    for (std::size_t t = 0; t < pages_.size(); ++t) {
+        QWidget* page = pages_[t];
+        if (static_cast<int>(t) != tab || page->parentWidget() == tabs_) continue;
+        page->setParent(tabs_);
+        page->show();
+        // Above the pane, below the strip of tabs, which takes its clicks.
+        tabBar_->raise();
+        // The Tab key goes from the strip of tabs into the page, as it did
+        // when every page stood under the window.
+        if (QWidget* before = page->previousInFocusChain(); before != tabBar_) QWidget::setTabOrder(before, tabBar_);
+    }
+    for (std::size_t t = 0; t < pages_.size(); ++t) {
+        QWidget* page = pages_[t];
+        if (static_cast<int>(t) == tab || page->parentWidget() != tabs_) continue;
+        page->setParent(shelf_.get());
+    }
+}
+
+QList<QWidget*> CategoryEntryForm::AllWidgets() const {
+    QList<QWidget*> all = findChildren<QWidget*>();
+    all += shelf_->findChildren<QWidget*>();
+    return all;
 }
 
 QWidget* CategoryEntryForm::MakeNamed(const std::string& name, QWidget* parent) {

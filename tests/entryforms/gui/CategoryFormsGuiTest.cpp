@@ -63,7 +63,7 @@ protected:
         QApplication::processEvents();
         return w;
     }
-    QTabBar* Tabs(CategoryEntryForm& w) { return w.findChild<QTabBar*>("SSTab1_tabs"); }
+    QTabBar* Tabs(CategoryEntryForm& w) { return w.FindWidget<QTabBar>("SSTab1_tabs"); }
     // A click as a user's arrives: at a point of the window, to whatever
     // widget stands there.
     static void Click(QWindow* window, QPoint at) {
@@ -111,7 +111,7 @@ TEST_P(CategoryFormWindows, EveryTabTakesAMouseClickAndThePageItsBoxes) {
         const defs::EntryFormDefinition& def = *fw.Design().Definition;
         fw.Form().SetValue(Named("SSTab1"), static_cast<std::int16_t>(def.TabOfCharacter(last)));
         QApplication::processEvents();
-        auto* box = w.findChild<QCheckBox*>(QString("check_%1").arg(last));
+        auto* box = w.FindWidget<QCheckBox>(QString("check_%1").arg(last));
         ASSERT_NE(box, nullptr);
         QStyleOptionButton option;
         option.initFrom(box);
@@ -130,7 +130,7 @@ TEST_P(CategoryFormWindows, NothingIsCutShort) {
         for (int t = 0; t < pages; ++t) {
             fw.Form().SetValue(Named("SSTab1"), static_cast<std::int16_t>(t));
             w.grab();  // paints the page: a box whose caption does not fit gets a tool tip
-            QWidget* page = w.findChild<QWidget*>(QString("page_%1").arg(t));
+            QWidget* page = w.FindWidget<QWidget>(QString("page_%1").arg(t));
             ASSERT_NE(page, nullptr);
             for (QCheckBox* box : page->findChildren<QCheckBox*>())
                 EXPECT_TRUE(box->toolTip().isEmpty()) << box->objectName().toStdString() << " \"" << box->text().toStdString()
@@ -152,7 +152,7 @@ TEST_P(CategoryFormWindows, NothingIsCutShort) {
         }
         // The description panel's captions.
         for (int k = 0; k < 19; ++k) {
-            auto* label = w.findChild<QLabel*>(QString("lblAddSpeciesLabel_%1").arg(k));
+            auto* label = w.FindWidget<QLabel>(QString("lblAddSpeciesLabel_%1").arg(k));
             ASSERT_NE(label, nullptr);
             EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
         }
@@ -174,7 +174,7 @@ TEST_P(CategoryFormWindows, BoleteSwatchesAndPicturesTakeRealPresses) {
     CategoryEntryForm& w = Open(store::kBoletes);
     fw.Form().SetValue(Named("SSTab1"), 0);
     // Cap colour row 0 ("White", 0): X as designed, Y scaled.
-    auto* capColour = w.findChild<QWidget*>("Frame_0");
+    auto* capColour = w.FindWidget<QWidget>("Frame_0");
     ASSERT_NE(capColour, nullptr);
     QTest::mouseClick(capColour, Qt::LeftButton, {}, QPoint(Px(1380), Px(337 * s)));
     EXPECT_EQ(fw.Form().Value(check(0)), 1);
@@ -190,7 +190,7 @@ TEST_P(CategoryFormWindows, BoleteSwatchesAndPicturesTakeRealPresses) {
     EXPECT_EQ(fw.Form().Value(check(9)), 1);
     // The stem picture, shown at its pixel size: "Abrupt bulb" (104).
     fw.Form().SetValue(Named("SSTab1"), 3);
-    auto* stem = w.findChild<QWidget*>("imgStemShape");
+    auto* stem = w.FindWidget<QWidget>("imgStemShape");
     ASSERT_NE(stem, nullptr);
     EXPECT_EQ(stem->size(), QSize(79, 276));
     QTest::mouseClick(stem, Qt::LeftButton, {}, QPoint(Px(850 * s), Px(3000 * s)));
@@ -198,7 +198,7 @@ TEST_P(CategoryFormWindows, BoleteSwatchesAndPicturesTakeRealPresses) {
     // With good characters only, a swatch of a disabled box does nothing.
     fw.GoodCharactersOn();
     fw.Form().SetValue(Named("SSTab1"), 1);
-    auto* fleshColour = w.findChild<QWidget*>("Frame_3");
+    auto* fleshColour = w.FindWidget<QWidget>("Frame_3");
     ASSERT_NE(fleshColour, nullptr);
     QTest::mouseClick(fleshColour, Qt::LeftButton, {}, QPoint(Px(1260), Px(397 * s)));
     EXPECT_EQ(fw.Form().Value(check(40)), 0);
@@ -213,7 +213,7 @@ TEST_P(CategoryFormWindows, EverySwatchTicksTheBoxOfItsRowWhereItIsDrawn) {
         CategoryEntryForm& w = Open(c);
         SCOPED_TRACE(w.objectName().toStdString());
         for (const FrameDesign& f : fw.Design().Frames) {
-            auto* frame = w.findChild<formwidgets::SwatchFrame*>(QString("Frame_%1").arg(f.Index));
+            auto* frame = w.FindWidget<formwidgets::SwatchFrame>(QString("Frame_%1").arg(f.Index));
             if (!frame || frame->swatches.empty()) continue;
             fw.Form().SetValue(Named("SSTab1"), f.Tab);
             QApplication::processEvents();
@@ -234,7 +234,7 @@ TEST_P(CategoryFormWindows, CupAndNestSwatchesAndPicturesTakeRealPresses) {
     const bool large = GetParam().twipsPerPixel == 12;
     CategoryEntryForm& cups = Open(store::kCups);
     fw.Form().SetValue(Named("SSTab1"), 6);
-    auto* spores = cups.findChild<QWidget*>("imgSpores");
+    auto* spores = cups.FindWidget<QWidget>("imgSpores");
     ASSERT_NE(spores, nullptr);
     EXPECT_EQ(spores->size(), QSize(140, 240));
     // A picture keeps its pixels on both screens: the bottom right is
@@ -248,7 +248,7 @@ TEST_P(CategoryFormWindows, CupAndNestSwatchesAndPicturesTakeRealPresses) {
     // on the ordinary one; the second column's "Any Brown" takes it on both.
     CategoryEntryForm& nests = Open(store::kBirdsNests);
     fw.Form().SetValue(Named("SSTab1"), 1);
-    auto* exterior = nests.findChild<QWidget*>("Frame_2");
+    auto* exterior = nests.FindWidget<QWidget>("Frame_2");
     ASSERT_NE(exterior, nullptr);
     QTest::mouseClick(exterior, Qt::LeftButton, {}, QPoint(Px(1380), 20));
     EXPECT_EQ(fw.Form().Value(check(7)), large ? 0 : 1);
@@ -262,26 +262,26 @@ TEST_P(CategoryFormWindows, DescriptionFieldsTakeTheScreensFontSize) {
     // 12 points on a screen 768 pixels high or more, else 10 at 15 twips a
     // pixel and 8 at 12, read when the form loads.
     CategoryEntryForm& w = Open(store::kCups);
-    auto* field = w.findChild<QPlainTextEdit*>("txtAddSpeciesText_5");
+    auto* field = w.FindWidget<QPlainTextEdit>("txtAddSpeciesText_5");
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->font().family(), "Times New Roman");
     const bool large = QGuiApplication::primaryScreen()->geometry().height() >= 768;
     EXPECT_EQ(field->font().pointSize(), large ? 12 : GetParam().twipsPerPixel == 15 ? 10 : 8);
     // A one-line field runs on to the right and shows a text put in from
     // its start; a taller one wraps.
-    auto* family = w.findChild<QPlainTextEdit*>("txtAddSpeciesText_0");
+    auto* family = w.FindWidget<QPlainTextEdit>("txtAddSpeciesText_0");
     ASSERT_NE(family, nullptr);
     EXPECT_EQ(family->lineWrapMode(), QPlainTextEdit::NoWrap);
     fw.Form().SetText({"txtAddSpeciesText", 0}, "Pezizaceae, Order Pezizales, Class Pezizomycetes, Phylum Ascomycota");
     EXPECT_EQ(family->textCursor().position(), 0);
-    EXPECT_EQ(w.findChild<QPlainTextEdit*>("txtAddSpeciesText_3")->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(w.FindWidget<QPlainTextEdit>("txtAddSpeciesText_3")->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 }
 
 TEST_P(CategoryFormWindows, FilterHintsShowWhole) {
     CategoryEntryForm& w = Open(store::kPuffballs);
     fw.Form().SetText(Named("TextSpecies"), kGenusHint);
     for (const char* name : {"TextSpecies", "TextFamily", "TextSearch"}) {
-        auto* box = w.findChild<QLineEdit*>(name);
+        auto* box = w.FindWidget<QLineEdit>(name);
         ASSERT_NE(box, nullptr);
         box->clearFocus();
         const QString shown = box->text().isEmpty() ? box->placeholderText() : box->text();

@@ -5,8 +5,10 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QLabel>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -62,7 +64,7 @@ protected:
     CategoryEntryForm& window() { return dynamic_cast<CategoryEntryForm&>(fw.Form()); }
     template <typename T>
     T* widget(const QString& name) {
-        T* w = window().findChild<T*>(name);
+        T* w = window().FindWidget<T>(name);
         EXPECT_NE(w, nullptr) << name.toStdString();
         return w;
     }
@@ -70,9 +72,9 @@ protected:
         auto* box = widget<QCheckBox>(QString("check_%1").arg(i));
         ASSERT_NE(box, nullptr);
         box->window()->show();
-        for (int t = 0; t < 13; ++t)
-            if (auto* page = window().findChild<QWidget*>(QString("page_%1").arg(t)); page && page->isAncestorOf(box))
-                fw.Form().SetValue(Named("SSTab1"), static_cast<std::int16_t>(t));
+        for (QWidget* p = box; p; p = p->parentWidget())
+            if (p->objectName().startsWith("page_"))
+                fw.Form().SetValue(Named("SSTab1"), static_cast<std::int16_t>(p->objectName().mid(5).toInt()));
         QStyleOptionButton option;
         option.initFrom(box);
         const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
@@ -83,19 +85,19 @@ protected:
 TEST_F(QtForm, EveryControlStandsUnderItsName) {
     CategoryEntryForm& w = window();
     EXPECT_EQ(w.windowTitle(), "Fendrel Entry Form -  GILLED");
-    for (int i = 0; i < 498; ++i) ASSERT_NE(w.findChild<QCheckBox*>(QString("check_%1").arg(i)), nullptr) << i;
+    for (int i = 0; i < 498; ++i) ASSERT_NE(w.FindWidget<QCheckBox>(QString("check_%1").arg(i)), nullptr) << i;
     for (int k = 0; k < 10; ++k) {
-        EXPECT_NE(w.findChild<QLineEdit*>(QString("size_%1").arg(k)), nullptr);
-        EXPECT_NE(w.findChild<QWidget*>(QString("LabelAbove_%1").arg(k)), nullptr);
-        EXPECT_NE(w.findChild<QWidget*>(QString("cmdChangeNum_%1").arg(2 * k + 1)), nullptr);
+        EXPECT_NE(w.FindWidget<QLineEdit>(QString("size_%1").arg(k)), nullptr);
+        EXPECT_NE(w.FindWidget<QWidget>(QString("LabelAbove_%1").arg(k)), nullptr);
+        EXPECT_NE(w.FindWidget<QWidget>(QString("cmdChangeNum_%1").arg(2 * k + 1)), nullptr);
     }
     for (const char* name : {"PercentMatch", "PercentMatchUp", "PercentMatchDown", "cmdRequired", "cmdNegative",
                              "cmdLinkOr", "cmdLinkAnd", "TextSpecies", "TextFamily", "TextSearch", "chkWholeWord",
                              "chkMatchCase", "cmdTextSpeciesStart", "cmdTextSpeciesEnd", "cmdShowMatches",
                              "cmdSaveChanges", "cmdUndoChanges", "Frame4", "cmdAddFieldsDone", "cmdAddFieldsCancel",
                              "SSTab1", "lblChoose", "Frame_1", "txtAddSpeciesText_20", "lblAddSpeciesLabel_0"})
-        EXPECT_NE(w.findChild<QWidget*>(name), nullptr) << name;
-    EXPECT_NE(w.findChild<QTimer*>("Timer2"), nullptr);
+        EXPECT_NE(w.FindWidget<QWidget>(name), nullptr) << name;
+    EXPECT_NE(w.FindWidget<QTimer>("Timer2"), nullptr);
     EXPECT_EQ(widget<QTabBar>("SSTab1_tabs")->count(), 13);
     EXPECT_EQ(fw.Form().Text({"size", 0}), "0");
     EXPECT_EQ(fw.Form().Text(Named("PercentMatch")), "    100");
@@ -160,7 +162,7 @@ TEST_F(QtForm, SpinButtonStepsAndItsTimerRunsWhileHeld) {
     QTest::mousePress(up, Qt::LeftButton);
     EXPECT_EQ(widget<QLineEdit>("size_0")->text(), "2.6");
     EXPECT_EQ(widget<QLineEdit>("size_1")->text(), "2.6");
-    auto* timer = window().findChild<QTimer*>("Timer2");
+    auto* timer = window().FindWidget<QTimer>("Timer2");
     EXPECT_TRUE(timer->isActive());
     QTest::mouseRelease(up, Qt::LeftButton);
     EXPECT_FALSE(timer->isActive());
@@ -220,6 +222,80 @@ TEST_F(QtForm, ControlKeysAreFilteredLikeTypedOnes) {
     EXPECT_EQ(genus->text(), "abc");
 }
 
+// The page of tabs a widget stands on (-1: none).
+int PageOf(const QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (w->objectName().startsWith("page_")) return w->objectName().mid(5).toInt();
+    return -1;
+}
+
+TEST_F(QtForm, OnlyThePageOnShowStandsUnderTheWindow) {
+    CategoryEntryForm& w = window();
+    w.show();
+    const int windows = static_cast<int>(QGuiApplication::allWindows().size());
+    fw.Form().SetValue(Named("SSTab1"), 2);
+    int under = 0;
+    for (QCheckBox* box : w.findChildren<QCheckBox*>()) {
+        if (!box->objectName().startsWith("check_")) continue;
+        EXPECT_EQ(PageOf(box), 2) << box->objectName().toStdString();
+        ++under;
+    }
+    EXPECT_GT(under, 10);
+    EXPECT_LT(under, 100);
+
+    // A box on a page not on show is still read and set, in the same font.
+    auto* first = w.FindWidget<QCheckBox>("check_0");
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(PageOf(first), 0);
+    EXPECT_FALSE(w.isAncestorOf(first));
+    fw.Form().SetValue(check(0), 1);
+    EXPECT_EQ(fw.Form().Value(check(0)), 1);
+    EXPECT_EQ(first->font(), w.FindWidget<QCheckBox>("check_98")->font());
+    EXPECT_EQ(first->palette(), w.FindWidget<QCheckBox>("check_98")->palette());
+
+    fw.Form().SetValue(Named("SSTab1"), 0);
+    EXPECT_TRUE(w.isAncestorOf(first));
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(first->isChecked());
+    EXPECT_FALSE(w.FindWidget<QCheckBox>("check_98")->isVisible());
+
+    // Every page shown in turn: none became a window of its own.
+    for (int t = 0; t < 13; ++t) fw.Form().SetValue(Named("SSTab1"), static_cast<std::int16_t>(t));
+    EXPECT_EQ(static_cast<int>(QGuiApplication::allWindows().size()), windows);
+}
+
+TEST_F(QtForm, TheTabKeyGoesFromTheStripOfTabsThroughThePageOnShow) {
+    CategoryEntryForm& w = window();
+    w.show();
+    QWidget* strip = w.FindWidget<QWidget>("SSTab1_tabs");
+    for (int tab : {2, 5, 0, 2}) {
+        SCOPED_TRACE(tab);
+        fw.Form().SetValue(Named("SSTab1"), static_cast<std::int16_t>(tab));
+        const auto next = [](QWidget* f) {
+            do f = f->nextInFocusChain();
+            while (!f->isVisible() || !(f->focusPolicy() & Qt::TabFocus));
+            return f;
+        };
+        QWidget* f = next(strip);
+        int onPage = 0;
+        for (; PageOf(f) == tab; f = next(f)) ++onPage;
+        EXPECT_GT(onPage, 10);
+        EXPECT_EQ(f->objectName(), "cmdLinkOr");
+    }
+}
+
+TEST_F(QtForm, APageNotOnShowGoesWithTheWindow) {
+    auto build = CategoryEntryForm::Builder([this] { return framework; }, nullptr, [] { return 1.0f; });
+    EntryForms::FormPtr form = build(SampleDesign(store::kGilled));
+    auto& w = dynamic_cast<CategoryEntryForm&>(*form);
+    QPointer<QWidget> shelved = w.FindWidget<QWidget>("check_300");
+    ASSERT_FALSE(shelved.isNull());
+    ASSERT_FALSE(w.isAncestorOf(shelved));
+    form.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shelved.isNull());
+}
+
 TEST_F(QtForm, ShowMatchesRunsTheEngineAndUnloadsTheWindow) {
     window().show();
     clickBox(20);
@@ -237,7 +313,7 @@ TEST_F(QtForm, ShowMatchesRunsTheEngineAndUnloadsTheWindow) {
 // Everything a user sees of a form's named controls.
 std::vector<std::string> Snapshot(CategoryEntryForm& w) {
     std::vector<std::string> rows;
-    const auto children = w.findChildren<QWidget*>();
+    const auto children = w.AllWidgets();
     for (QWidget* c : children) {
         if (c->objectName().isEmpty() || c->objectName().startsWith("qt_")) continue;
         QString text;
@@ -263,7 +339,7 @@ std::vector<std::string> Snapshot(CategoryEntryForm& w) {
                            .toStdString());
     }
     std::sort(rows.begin(), rows.end());
-    rows.push_back("tab " + std::to_string(w.findChild<QTabBar*>("SSTab1_tabs")->currentIndex()));
+    rows.push_back("tab " + std::to_string(w.FindWidget<QTabBar>("SSTab1_tabs")->currentIndex()));
     rows.push_back("title " + w.windowTitle().toStdString());
     return rows;
 }
@@ -375,11 +451,11 @@ protected:
 
 TEST_F(GilledForm, SwatchesAndPicturesSitWhereTheirHitMapsAre) {
     gilled().show();
-    auto* frame = gilled().findChild<QWidget*>("Frame_1");
+    auto* frame = gilled().FindWidget<QWidget>("Frame_1");
     ASSERT_NE(frame, nullptr);
     QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(200, 120));  // (3000, 1800) twips
     EXPECT_EQ(realFw.Form().Value(check(27)), 1);
-    auto* cap = gilled().findChild<QWidget*>("imgCapShape");
+    auto* cap = gilled().FindWidget<QWidget>("imgCapShape");
     ASSERT_NE(cap, nullptr);
     EXPECT_EQ(cap->size(), QSize(80, 265));
     QTest::mouseClick(cap, Qt::LeftButton, {}, QPoint(20, 20));  // (300, 300): Convex
@@ -392,7 +468,7 @@ TEST_F(GilledForm, SwatchesAndPicturesSitWhereTheirHitMapsAre) {
 
 TEST_F(GilledForm, ShowMatchesOnTheGilledFormRunsTheEngineAndUnloads) {
     realFw.MakeANewMatch();
-    QTest::mouseClick(gilled().findChild<QAbstractButton*>("cmdShowMatches"), Qt::LeftButton);
+    QTest::mouseClick(gilled().FindWidget<QAbstractButton>("cmdShowMatches"), Qt::LeftButton);
     EXPECT_EQ(host.matchRuns, 1);
     EXPECT_FALSE(realFw.FormLoaded());
 }
