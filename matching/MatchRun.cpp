@@ -177,14 +177,25 @@ void NormaliseSizeTexts(std::string& minText, std::string& maxText) {
 }
 
 void NormaliseSizePairs(EntryFormControls& form, int measurementCount) {
+    // A box is read once, and again only after the form was written to: on
+    // a window each read converts the box's text.
     for (int j = 0; j < measurementCount / 2; ++j) {
         const ControlRef a = size(2 * j), b = size(2 * j + 1);
-        if (form.Text(a).empty()) form.SetText(a, "0");
-        if (form.Text(b).empty()) form.SetText(b, "0");
-        if (form.Text(a) == "0")
-            form.SetText(a, form.Text(b));
-        else if (form.Text(b) == "0")
-            form.SetText(b, form.Text(a));
+        std::string minimum = form.Text(a);
+        if (minimum.empty()) {
+            form.SetText(a, "0");
+            minimum = form.Text(a);
+        }
+        std::string maximum = form.Text(b);
+        if (maximum.empty()) {
+            form.SetText(b, "0");
+            maximum = form.Text(b);
+            minimum = form.Text(a);
+        }
+        if (minimum == "0")
+            form.SetText(a, maximum);
+        else if (maximum == "0")
+            form.SetText(b, minimum);
     }
 }
 
