@@ -236,7 +236,8 @@ void CategoryEntryForm::Build() {
     }
     for (auto& [ref, control] : controls_)
         if (control.widget->parent() == this && ref.name != "SSTab1") control.widget->raise();
-    if (QWidget* panel = Widget(Named("Frame4"))) panel->raise();
+    panel_ = Widget(Named("Frame4"));
+    if (panel_) panel_->raise();
     for (const char* name : {"cmdAddFieldsDone", "cmdAddFieldsCancel"})
         if (QWidget* w = Widget(Named(name))) w->raise();
 }
@@ -263,6 +264,38 @@ void CategoryEntryForm::ShowPage(int tab) {
         if (static_cast<int>(t) == tab || page->parentWidget() != tabs_) continue;
         page->setParent(shelf_.get());
     }
+}
+
+void CategoryEntryForm::PutVisible(QWidget* w, bool visible) {
+    if (w != panel_) {
+        w->setVisible(visible);
+        return;
+    }
+    if (!visible) {
+        if (w->parentWidget() != shelf_.get()) {
+            // Its place in the Tab order as built, before any move.
+            if (!panelBefore_) panelBefore_ = w->previousInFocusChain();
+            w->setParent(shelf_.get());
+        }
+        w->hide();
+        return;
+    }
+    if (w->parentWidget() != this) {
+        w->setParent(this);
+        // Qt puts a widget that comes back at the end of the Tab order: the
+        // panel's fields go back after the widget they followed.
+        if (panelBefore_ && panelBefore_->window() == this) {
+            std::vector<QWidget*> fields;
+            for (QWidget* m = w->nextInFocusChain(); w->isAncestorOf(m); m = m->nextInFocusChain())
+                if (m->focusPolicy() & Qt::TabFocus) fields.push_back(m);
+            QWidget* previous = panelBefore_;
+            for (QWidget* m : fields) {
+                QWidget::setTabOrder(previous, m);
+                previous = m;
+            }
+        }
+    }
+    w->show();
 }
 
 QList<QWidget*> CategoryEntryForm::AllWidgets() const {
@@ -637,7 +670,7 @@ void CategoryEntryForm::SetVisible(const ControlRef& c, bool visible) {
     Control* control = Find(c);
     if (!control) return;
     control->visible = visible;
-    control->widget->setVisible(visible);
+    PutVisible(control->widget, visible);
     if (visible && c.name == "Frame4") {
         control->widget->raise();
         for (const char* name : {"cmdAddFieldsDone", "cmdAddFieldsCancel"})

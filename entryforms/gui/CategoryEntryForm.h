@@ -136,6 +136,9 @@ private:
     QWidget* Page(int tab) const;
     // Puts the page of `tab` under the window and the others on the shelf.
     void ShowPage(int tab);
+    // Shows or hides a control's widget. The description panel, which shows
+    // only in the edit modes, waits on the shelf while hidden.
+    void PutVisible(QWidget* w, bool visible);
     QRect PxRect(const defs::Rect& r) const;
     void WireSizeBox(int k, QWidget* parent, const QRect& label, const QRect& box, const QRect& down, const QRect& up,
                      const QRect& unit);
@@ -174,6 +177,10 @@ private:
     // The shelf is never shown; it carries the form's font and palette, so a
     // page moved to it and back inherits the same ones.
     std::unique_ptr<QWidget> shelf_;
+    QWidget* panel_ = nullptr;  // Frame4, the description panel
+    // The widget before the panel in the Tab order as built, where its
+    // fields go back to.
+    QWidget* panelBefore_ = nullptr;
     int units_ = 0;
     QTimer* timer_ = nullptr;
     QMenu* menu_ = nullptr;

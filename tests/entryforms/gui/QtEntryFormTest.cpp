@@ -284,6 +284,39 @@ TEST_F(QtForm, TheTabKeyGoesFromTheStripOfTabsThroughThePageOnShow) {
     }
 }
 
+TEST_F(QtForm, TheDescriptionPanelWaitsOnTheShelfOutsideTheEditModes) {
+    CategoryEntryForm& w = window();
+    w.show();
+    auto* panel = w.FindWidget<QWidget>("Frame4");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(w.isAncestorOf(panel));
+    const int fields = static_cast<int>(w.design().DescriptionFields.size());
+    ASSERT_GT(fields, 5);
+    // Twice: the second time the panel comes back from the shelf after a
+    // match put it away.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        fw.ShowAddSpeciesMode(10);
+        EXPECT_TRUE(w.isAncestorOf(panel));
+        EXPECT_TRUE(panel->isVisible());
+        // The Tab key: Cancel, the fields in order, Done.
+        QWidget* f = w.FindWidget<QWidget>("cmdAddFieldsCancel");
+        const auto next = [](QWidget* from) {
+            do from = from->nextInFocusChain();
+            while (!from->isVisible() || !(from->focusPolicy() & Qt::TabFocus));
+            return from;
+        };
+        for (int k = 0; k < fields; ++k) {
+            f = next(f);
+            EXPECT_EQ(f->objectName(), QString("txtAddSpeciesText_%1").arg(k));
+        }
+        EXPECT_EQ(next(f)->objectName(), "cmdAddFieldsDone");
+        fw.MakeANewMatch();
+        EXPECT_FALSE(w.isAncestorOf(panel));
+        EXPECT_FALSE(fw.Form().Visible(Named("Frame4")));
+    }
+}
+
 TEST_F(QtForm, APageNotOnShowGoesWithTheWindow) {
     auto build = CategoryEntryForm::Builder([this] { return framework; }, nullptr, [] { return 1.0f; });
     EntryForms::FormPtr form = build(SampleDesign(store::kGilled));
