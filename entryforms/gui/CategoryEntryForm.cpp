@@ -205,6 +205,7 @@ void CategoryEntryForm::Build() {
         auto* page = new QWidget(t == 0 ? tabs_ : shelf_.get());
         page->setObjectName(QString("page_%1").arg(t));
         page->setGeometry(0, 0, width(), height());
+        if (t > 0) page->hide();  // as on the shelf after any change of tab
         pages_.push_back(page);
     }
     // The pages span the window, as the design places are given: the strip
@@ -246,24 +247,38 @@ QWidget* CategoryEntryForm::Page(int tab) const {
     return pages_[static_cast<std::size_t>(std::clamp(tab, 0, static_cast<int>(pages_.size()) - 1))];
 }
 
+void CategoryEntryForm::PutOnShow(QWidget* layer, QWidget* parent, QWidget* after) {
+    if (layer->parentWidget() != parent) {
+        layer->setParent(parent);
+        // Qt puts a widget that comes back at the end of the Tab order: the
+        // layer's fields go back after the widget they followed as built.
+        if (after && after->window() == this) {
+            std::vector<QWidget*> fields;
+            for (QWidget* m = layer->nextInFocusChain(); layer->isAncestorOf(m); m = m->nextInFocusChain())
+                if (m->focusPolicy() & Qt::TabFocus) fields.push_back(m);
+            for (QWidget* m : fields) {
+                QWidget::setTabOrder(after, m);
+                after = m;
+            }
+        }
+    }
+    layer->show();
+}
+
+void CategoryEntryForm::Shelve(QWidget* layer) {
+    if (layer->parentWidget() != shelf_.get()) layer->setParent(shelf_.get());
+    layer->hide();
+}
+
 void CategoryEntryForm::ShowPage(int tab) {
     // The new page first: focus that leaves the old one finds it there.
-    for (std::size_t t = 0; t < pages_.size(); ++t) {
-        QWidget* page = pages_[t];
-        if (static_cast<int>(t) != tab || page->parentWidget() == tabs_) continue;
-        page->setParent(tabs_);
-        page->show();
+    if (tab >= 0 && static_cast<std::size_t>(tab) < pages_.size()) {
+        PutOnShow(pages_[static_cast<std::size_t>(tab)], tabs_, tabBar_);
         // Above the pane, below the strip of tabs, which takes its clicks.
         tabBar_->raise();
-        // The Tab key goes from the strip of tabs into the page, as it did
-        // when every page stood under the window.
-        if (QWidget* before = page->previousInFocusChain(); before != tabBar_) QWidget::setTabOrder(before, tabBar_);
     }
-    for (std::size_t t = 0; t < pages_.size(); ++t) {
-        QWidget* page = pages_[t];
-        if (static_cast<int>(t) == tab || page->parentWidget() != tabs_) continue;
-        page->setParent(shelf_.get());
-    }
+    for (std::size_t t = 0; t < pages_.size(); ++t)
+        if (static_cast<int>(t) != tab) Shelve(pages_[t]);
 }
 
 void CategoryEntryForm::PutVisible(QWidget* w, bool visible) {
@@ -271,31 +286,13 @@ void CategoryEntryForm::PutVisible(QWidget* w, bool visible) {
         w->setVisible(visible);
         return;
     }
-    if (!visible) {
-        if (w->parentWidget() != shelf_.get()) {
-            // Its place in the Tab order as built, before any move.
-            if (!panelBefore_) panelBefore_ = w->previousInFocusChain();
-            w->setParent(shelf_.get());
-        }
-        w->hide();
+    if (visible) {
+        PutOnShow(w, this, panelBefore_);
         return;
     }
-    if (w->parentWidget() != this) {
-        w->setParent(this);
-        // Qt puts a widget that comes back at the end of the Tab order: the
-        // panel's fields go back after the widget they followed.
-        if (panelBefore_ && panelBefore_->window() == this) {
-            std::vector<QWidget*> fields;
-            for (QWidget* m = w->nextInFocusChain(); w->isAncestorOf(m); m = m->nextInFocusChain())
-                if (m->focusPolicy() & Qt::TabFocus) fields.push_back(m);
-            QWidget* previous = panelBefore_;
-            for (QWidget* m : fields) {
-                QWidget::setTabOrder(previous, m);
-                previous = m;
-            }
-        }
-    }
-    w->show();
+    // Its place in the Tab order as built, before any move.
+    if (!panelBefore_ && w->parentWidget() == this) panelBefore_ = w->previousInFocusChain();
+    Shelve(w);
 }
 
 QList<QWidget*> CategoryEntryForm::AllWidgets() const {

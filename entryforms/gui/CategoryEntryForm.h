@@ -136,6 +136,10 @@ private:
     QWidget* Page(int tab) const;
     // Puts the page of `tab` under the window and the others on the shelf.
     void ShowPage(int tab);
+    // Puts a layer (a page, the description panel) under `parent` and shows
+    // it, its fields in the Tab order after `after`; puts one on the shelf.
+    void PutOnShow(QWidget* layer, QWidget* parent, QWidget* after);
+    void Shelve(QWidget* layer);
     // Shows or hides a control's widget. The description panel, which shows
     // only in the edit modes, waits on the shelf while hidden.
     void PutVisible(QWidget* w, bool visible);
