@@ -6,15 +6,20 @@
 //   (b) Make a New Match on a form that is already loaded;
 //   (d) a switch to the gilled category, its list shown;
 //   and the first pick in the list after a match.
-// "Shown" includes the event processing that paints the windows. Each figure
-// is the median of several runs; the runs alternate with the baselines, so
-// both see the same machine load.
+// "Shown" includes the event processing that paints the windows, pass after
+// pass until one paints nothing: a list view lays its rows out on a timer, and
+// whatever waits for that paints in a later pass than the rest of the window.
+// The quiet pass that ends the wait is not counted. Each figure is the median
+// of several runs; the runs alternate with the baselines, so both see the same
+// machine load.
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
+#include <functional>
 #include <cstdio>
 #include <random>
 
@@ -54,7 +59,36 @@ void WriteDataFolder(const std::string& path) {
     platform::WriteLinesAtomic(platform::JoinPath(path, "context_sensitive.txt"), help);
 }
 
-void Settle() { QApplication::processEvents(); }
+// Counts the paint events the application delivers.
+struct PaintCounter : QObject {
+    int paints = 0;
+    PaintCounter() { QApplication::instance()->installEventFilter(this); }
+    ~PaintCounter() override { QApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// Seconds from the start of `op` to the end of the last event pass after it
+// that painted something.
+double ShownSeconds(const std::function<void()>& op) {
+    PaintCounter counter;
+    const auto start = std::chrono::steady_clock::now();
+    op();
+    QApplication::processEvents();
+    auto shown = std::chrono::steady_clock::now();
+    for (int pass = 0; pass < 20; ++pass) {
+        const int before = counter.paints;
+        QApplication::processEvents();
+        if (counter.paints == before) break;
+        shown = std::chrono::steady_clock::now();
+    }
+    return std::chrono::duration<double>(shown - start).count();
+}
+
+// Event passes until the windows are quiet, untimed.
+void Settle() { ShownSeconds([] {}); }
 
 struct Stage {
     testsupport::TempDir dir;
@@ -91,10 +125,7 @@ struct Stage {
         Settle();
     }
 
-    void ClickShowMatches() {
-        static_cast<QPushButton*>(Form().Widget(Named("cmdShowMatches")))->click();
-        Settle();
-    }
+    void ClickShowMatches() { static_cast<QPushButton*>(Form().Widget(Named("cmdShowMatches")))->click(); }
 };
 
 void Report(const char* what, double seconds, double limitMs) {
@@ -117,7 +148,7 @@ int main(int argc, char** argv) {
     std::vector<double> whole, engine;
     for (int r = 0; r < kRuns; ++r) {
         st.EnterCharacters();
-        whole.push_back(MedianSeconds([&] { st.ClickShowMatches(); }, 1));
+        whole.push_back(ShownSeconds([&] { st.ClickShowMatches(); }));
         st.EnterCharacters();
         engine.push_back(MedianSeconds([&] { matching::MatchSpecies(st.program, st.Form(), quiet); }, 1));
     }
@@ -136,7 +167,8 @@ int main(int argc, char** argv) {
     for (int r = 0; r < kRuns; ++r) {
         st.EnterCharacters();
         st.ClickShowMatches();
-        picks.push_back(MedianSeconds([&] { st.main->comboBox1()->SetListIndex(0), Settle(); }, 1));
+        Settle();
+        picks.push_back(ShownSeconds([&] { st.main->comboBox1()->SetListIndex(0); }));
     }
     std::sort(picks.begin(), picks.end());
     Report("first pick after a match (median)", picks[picks.size() / 2], 50);
@@ -145,23 +177,28 @@ int main(int argc, char** argv) {
     std::vector<double> fresh;
     for (int r = 0; r < kRuns; ++r) {
         st.EnterCharacters();
-        fresh.push_back(MedianSeconds([&] { st.main->mnuSorvantaMakeaNewMatch_Click(), Settle(); }, 1));
+        fresh.push_back(ShownSeconds([&] { st.main->mnuSorvantaMakeaNewMatch_Click(); }));
     }
     std::sort(fresh.begin(), fresh.end());
     std::printf("\n(b) Make a New Match\n");
     Report("on a loaded, ticked form (median)", fresh[fresh.size() / 2], 10);
     st.main->UnloadEntryForm();
     Settle();
-    Report("after SHOW MATCHES closed the form",
-           MedianSeconds([&] { st.main->mnuSorvantaMakeaNewMatch_Click(), Settle(), st.main->UnloadEntryForm(); }, kRuns),
-           10);
+    std::vector<double> reopened;
+    for (int r = 0; r < kRuns; ++r) {
+        reopened.push_back(ShownSeconds([&] { st.main->mnuSorvantaMakeaNewMatch_Click(); }));
+        st.main->UnloadEntryForm();
+        Settle();
+    }
+    std::sort(reopened.begin(), reopened.end());
+    Report("after SHOW MATCHES closed the form", reopened[reopened.size() / 2], 10);
 
     // (d) A switch to the gilled category from another one, its list shown.
     std::vector<double> switches;
     for (int r = 0; r < 9; ++r) {
         st.main->SwitchCategory(store::kBoletes);
         Settle();
-        switches.push_back(MedianSeconds([&] { st.main->SwitchCategory(store::kGilled), Settle(); }, 1));
+        switches.push_back(ShownSeconds([&] { st.main->SwitchCategory(store::kGilled); }));
     }
     std::sort(switches.begin(), switches.end());
     std::printf("\n(d) Category switch\n");

@@ -109,7 +109,13 @@ QString SimpleComboBox::List(int row) const {
     return item ? item->text() : QString();
 }
 void SimpleComboBox::AddItem(const QString& text) { list_->addItem(text); }
-void SimpleComboBox::AddItems(const QStringList& texts) { list_->addItems(texts); }
+// A list view lays its rows out on a timer, so a refilled list would paint
+// its rows one event pass after the rest of the window. Laying them out now
+// paints them with the window, in the same pass.
+void SimpleComboBox::AddItems(const QStringList& texts) {
+    list_->addItems(texts);
+    if (list_->isVisible()) list_->doItemsLayout();
+}
 
 void SimpleComboBox::Clear() {
     filling_ = true;
