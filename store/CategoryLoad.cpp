@@ -9,6 +9,7 @@
 #include "store/Photos.h"
 #include "store/RecordFile.h"
 #include "store/RecordReader.h"
+#include "store/RecordStage.h"
 #include "store/Regions.h"
 #include "store/TextHelpers.h"
 
@@ -105,6 +106,30 @@ bool RefreshCategory(StoreContext& ctx) {
     next.AlternateNames.reserve(rows, rows * 64);
     next.EnglishNames.reserve(rows * 2, rows * 2 * 24);
     const CommonNameSet commonNames(next.CommonListNames);
+    // The name lists take about as long as the rest of the load: they are
+    // built on a thread of their own while this one reads on. That thread
+    // then sorts and writes out all but the English names, which this
+    // thread sorts meanwhile.
+    std::string alternateBytes, speciesNamesBytes;
+    RecordStage names(
+        count, 3,
+        [&, species = std::int16_t{0}](std::span<const std::string_view> t) mutable {
+            // t: the bare name, the LATIN NAME(S) line, the English names
+            bool illustrated = false;
+            AddBareSpeciesListEntry(next, lookup, commonNames, t[0], species, illustrated, latinNamesBytes);
+            latinNamesBytes.append("\r\n", 2);
+            AddAlternateNames(next, t[1], species, illustrated);
+            AddSpeciesEpithetName(next, MidView(t[1], 16), species, illustrated);
+            AddEnglishNames(next, t[2], species, illustrated);
+            ++species;
+        },
+        [&] {
+            for (NameTable* t : {&next.AlternateNames, &next.CommonAlternateNames, &next.SpeciesNames,
+                                 &next.CommonSpeciesNames})
+                SortNameList(*t);
+            alternateBytes = CountedNameFileBytes(next.AlternateNames);
+            speciesNamesBytes = CountedNameFileBytes(next.SpeciesNames);
+        });
 
     bool numberedWrong = false;
     std::string bare, previous;
@@ -137,13 +162,7 @@ bool RefreshCategory(StoreContext& ctx) {
 
         AppendLine(latinAllBytes, latin);
         next.FullLatinNames.emplace_back(latin);
-        bool illustrated = false;
-        auto species = static_cast<std::int16_t>(i);
-        AddBareSpeciesListEntry(next, lookup, commonNames, bare, species, illustrated, latinNamesBytes);
-        latinNamesBytes.append("\r\n", 2);
-        AddAlternateNames(next, latinLine, species, illustrated);
-        AddSpeciesEpithetName(next, latin, species, illustrated);
-        AddEnglishNames(next, MidView(line[3], 18), species, illustrated);
+        names.Add({bare, latinLine, MidView(line[3], 18)});
         std::swap(previous, bare);
 
         // The record buffer holds the last record read, as after a load
@@ -169,7 +188,11 @@ bool RefreshCategory(StoreContext& ctx) {
         ctx.prompter.MsgBox(firstOutOfOrder + "\r\n" + more + kAuthors);
     }
     next.SpeciesCount = static_cast<std::int16_t>(count);
-    SortNameLists(next);
+    names.WaitBuilt();
+    SortNameList(next.EnglishNames);
+    SortNameList(next.CommonEnglishNames);
+    std::string englishBytes = CountedNameFileBytes(next.EnglishNames);
+    names.Finish();
 
     // The load is complete: write the derived files, then take the tables.
     std::vector<DerivedFile> derived;
@@ -177,9 +200,9 @@ bool RefreshCategory(StoreContext& ctx) {
     derived.push_back({DerivedFilePath(folder, category, kLatinNamesSuffix), std::move(latinNamesBytes)});
     derived.push_back({DerivedFilePath(folder, category, kLatinAllSuffix), std::move(latinAllBytes)});
     derived.push_back({DerivedFilePath(folder, category, kFamilyOrderSuffix), std::move(familyBytes)});
-    derived.push_back({DerivedFilePath(folder, category, kAlternateNamesSuffix), CountedNameFileBytes(next.AlternateNames)});
-    derived.push_back({DerivedFilePath(folder, category, kSpeciesNamesSuffix), CountedNameFileBytes(next.SpeciesNames)});
-    derived.push_back({DerivedFilePath(folder, category, kEnglishNamesSuffix), CountedNameFileBytes(next.EnglishNames)});
+    derived.push_back({DerivedFilePath(folder, category, kAlternateNamesSuffix), std::move(alternateBytes)});
+    derived.push_back({DerivedFilePath(folder, category, kSpeciesNamesSuffix), std::move(speciesNamesBytes)});
+    derived.push_back({DerivedFilePath(folder, category, kEnglishNamesSuffix), std::move(englishBytes)});
     derived.push_back({gilled ? GilledPhotoListPath(folder) : NongilledPhotoListPath(folder),
                        platform::JoinLines(photos.ListFileLines)});
     std::string unwritten;

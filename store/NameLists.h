@@ -68,6 +68,8 @@ void AddEnglishNames(CategoryState& category, std::string_view english, std::int
 
 // Sorts the six lists by upper-cased text.
 void SortNameLists(CategoryState& category);
+// Sorts one of them.
+void SortNameList(NameTable& list);
 
 // A counted name file's bytes: the count, then text and species index of
 // each row, each line ended by CR LF.
