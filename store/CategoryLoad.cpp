@@ -1,5 +1,7 @@
 #include "store/CategoryLoad.h"
 
+#include <optional>
+
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -81,12 +83,8 @@ bool RefreshCategory(StoreContext& ctx) {
     }
 
     CategoryState next;
-    GlossaryTables glossary = BuildGlossaryTables(folder);
-    next.GlossaryEntries = std::move(glossary.Entries);
-    next.GlossaryLinks = std::move(glossary.Links);
     const PhotoIndex& photos = CurrentPhotoIndex(ctx.category, folder, gilled);
     next.CommonListNames = ReadCommonList(ctx);
-    MainPhotoLookup lookup(photos.MainPhotoNames);
 
     const int n = Category(category).RecordLineCount;
     const int count = file->Count();
@@ -105,31 +103,43 @@ bool RefreshCategory(StoreContext& ctx) {
     next.SpeciesNames.reserve(rows, rows * 32);
     next.AlternateNames.reserve(rows, rows * 64);
     next.EnglishNames.reserve(rows * 2, rows * 2 * 24);
-    const CommonNameSet commonNames(next.CommonListNames);
     // The name lists take about as long as the rest of the load: they are
-    // built on a thread of their own while this one reads on. That thread
-    // then sorts and writes out all but the English names, which this
-    // thread sorts meanwhile.
+    // built on a thread of their own while this one reads on, and so is
+    // what only they need (the photo and common list lookups) and the
+    // glossary. That thread then sorts and writes out all but the English
+    // names, which this thread sorts meanwhile.
+    std::optional<MainPhotoLookup> lookup;
+    std::optional<CommonNameSet> commonNames;
     std::string alternateBytes, speciesNamesBytes;
     RecordStage names(
         count, 3,
-        [&, species = std::int16_t{0}](std::span<const std::string_view> t) mutable {
-            // t: the bare name, the LATIN NAME(S) line, the English names
-            bool illustrated = false;
-            AddBareSpeciesListEntry(next, lookup, commonNames, t[0], species, illustrated, latinNamesBytes);
-            latinNamesBytes.append("\r\n", 2);
-            AddAlternateNames(next, t[1], species, illustrated);
-            AddSpeciesEpithetName(next, MidView(t[1], 16), species, illustrated);
-            AddEnglishNames(next, t[2], species, illustrated);
-            ++species;
-        },
-        [&] {
-            for (NameTable* t : {&next.AlternateNames, &next.CommonAlternateNames, &next.SpeciesNames,
-                                 &next.CommonSpeciesNames})
-                SortNameList(*t);
-            alternateBytes = CountedNameFileBytes(next.AlternateNames);
-            speciesNamesBytes = CountedNameFileBytes(next.SpeciesNames);
-        });
+        {.before =
+             [&] {
+                 lookup.emplace(photos.MainPhotoNames);
+                 commonNames.emplace(next.CommonListNames);
+                 GlossaryTables glossary = BuildGlossaryTables(folder);
+                 next.GlossaryEntries = std::move(glossary.Entries);
+                 next.GlossaryLinks = std::move(glossary.Links);
+             },
+         .build =
+             [&, species = std::int16_t{0}](std::span<const std::string_view> t) mutable {
+                 // t: the bare name, the LATIN NAME(S) line, the English names
+                 bool illustrated = false;
+                 AddBareSpeciesListEntry(next, *lookup, *commonNames, t[0], species, illustrated, latinNamesBytes);
+                 latinNamesBytes.append("\r\n", 2);
+                 AddAlternateNames(next, t[1], species, illustrated);
+                 AddSpeciesEpithetName(next, MidView(t[1], 16), species, illustrated);
+                 AddEnglishNames(next, t[2], species, illustrated);
+                 ++species;
+             },
+         .then =
+             [&] {
+                 for (NameTable* t : {&next.AlternateNames, &next.CommonAlternateNames, &next.SpeciesNames,
+                                      &next.CommonSpeciesNames})
+                     SortNameList(*t);
+                 alternateBytes = CountedNameFileBytes(next.AlternateNames);
+                 speciesNamesBytes = CountedNameFileBytes(next.SpeciesNames);
+             }});
 
     bool numberedWrong = false;
     std::string bare, previous;

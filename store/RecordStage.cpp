@@ -18,8 +18,8 @@ inline void Pause() {
 
 }  // namespace
 
-RecordStage::RecordStage(int records, int textsPerRecord, Builder build, std::function<void()> then)
-    : textsPerRecord_(textsPerRecord), build_(std::move(build)), then_(std::move(then)) {
+RecordStage::RecordStage(int records, int textsPerRecord, Work work)
+    : textsPerRecord_(textsPerRecord), work_(std::move(work)) {
     texts_.resize(static_cast<std::size_t>(std::max(records, 0)) * static_cast<std::size_t>(textsPerRecord));
     thread_ = std::thread([this] { Run(); });
 }
@@ -88,12 +88,13 @@ void RecordStage::Finish() {
 
 void RecordStage::Run() {
     try {
+        if (work_.before) work_.before();
         const auto per = static_cast<std::size_t>(textsPerRecord_);
         std::uint32_t done = 0;
         while (true) {
             const std::uint32_t state = published_.load(std::memory_order_acquire);
             const std::uint32_t ready = state & ~kClosed;
-            for (; done < ready; ++done) build_(std::span(texts_).subspan(done * per, per));
+            for (; done < ready; ++done) work_.build(std::span(texts_).subspan(done * per, per));
             if (state & kClosed) break;
             // The loading thread hands a record over every microsecond or
             // two: the next is waited for awake, a while, before sleeping.
@@ -108,9 +109,9 @@ void RecordStage::Run() {
     const bool go = !buildFailure_ && !abandoned_.load(std::memory_order_relaxed);
     built_.store(true, std::memory_order_release);
     built_.notify_all();
-    if (!go || !then_) return;
+    if (!go || !work_.then) return;
     try {
-        then_();
+        work_.then();
     } catch (...) {
         thenFailure_ = std::current_exception();
     }

@@ -21,11 +21,17 @@ class RecordStage {
 public:
     using Builder = std::function<void(std::span<const std::string_view>)>;
 
-    // `build` runs on the thread for each record handed over, with its
-    // texts; `then` runs there once after the last record, unless the load
-    // ends early. At most `records` records are handed over, each of
-    // `textsPerRecord` texts.
-    RecordStage(int records, int textsPerRecord, Builder build, std::function<void()> then = {});
+    // What the thread does: `before` once as it starts, `build` for each
+    // record handed over, with its texts, and `then` once after the last
+    // record, unless the load ends early.
+    struct Work {
+        std::function<void()> before = {};
+        Builder build = {};
+        std::function<void()> then = {};
+    };
+    // At most `records` records are handed over, each of `textsPerRecord`
+    // texts.
+    RecordStage(int records, int textsPerRecord, Work work);
     // A load that ends early (a broken file) stops the thread after the
     // records it was given; `then` does not run.
     ~RecordStage();
@@ -35,7 +41,7 @@ public:
     // Hands the next record's texts over.
     void Add(std::initializer_list<std::string_view> texts);
     // No more records: waits until every record handed over is built
-    // (`then` may still run); passes on what `build` threw.
+    // (`then` may still run); passes on what `before` or `build` threw.
     void WaitBuilt();
     // Waits for the thread to end, after `then`; passes on what it threw.
     void Finish();
@@ -49,8 +55,7 @@ private:
     void Run();
 
     const int textsPerRecord_;
-    Builder build_;
-    std::function<void()> then_;
+    Work work_;
     // Written by the loading thread only; a record is read by the thread
     // once `published_` counts it. Sized once, so it never moves.
     std::vector<std::string_view> texts_;
@@ -59,7 +64,7 @@ private:
     std::uint32_t handed_ = 0;
     std::atomic<std::uint32_t> published_{0};
     std::atomic<bool> built_{false}, abandoned_{false};
-    // What `build` threw, set before `built_`; what `then` threw, read only
+    // What `before` or `build` threw, set before `built_`; what `then` threw, read only
     // once the thread ended.
     std::exception_ptr buildFailure_, thenFailure_;
     bool finished_ = false;
