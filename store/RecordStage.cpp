@@ -37,7 +37,7 @@ RecordStage::~RecordStage() {
 char* RecordStage::Room(std::size_t bytes) {
     if (blocks_.empty() || blockSize_ - blockUsed_ < bytes) {
         blockSize_ = std::max(kBlockBytes, bytes);
-        blocks_.push_back(std::make_unique<char[]>(blockSize_));
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(blockSize_));
         blockUsed_ = 0;
     }
     char* at = blocks_.back().get() + blockUsed_;
