@@ -334,12 +334,6 @@ void SortNameList(NameTable& list) {
     if (list.size() > 1) SortTaxa(list);
 }
 
-void SortNameLists(CategoryState& c) {
-    for (NameTable* t : {&c.AlternateNames, &c.CommonAlternateNames, &c.SpeciesNames, &c.CommonSpeciesNames,
-                         &c.EnglishNames, &c.CommonEnglishNames})
-        SortNameList(*t);
-}
-
 std::string CountedNameFileBytes(const NameTable& rows) {
     // Sized exactly first, then written through a pointer: a list of ten
     // thousand rows is forty thousand short pieces. Each species' number is

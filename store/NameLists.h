@@ -66,9 +66,7 @@ void AddSpeciesEpithetName(CategoryState& category, std::string_view latin, std:
                            bool illustrated);
 void AddEnglishNames(CategoryState& category, std::string_view english, std::int16_t species, bool illustrated);
 
-// Sorts the six lists by upper-cased text.
-void SortNameLists(CategoryState& category);
-// Sorts one of them.
+// Sorts one of the six lists by upper-cased text.
 void SortNameList(NameTable& list);
 
 // A counted name file's bytes: the count, then text and species index of
