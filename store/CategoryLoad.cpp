@@ -1,5 +1,6 @@
 #include "store/CategoryLoad.h"
 
+#include <array>
 #include <optional>
 
 #include "platform/Files.h"
@@ -37,6 +38,9 @@ void AppendLine(std::string& bytes, std::string_view line) {
 struct DerivedFile {
     std::string Path;
     std::string Bytes;
+    bool Written = false;
+
+    void Write() { Written = WriteBytesIfChanged(Path, Bytes); }
 };
 
 }  // namespace
@@ -89,9 +93,21 @@ bool RefreshCategory(StoreContext& ctx) {
     const int n = Category(category).RecordLineCount;
     const int count = file->Count();
     const int first = 0, last = count - 1;
-    // The three per-species derived files are built as their bytes; each
-    // line is about as long as the name it holds.
-    std::string latinNamesBytes, latinAllBytes, familyBytes;
+    // The derived files are built as their bytes, and written once the load
+    // is complete, each by the thread that built it. The three per-species
+    // files' lines are about as long as the names they hold.
+    enum : std::size_t { kLatinNames, kLatinAll, kFamily, kAlternate, kSpeciesNames, kEnglish, kPhotoList, kFiles };
+    std::array<DerivedFile, kFiles> derived;
+    derived[kLatinNames].Path = DerivedFilePath(folder, category, kLatinNamesSuffix);
+    derived[kLatinAll].Path = DerivedFilePath(folder, category, kLatinAllSuffix);
+    derived[kFamily].Path = DerivedFilePath(folder, category, kFamilyOrderSuffix);
+    derived[kAlternate].Path = DerivedFilePath(folder, category, kAlternateNamesSuffix);
+    derived[kSpeciesNames].Path = DerivedFilePath(folder, category, kSpeciesNamesSuffix);
+    derived[kEnglish].Path = DerivedFilePath(folder, category, kEnglishNamesSuffix);
+    derived[kPhotoList].Path = gilled ? GilledPhotoListPath(folder) : NongilledPhotoListPath(folder);
+    std::string& latinNamesBytes = derived[kLatinNames].Bytes;
+    std::string& latinAllBytes = derived[kLatinAll].Bytes;
+    std::string& familyBytes = derived[kFamily].Bytes;
     for (std::string* bytes : {&latinNamesBytes, &latinAllBytes, &familyBytes})
         bytes->reserve(static_cast<std::size_t>(count) * 64);
     next.FamilyOfSpecies.reserve(static_cast<std::size_t>(count));
@@ -106,11 +122,11 @@ bool RefreshCategory(StoreContext& ctx) {
     // The name lists take about as long as the rest of the load: they are
     // built on a thread of their own while this one reads on, and so is
     // what only they need (the photo and common list lookups) and the
-    // glossary. That thread then sorts and writes out all but the English
-    // names, which this thread sorts meanwhile.
+    // glossary. Once the load is complete, that thread sorts all but the
+    // English names and writes out their files, while this one writes its
+    // own files, and then sorts and writes out the English names.
     std::optional<MainPhotoLookup> lookup;
     std::optional<CommonNameSet> commonNames;
-    std::string alternateBytes, speciesNamesBytes;
     RecordStage names(
         count, 3,
         {.before =
@@ -137,8 +153,9 @@ bool RefreshCategory(StoreContext& ctx) {
                  for (NameTable* t : {&next.AlternateNames, &next.CommonAlternateNames, &next.SpeciesNames,
                                       &next.CommonSpeciesNames})
                      SortNameList(*t);
-                 alternateBytes = CountedNameFileBytes(next.AlternateNames);
-                 speciesNamesBytes = CountedNameFileBytes(next.SpeciesNames);
+                 derived[kAlternate].Bytes = CountedNameFileBytes(next.AlternateNames);
+                 derived[kSpeciesNames].Bytes = CountedNameFileBytes(next.SpeciesNames);
+                 for (std::size_t f : {kLatinNames, kAlternate, kSpeciesNames}) derived[f].Write();
              }});
 
     bool numberedWrong = false;
@@ -198,26 +215,19 @@ bool RefreshCategory(StoreContext& ctx) {
         ctx.prompter.MsgBox(firstOutOfOrder + "\r\n" + more + kAuthors);
     }
     next.SpeciesCount = static_cast<std::int16_t>(count);
+    // The load is complete: the files this thread built are written while
+    // the other catches up.
+    derived[kPhotoList].Bytes = platform::JoinLines(photos.ListFileLines);
+    for (std::size_t f : {kLatinAll, kFamily, kPhotoList}) derived[f].Write();
     names.WaitBuilt();
     SortNameList(next.EnglishNames);
     SortNameList(next.CommonEnglishNames);
-    std::string englishBytes = CountedNameFileBytes(next.EnglishNames);
+    derived[kEnglish].Bytes = CountedNameFileBytes(next.EnglishNames);
+    derived[kEnglish].Write();
     names.Finish();
-
-    // The load is complete: write the derived files, then take the tables.
-    std::vector<DerivedFile> derived;
-    derived.reserve(7);
-    derived.push_back({DerivedFilePath(folder, category, kLatinNamesSuffix), std::move(latinNamesBytes)});
-    derived.push_back({DerivedFilePath(folder, category, kLatinAllSuffix), std::move(latinAllBytes)});
-    derived.push_back({DerivedFilePath(folder, category, kFamilyOrderSuffix), std::move(familyBytes)});
-    derived.push_back({DerivedFilePath(folder, category, kAlternateNamesSuffix), std::move(alternateBytes)});
-    derived.push_back({DerivedFilePath(folder, category, kSpeciesNamesSuffix), std::move(speciesNamesBytes)});
-    derived.push_back({DerivedFilePath(folder, category, kEnglishNamesSuffix), std::move(englishBytes)});
-    derived.push_back({gilled ? GilledPhotoListPath(folder) : NongilledPhotoListPath(folder),
-                       platform::JoinLines(photos.ListFileLines)});
     std::string unwritten;
     for (const auto& d : derived)
-        if (!WriteBytesIfChanged(d.Path, d.Bytes)) unwritten += "\r\n" + PathForMessage(d.Path);
+        if (!d.Written) unwritten += "\r\n" + PathForMessage(d.Path);
 
     CategoryState& c = ctx.category;
     ctx.main.CategoryFiles = SetCategoryFilePaths(folder, category);

@@ -517,3 +517,25 @@ TEST(RefreshCategory, DerivedFilesRewrittenOnlyWhenTheyChange) {
     EXPECT_EQ(inode("cup_Latin_names.txt"), before);  // the same file, untouched
     EXPECT_EQ(dir.Read("cup_English_names.txt").substr(0, 3), "6\r\n");
 }
+
+// The derived files are written by the two threads of a load; those that
+// cannot be written (here a folder stands where each should be) are named
+// in one box, in the files' own order, and the load still takes.
+TEST(RefreshCategory, UnwritableDerivedFilesAreNamedInOneBox) {
+    TempDir dir;
+    testsupport::WriteFixtureDataFolder(dir.path());
+    for (const char* f : {"cup_Species_names.txt", "cup_Latin_all.txt", "cup_English_names.txt"}) {
+        platform::RemoveFile(dir / f);
+        std::filesystem::create_directory(dir / f);
+    }
+    StoreHarness h(dir.path(), kCups);
+    ASSERT_TRUE(RefreshCategory(h.ctx));
+    EXPECT_GT(h.category.SpeciesCount, 0);
+    EXPECT_EQ(h.category.LoadedCategory, kCups);
+    ASSERT_EQ(h.prompter.messages.size(), 1u);
+    auto path = [&](const char* f) { return "\r\n" + PathForMessage(platform::Utf8ToCp1252(dir / f)); };
+    EXPECT_EQ(h.prompter.messages[0].text, "These files could not be written:" + path("cup_Latin_all.txt") +
+                                               path("cup_Species_names.txt") + path("cup_English_names.txt"));
+    // The files that could be written were.
+    EXPECT_EQ(dir.Read("cup_Alternate_names.txt").substr(0, 1).find_first_of("0123456789"), 0u);
+}
