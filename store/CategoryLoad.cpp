@@ -113,6 +113,8 @@ bool RefreshCategory(StoreContext& ctx) {
     next.FamilyOfSpecies.reserve(static_cast<std::size_t>(count));
     next.FullLatinNames.reserve(static_cast<std::size_t>(count));
     next.RegionFlags.reserve(static_cast<std::size_t>(count));
+    next.LatinNames.reserve(static_cast<std::size_t>(count));
+    next.CommonFlags.reserve(static_cast<std::size_t>(count));
     // Most species have one species-epithet row, an alternate name or two and
     // two English rows: room for that, so the lists seldom grow row by row.
     const auto rows = static_cast<std::size_t>(count);
@@ -121,9 +123,9 @@ bool RefreshCategory(StoreContext& ctx) {
     next.EnglishNames.reserve(rows * 2, rows * 2 * 24);
     // The name lists take about as long as the rest of the load: they are
     // built on a thread of their own while this one reads on, and so is
-    // what only they need (the photo and common list lookups) and the
-    // glossary. Once the load is complete, that thread sorts all but the
-    // English names and writes out their files, while this one writes its
+    // what only they need (the photo and common list lookups). Once the load
+    // is complete, that thread sorts all but the English names, writes out
+    // their files and makes the glossary tables, while this one writes its
     // own files, and then sorts and writes out the English names.
     std::optional<MainPhotoLookup> lookup;
     std::optional<CommonNameSet> commonNames;
@@ -133,9 +135,6 @@ bool RefreshCategory(StoreContext& ctx) {
              [&] {
                  lookup.emplace(photos.MainPhotoNames);
                  commonNames.emplace(next.CommonListNames);
-                 GlossaryTables glossary = BuildGlossaryTables(folder);
-                 next.GlossaryEntries = std::move(glossary.Entries);
-                 next.GlossaryLinks = std::move(glossary.Links);
              },
          .build =
              [&, species = std::int16_t{0}](std::span<const std::string_view> t) mutable {
@@ -156,6 +155,9 @@ bool RefreshCategory(StoreContext& ctx) {
                  derived[kAlternate].Bytes = CountedNameFileBytes(next.AlternateNames);
                  derived[kSpeciesNames].Bytes = CountedNameFileBytes(next.SpeciesNames);
                  for (std::size_t f : {kLatinNames, kAlternate, kSpeciesNames}) derived[f].Write();
+                 GlossaryTables glossary = BuildGlossaryTables(folder);
+                 next.GlossaryEntries = std::move(glossary.Entries);
+                 next.GlossaryLinks = std::move(glossary.Links);
              }});
 
     bool numberedWrong = false;

@@ -62,8 +62,11 @@ private:
     std::vector<std::unique_ptr<char[]>> blocks_;
     std::size_t blockUsed_ = 0, blockSize_ = 0;
     std::uint32_t handed_ = 0;
-    std::atomic<std::uint32_t> published_{0};
-    std::atomic<bool> built_{false}, abandoned_{false};
+    // The count the thread watches has a cache line of its own: the loading
+    // thread writes the members above with every record, and the thread,
+    // waiting awake, would otherwise pull their line away each time.
+    alignas(64) std::atomic<std::uint32_t> published_{0};
+    alignas(64) std::atomic<bool> built_{false}, abandoned_{false};
     // What `before` or `build` threw, set before `built_`; what `then` threw, read only
     // once the thread ended.
     std::exception_ptr buildFailure_, thenFailure_;
