@@ -219,6 +219,7 @@ bool RefreshCategory(StoreContext& ctx) {
     next.SpeciesCount = static_cast<std::int16_t>(count);
     // The load is complete: the files this thread built are written while
     // the other catches up.
+    names.Close();
     derived[kPhotoList].Bytes = platform::JoinLines(photos.ListFileLines);
     for (std::size_t f : {kLatinAll, kFamily, kPhotoList}) derived[f].Write();
     names.WaitBuilt();

@@ -163,9 +163,12 @@ void AddBareSpeciesListEntry(CategoryState& c, const MainPhotoLookup& photos, co
     // Most names have no dot: the name is then its own dotless form.
     std::string withoutDots;
     std::string_view dotless = bare;
-    if (bare.find('.') != std::string_view::npos) dotless = withoutDots = WithoutChar(bare, '.');
+    const bool dotted = bare.find('.') != std::string_view::npos;
+    if (dotted) dotless = withoutDots = WithoutChar(bare, '.');
     f = false;
-    const bool common = !commonNames.Empty() && (commonNames.Contains(bare) || commonNames.Contains(dotless));
+    // A name without dots is its own dotless form, and is looked up once.
+    const bool common =
+        !commonNames.Empty() && (commonNames.Contains(bare) || (dotted && commonNames.Contains(dotless)));
     line += common ? "c " : "  ";
     Append(line, bare);
     if (const std::string* photo = photos.FindDotless(dotless)) {

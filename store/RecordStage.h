@@ -40,6 +40,9 @@ public:
 
     // Hands the next record's texts over.
     void Add(std::initializer_list<std::string_view> texts);
+    // No more records: the thread builds those handed over, then runs
+    // `then`, while the loading thread goes on.
+    void Close();
     // No more records: waits until every record handed over is built
     // (`then` may still run); passes on what `before` or `build` threw.
     void WaitBuilt();
@@ -51,7 +54,6 @@ private:
     static constexpr std::size_t kBlockBytes = 64 * 1024;
 
     char* Room(std::size_t bytes);
-    void Close();
     void Run();
 
     const int textsPerRecord_;
