@@ -536,6 +536,8 @@ TEST(RefreshCategory, UnwritableDerivedFilesAreNamedInOneBox) {
     auto path = [&](const char* f) { return "\r\n" + PathForMessage(platform::Utf8ToCp1252(dir / f)); };
     EXPECT_EQ(h.prompter.messages[0].text, "These files could not be written:" + path("cup_Latin_all.txt") +
                                                path("cup_Species_names.txt") + path("cup_English_names.txt"));
-    // The files that could be written were.
-    EXPECT_EQ(dir.Read("cup_Alternate_names.txt").substr(0, 1).find_first_of("0123456789"), 0u);
+    // The files that could be written were: a counted file begins with its count.
+    const std::string alternates = dir.Read("cup_Alternate_names.txt");
+    ASSERT_FALSE(alternates.empty());
+    EXPECT_TRUE(alternates[0] >= '0' && alternates[0] <= '9');
 }
