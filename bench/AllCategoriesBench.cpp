@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "platform/Files.h"
 #include "store/CategoryLoad.h"
 #include "store/NameLists.h"
@@ -147,16 +148,7 @@ BENCHMARK(BM_BuildTaxonTreeAllCategories)->Unit(benchmark::kMillisecond);
 
 // Each command and its baseline in one run, so the ratio is measured on the
 // same machine state.
-double MedianSeconds(const std::function<void()>& f, int runs) {
-    std::vector<double> t;
-    for (int i = 0; i < runs; ++i) {
-        auto a = std::chrono::steady_clock::now();
-        f();
-        t.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count());
-    }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-}
+using benchsupport::MedianSeconds;
 
 void Ratio(benchmark::State& state, const char* what, double target, const std::function<void()>& command,
            const std::function<void()>& baseline) {

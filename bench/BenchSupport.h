@@ -23,6 +23,12 @@ inline std::string Word(int i, int letters = 3) {
     return w;
 }
 
+// The median of several timings (the upper one of an even count).
+inline double Median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 // The median wall time of several runs of one operation, for benchmarks that
 // set an operation against its baseline in one run on the same machine state.
 inline double MedianSeconds(const std::function<void()>& f, int runs) {
@@ -32,8 +38,7 @@ inline double MedianSeconds(const std::function<void()>& f, int runs) {
         f();
         t.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count());
     }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
+    return Median(std::move(t));
 }
 
 // A gilled category of `count` species whose records are shaped like the

@@ -106,8 +106,7 @@ double LinkPaneSeconds(QTextBrowser& pane, views::GlossaryLinker& linker, int ru
         pane.setPlainText(Text());
         times.push_back(benchsupport::MedianSeconds([&] { linker.DoGlossary(&pane); }, 1));
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return benchsupport::Median(std::move(times));
 }
 
 void BM_LinkPane(benchmark::State& state) {

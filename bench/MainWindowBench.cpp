@@ -152,9 +152,7 @@ int main(int argc, char** argv) {
         st.EnterCharacters();
         engine.push_back(MedianSeconds([&] { matching::MatchSpecies(st.program, st.Form(), quiet); }, 1));
     }
-    std::sort(whole.begin(), whole.end());
-    std::sort(engine.begin(), engine.end());
-    const double showMatches = whole[whole.size() / 2], matchRun = engine[engine.size() / 2];
+    const double showMatches = benchsupport::Median(whole), matchRun = benchsupport::Median(engine);
     std::printf("\n(a) SHOW MATCHES, 10 ticks and two size pairs, %d rows listed\n",
                 st.main->comboBox1()->ListCount());
     Report("button to list shown (median)", showMatches, 5);
@@ -170,8 +168,7 @@ int main(int argc, char** argv) {
         Settle();
         picks.push_back(ShownSeconds([&] { st.main->comboBox1()->SetListIndex(0); }));
     }
-    std::sort(picks.begin(), picks.end());
-    Report("first pick after a match (median)", picks[picks.size() / 2], 50);
+    Report("first pick after a match (median)", benchsupport::Median(picks), 50);
 
     // (b) Make a New Match on a form already loaded and ticked.
     std::vector<double> fresh;
@@ -179,9 +176,8 @@ int main(int argc, char** argv) {
         st.EnterCharacters();
         fresh.push_back(ShownSeconds([&] { st.main->mnuSorvantaMakeaNewMatch_Click(); }));
     }
-    std::sort(fresh.begin(), fresh.end());
     std::printf("\n(b) Make a New Match\n");
-    Report("on a loaded, ticked form (median)", fresh[fresh.size() / 2], 10);
+    Report("on a loaded, ticked form (median)", benchsupport::Median(fresh), 10);
     st.main->UnloadEntryForm();
     Settle();
     std::vector<double> reopened;
@@ -190,8 +186,7 @@ int main(int argc, char** argv) {
         st.main->UnloadEntryForm();
         Settle();
     }
-    std::sort(reopened.begin(), reopened.end());
-    Report("after SHOW MATCHES closed the form", reopened[reopened.size() / 2], 10);
+    Report("after SHOW MATCHES closed the form", benchsupport::Median(reopened), 10);
 
     // (d) A switch to the gilled category from another one, its list shown.
     std::vector<double> switches;
@@ -200,9 +195,8 @@ int main(int argc, char** argv) {
         Settle();
         switches.push_back(ShownSeconds([&] { st.main->SwitchCategory(store::kGilled); }));
     }
-    std::sort(switches.begin(), switches.end());
     std::printf("\n(d) Category switch\n");
-    Report("to 5,000 gilled species, list shown (median)", switches[switches.size() / 2], 50);
+    Report("to 5,000 gilled species, list shown (median)", benchsupport::Median(switches), 50);
     for (const auto& m : st.prompter.messages) std::printf("message: %s\n", m.text.c_str());
     return 0;
 }

@@ -167,8 +167,8 @@ void BM_LoadToBaselineRatio(benchmark::State& state) {
             h.category.HeldPhotoIndexes = {};
             f.push_back(MedianSeconds([&] { benchmark::DoNotOptimize(store::RefreshCategory(h.ctx)); }, 1));
         }
-        for (auto* v : {&b, &l, &o, &f}) std::sort(v->begin(), v->end());
-        base = b[7], load = l[7], oldBase = o[7], listing = f[7];
+        base = benchsupport::Median(b), load = benchsupport::Median(l), oldBase = benchsupport::Median(o),
+        listing = benchsupport::Median(f);
     }
     state.counters["baseline_ms"] = base * 1e3;
     state.counters["load_ms"] = load * 1e3;

@@ -166,7 +166,7 @@ void AddBareSpeciesListEntry(CategoryState& c, const MainPhotoLookup& photos, co
     const bool dotted = bare.find('.') != std::string_view::npos;
     if (dotted) dotless = withoutDots = WithoutChar(bare, '.');
     f = false;
-    // A name without dots is its own dotless form, and is looked up once.
+    // A name without dots is looked up once.
     const bool common =
         !commonNames.Empty() && (commonNames.Contains(bare) || (dotted && commonNames.Contains(dotless)));
     line += common ? "c " : "  ";
