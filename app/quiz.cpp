@@ -1,8 +1,9 @@
 // quiz: the picture quiz on the species and photographs of Fendrel's data
 // folder. Started by Sorvanta's Quiz menu or on its own; it finds the data
-// folder by the same rule as Sorvanta.
+// folder by the very rule Sorvanta follows.
 #include <QApplication>
 
+#include "platform/DataLocation.h"
 #include "platform/Paths.h"
 #include "platform/gui/QtLauncher.h"
 #include "platform/gui/QtPrompter.h"
@@ -21,6 +22,6 @@ int main(int argc, char** argv) {
     quiz::QuizProgram program;
     quiz::gui::QuizWindow window(program, chance, prompter, launcher);
     prompter.SetParent(&window);
-    if (!window.FormLoad(quiz::FindQuizDataFolder(platform::ProgramFolder()))) return 1;
+    if (!window.FormLoad(platform::FindDataFolder(platform::ProgramFolder()))) return 1;
     return QApplication::exec();
 }

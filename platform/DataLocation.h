@@ -7,7 +7,8 @@ namespace platform {
 
 // The data folder named by "dataloc.txt" in `programFolder`: its first line
 // without the blanks around it and without one trailing "\" (or "/"). Empty
-// when the file is missing, has no line, or its first line is blank.
+// when the file is missing, cannot be read (a folder of that name, no
+// access), has no line, or its first line is blank.
 std::string ReadDataLocationFile(const std::string& programFolder);
 
 // The per-user data folder: $XDG_DATA_HOME/Sorvanta, else ~/.local/share/Sorvanta;
@@ -17,7 +18,9 @@ std::string UserDataFolder();
 // The fixed public folder used when nothing else names a data folder.
 inline constexpr const char* kPublicDataFolder = "/usr/local/share/Sorvanta";
 
-// The whole rule: dataloc.txt, then the per-user folder, then the public one.
+// The whole rule, the one both Sorvanta and the quiz follow: dataloc.txt,
+// then the per-user folder, then the public one. A dataloc.txt that names no
+// folder, readable or not, counts as absent.
 std::string FindDataFolder(const std::string& programFolder);
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
-// How the quiz starts: where its data folder is, the screen metrics, and the
-// order in which options, scores and species are read before the first quiz.
+// How the quiz starts: the screen metrics, and the order in which options,
+// scores and species are read before the first quiz. (Its data folder is
+// Sorvanta's: platform::FindDataFolder.)
 #include <string>
 
 #include "platform/Prompter.h"
@@ -10,12 +11,6 @@
 #include "quiz/QuizState.h"
 
 namespace quiz {
-
-// The data folder, by the rule Sorvanta follows: the first line of
-// dataloc.txt in the program's folder, else the per-user data folder, else
-// the fixed public folder. A dataloc.txt that exists but cannot be read goes
-// straight to the public folder.
-std::string FindQuizDataFolder(const std::string& programFolder);
 
 // WorkArea in twips and LargeScreen ("1" when 768 pixels fit the screen's
 // height, else "0").

@@ -1,9 +1,6 @@
 // Start-up rules and the loaders of the quiz's species data.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#include "platform/DataLocation.h"
 #include "quiz/SpeciesData.h"
 #include "quiz/StartUp.h"
 #include "store/KeyArrays.h"
@@ -14,55 +11,6 @@ using quiztest::Species;
 using testsupport::TempDir;
 
 namespace {
-
-// Points the per-user data folder at a temporary one for one test.
-class UserDataHome {
-public:
-    explicit UserDataHome(const std::string& path) {
-        if (const char* old = std::getenv("XDG_DATA_HOME")) old_ = old;
-        setenv("XDG_DATA_HOME", path.c_str(), 1);
-    }
-    ~UserDataHome() {
-        if (old_) setenv("XDG_DATA_HOME", old_->c_str(), 1);
-        else unsetenv("XDG_DATA_HOME");
-    }
-
-private:
-    std::optional<std::string> old_;
-};
-
-struct DataLocCase {
-    const char* name;
-    std::optional<std::string> content;  // no value: no dataloc.txt
-    std::string expected;                // "@user" for the per-user folder
-};
-
-class QuizDataFolder : public ::testing::TestWithParam<DataLocCase> {};
-
-TEST_P(QuizDataFolder, FollowsTheDataLocationRule) {
-    TempDir program, home;
-    UserDataHome env(home.path());
-    if (GetParam().content) program.Write("dataloc.txt", *GetParam().content);
-    std::string expected = GetParam().expected == "@user" ? home.path() + "/Sorvanta" : GetParam().expected;
-    EXPECT_EQ(FindQuizDataFolder(program.path()), expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, QuizDataFolder,
-    ::testing::Values(DataLocCase{"Missing", std::nullopt, "@user"},
-                      DataLocCase{"BlanksAndSeparator", "  /srv/fungi data/  \r\nsecond\r\n", "/srv/fungi data"},
-                      DataLocCase{"BackslashFromWindows", "D:\\Fungi\\\r\n", "D:\\Fungi"},
-                      DataLocCase{"TwoSeparatorsKeepOne", "/srv/fungi//\r\n", "/srv/fungi/"},
-                      DataLocCase{"Empty", "", "@user"},
-                      DataLocCase{"BlankFirstLine", "   \r\n/srv/other\r\n", "@user"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(QuizDataFolderUnreadable, GoesStraightToThePublicFolder) {
-    TempDir program, home;
-    UserDataHome env(home.path());
-    program.Write("dataloc.txt/inside", "x");  // a folder where the file should be: cannot be read
-    EXPECT_EQ(FindQuizDataFolder(program.path()), platform::kPublicDataFolder);
-}
 
 TEST(QuizScreen, LargeScreenFrom768PixelsUp) {
     QuizState state;
