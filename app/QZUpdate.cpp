@@ -6,8 +6,8 @@
 #include <iostream>
 
 #include "platform/Paths.h"
-#include "platform/gui/RunningMark.h"
 #include "updater/CommandLine.h"
+#include "updater/gui/ProgramRuns.h"
 #include "updater/gui/UpdaterPrompter.h"
 
 int main(int argc, char** argv) {
@@ -23,8 +23,11 @@ int main(int argc, char** argv) {
     }
     command.options.today = QDate::currentDate().toString(Qt::ISODate).toStdString();
     updater::UpdaterPrompter prompter(argc, argv);
-    updater::UpdaterServices services{
-        prompter, [](const std::string& program) { return platform::IsProgramRunning(QString::fromStdString(program)); },
-        &std::cout};
+    // A program of the old installation counts for whichever user runs it.
+    updater::UpdaterServices services{prompter,
+                                      [](const std::string& program, const std::string& installFolder) {
+                                          return updater::ProgramRuns(program, {installFolder});
+                                      },
+                                      &std::cout};
     return updater::Run(command.options, services).exitCode;
 }

@@ -11,7 +11,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::st
     CommandLine c;
     UpdaterOptions& o = c.options;
     o.places.commonDataFolder = platform::UserDataFolder();
-    o.places.fixedDataFolder = platform::kPublicDataFolder;
+    o.places.fixedDataFolder = kLegacyDataFolder;
+    o.places.currentDataFolders = {platform::kPublicDataFolder, platform::UserDataFolder(),
+                                   platform::FindDataFolder(programFolder)};
     o.listFolder = programFolder;
     if (const char* home = std::getenv("HOME")) o.homeFolder = home;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -56,8 +58,9 @@ std::string UsageText() {
            "                       (default: the per-user data folder)\n"
            "  --fixed-data FOLDER  data folder of 2.0 releases without an installation folder\n"
            "                       (default " +
-           std::string(platform::kPublicDataFolder) +
-           ")\n"
+           std::string(kLegacyDataFolder) +
+           "; never a folder this release\n"
+           "                       keeps its data in)\n"
            "  --dry-run            print what would be deleted and change nothing\n"
            "  --help               show this text\n"
            "\n"

@@ -15,8 +15,10 @@ struct CommandLine {
 };
 
 // `args` without the program name. Defaults: the settings file kAppPathsFile,
-// the deletion lists in `programFolder`, the per-user data folder, the public
-// data folder and $HOME.
+// the deletion lists in `programFolder`, the per-user data folder for later
+// releases, the legacy folder kLegacyDataFolder for release 2.0, and $HOME.
+// The current release's data folders (public, per-user, and the one a
+// dataloc.txt in `programFolder` names) are kept from the 2.0 fallback.
 CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::string& programFolder);
 
 std::string UsageText();

@@ -1,5 +1,7 @@
 #include "updater/OldInstallation.h"
 
+#include <filesystem>
+
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -8,6 +10,22 @@
 namespace updater {
 
 namespace {
+
+// Whether two paths name one folder, by the folder itself where it exists,
+// else by the path with "." and ".." worked out.
+bool SameFolder(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) return false;
+    std::error_code ec;
+    if (std::filesystem::equivalent(a, b, ec)) return true;
+    auto worked = [](const std::string& path) {
+        std::error_code error;
+        std::string text = std::filesystem::weakly_canonical(path, error).string();
+        if (error) text = std::filesystem::path(path).lexically_normal().string();
+        while (text.size() > 1 && text.back() == '/') text.pop_back();
+        return text;
+    };
+    return worked(a) == worked(b);
+}
 
 std::string Unquoted(std::string text) {
     if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
@@ -66,20 +84,34 @@ std::string DataFolderRule(std::int16_t versionCode, const std::string& oldInsta
     return oldInstallDir.empty() ? places.fixedDataFolder : oldInstallDir;
 }
 
-std::string FindOldInstallation(const InstallationPlaces& places, UpdaterState& state) {
+std::vector<Problem> FindOldInstallation(const InstallationPlaces& places, UpdaterState& state) {
     state = {};
-    std::string problem;
+    std::vector<Problem> problems;
     state.oldInstallExe = ReadRegistryValue(places.appPathsFile, kAppPathsSection, kAppPathsKey);
     if (!state.oldInstallExe.empty() && state.oldInstallExe.front() != '/') {
-        problem = "The settings file " + places.appPathsFile + " names the program \"" + state.oldInstallExe +
-                  "\", which is not a full path; it was ignored.";
+        problems.push_back({"The settings file " + places.appPathsFile + " names the program \"" +
+                                state.oldInstallExe + "\",",
+                            "which is not a full path; it was ignored."});
         state.oldInstallExe.clear();
     }
     state.oldInstallDir = InstallDirOf(state.oldInstallExe);
     state.oldDataLoc = ReadOldDataLoc(state.oldInstallDir);
     state.VersionCode = CheckSorvantaVersion(state.oldInstallExe);
-    if (state.oldDataLoc.empty()) state.oldDataLoc = DataFolderRule(state.VersionCode, state.oldInstallDir, places);
-    return problem;
+    if (state.oldDataLoc.empty()) {
+        state.oldDataLoc = DataFolderRule(state.VersionCode, state.oldInstallDir, places);
+        // The legacy fallback names no installation of its own: it must never
+        // lead the clean-up into the data the current release works on.
+        const bool fallback = state.VersionCode <= 200 && state.oldInstallDir.empty();
+        for (const auto& current : places.currentDataFolders) {
+            if (!fallback || !SameFolder(state.oldDataLoc, current)) continue;
+            problems.push_back({"The folder " + state.oldDataLoc,
+                                "is where this release keeps its data, not a folder of release 2.0; nothing in it "
+                                "was deleted."});
+            state.oldDataLoc.clear();
+            break;
+        }
+    }
+    return problems;
 }
 
 }  // namespace updater

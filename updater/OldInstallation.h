@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "updater/Problem.h"
 
 namespace updater {
 
@@ -23,6 +26,11 @@ struct UpdaterState {
     std::int16_t VersionCode = 0;
 };
 
+// Where release 2.0 kept its data when it had no installation folder of its
+// own: a legacy folder with a name of its own, apart from every folder the
+// current release uses for its data.
+inline constexpr const char* kLegacyDataFolder = "/usr/local/share/Sorvanta_Data";
+
 // Where the updater looks, each replaceable for tests.
 struct InstallationPlaces {
     std::string appPathsFile = kAppPathsFile;
@@ -30,7 +38,10 @@ struct InstallationPlaces {
     // application-data folder followed by "/Sorvanta").
     std::string commonDataFolder;
     // The data folder of 2.0 releases installed without a folder of their own.
-    std::string fixedDataFolder;
+    std::string fixedDataFolder = kLegacyDataFolder;
+    // The data folders of the current release (public, per-user, the one its
+    // dataloc.txt names): the 2.0 fallback is never taken when it is one of them.
+    std::vector<std::string> currentDataFolders;
 };
 
 // The value of `key` in `[section]` of an INI-style settings file, without
@@ -59,8 +70,9 @@ std::string DataFolderRule(std::int16_t versionCode, const std::string& oldInsta
                            const InstallationPlaces& places);
 
 // Fills every field of `state` from what is installed. A settings value that
-// is not a full path is ignored, as if there were none, and the returned text
-// says so (empty otherwise).
-std::string FindOldInstallation(const InstallationPlaces& places, UpdaterState& state);
+// is not a full path is ignored, as if there were none; a 2.0 fallback folder
+// that the current release uses for its data is not taken (oldDataLoc stays
+// empty). Each is returned as a problem.
+std::vector<Problem> FindOldInstallation(const InstallationPlaces& places, UpdaterState& state);
 
 }  // namespace updater

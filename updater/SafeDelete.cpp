@@ -1,6 +1,10 @@
 #include "updater/SafeDelete.h"
 
-#include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/Files.h"
@@ -19,34 +23,32 @@ bool IsHidden(const std::string& name) { return !name.empty() && name.front() ==
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-Found KindOf(const fs::path& path) {
-    std::error_code ec;
-    fs::file_status status = fs::symlink_status(path, ec);
-    if (ec || !fs::exists(status)) return Found::Missing;
-    if (fs::is_symlink(status)) return Found::Link;
-    if (fs::is_regular_file(status)) return Found::File;
-    if (fs::is_directory(status)) return Found::Folder;
-    return Found::Other;
-}
-
 // The entry of `folder` called `name`, in its exact spelling or as the one
 // entry that differs only in letter case. Empty when there is none; sets
 // `ambiguous` when there are several.
-std::string FindEntry(const std::string& folder, const std::string& name, bool& ambiguous) {
+std::string FindEntry(const Handle& folder, const std::string& name, bool& ambiguous) {
     ambiguous = false;
-    if (KindOf(platform::JoinPath(folder, name)) != Found::Missing) return name;
+    if (KindAt(folder, name) != Found::Missing) return name;
     std::string want = platform::UpperCase(name), found;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        std::string candidate = entry.path().filename().string();
-        if (platform::UpperCase(candidate) != want) continue;
+    for (const auto& entry : ListFolder(folder)) {
+        if (platform::UpperCase(entry.name) != want) continue;
         if (!found.empty()) {
             ambiguous = true;
             return {};
         }
-        found = candidate;
+        found = entry.name;
     }
     return found;
+}
+
+// `folder` and one of its entries, as a walk that went one step further.
+Resolved Child(const Resolved& folder, const Entry& entry) {
+    Resolved child = folder;
+    child.kind = entry.kind;
+    child.path = platform::JoinPath(folder.path, entry.name);
+    child.names.push_back(entry.name);
+    child.ids.push_back(entry.id);
+    return child;
 }
 
 bool SameFolder(const std::string& a, const std::string& b) {
@@ -65,7 +67,7 @@ TargetFolder CheckFolder(const std::string& folder, const std::string& home) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return target;
     fs::path real = fs::canonical(folder, ec);
-    if (ec) {
+    if (ec || !OpenFolder(real.string(), &target.id)) {
         target.refusal = "cannot be read";
         return target;
     }
@@ -78,6 +80,36 @@ TargetFolder CheckFolder(const std::string& folder, const std::string& home) {
         target.usable = true;
     }
     return target;
+}
+
+// What a folder holds besides the plain files the clean-up deletes, as
+// "links and hidden files"; empty when nothing.
+std::string HeldBesidesFiles(const std::vector<Entry>& entries) {
+    bool links = false, folders = false, hidden = false, other = false;
+    for (const auto& e : entries) {
+        links = links || e.kind == Found::Link;
+        folders = folders || e.kind == Found::Folder;
+        hidden = hidden || (e.kind == Found::File && IsHidden(e.name));
+        other = other || e.kind == Found::Other;
+    }
+    std::vector<std::string> kinds;
+    if (links) kinds.push_back("links");
+    if (folders) kinds.push_back("folders");
+    if (hidden) kinds.push_back("hidden files");
+    if (other) kinds.push_back("entries that are not plain files");
+    std::string text;
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == kinds.size() ? " and " : ", ") + kinds[i];
+    return text;
+}
+
+Problem HoldsMore(const std::string& folder, const std::string& held) {
+    return {folder, "holds " + held + ", so it was left in place."};
+}
+
+Problem Replaced(const std::string& where, bool byLink) {
+    return {where, byLink ? "was replaced by a link after the update looked at it; it was left alone."
+                          : "was replaced after the update looked at it; it was left alone."};
 }
 
 }  // namespace
@@ -121,19 +153,49 @@ ListEntry ParseListLine(std::string_view line) {
 }
 
 Resolved ResolveInside(const std::string& base, const std::vector<std::string>& components) {
-    Resolved found{KindOf(base), base};
-    for (const auto& component : components) {
+    Resolved found;
+    found.base = base;
+    found.path = base;
+    FileId id;
+    Handle here = OpenFolder(base, &id);
+    if (!here) {
+        std::error_code ec;
+        fs::file_status status = fs::symlink_status(base, ec);
+        found.kind = ec || !fs::exists(status) ? Found::Missing
+                     : fs::is_symlink(status)  ? Found::Link
+                     : fs::is_regular_file(status) ? Found::File
+                     : fs::is_directory(status)    ? Found::Folder
+                                                   : Found::Other;
+        // Nothing can be found inside what cannot be opened; a link is not entered.
+        if (!components.empty() && found.kind != Found::Link) found.kind = Found::Missing;
+        return found;
+    }
+    found.kind = Found::Folder;
+    found.ids.push_back(id);
+    for (std::size_t i = 0; i < components.size(); ++i) {
         if (found.kind != Found::Folder) {
             // A file or a missing folder cannot hold anything; a link is not entered.
             if (found.kind != Found::Link) found.kind = Found::Missing;
             return found;
         }
         bool ambiguous = false;
-        std::string name = FindEntry(found.path, component, ambiguous);
-        std::string next = platform::JoinPath(found.path, name.empty() ? component : name);
-        if (ambiguous) return {Found::Ambiguous, next};
-        if (name.empty()) return {Found::Missing, next};
-        found = {KindOf(next), next};
+        std::string name = FindEntry(here, components[i], ambiguous);
+        std::string next = platform::JoinPath(found.path, name.empty() ? components[i] : name);
+        if (ambiguous || name.empty()) {
+            found.kind = ambiguous ? Found::Ambiguous : Found::Missing;
+            found.path = next;
+            return found;
+        }
+        found.kind = KindAt(here, name, &id);
+        found.path = next;
+        found.names.push_back(name);
+        found.ids.push_back(id);
+        if (found.kind == Found::Folder && i + 1 < components.size()) {
+            FileId opened;
+            here = OpenSubfolder(here, name, &opened);
+            // Swapped between the look and the opening: not what was seen.
+            if (!here || opened != id) found.kind = here ? Found::Other : Found::Missing;
+        }
     }
     return found;
 }
@@ -162,22 +224,25 @@ TargetFolder CheckInstallFolder(const std::string& folder, const std::string& pr
     return target;
 }
 
-void Planner::Add(Action::Kind kind, const std::string& path) {
-    if (planned_.insert(path).second) plan_.actions.push_back({kind, path});
+void Planner::Add(Action::Kind kind, const Resolved& found) {
+    if (found.ids.size() != found.names.size() + 1 || !planned_.insert(found.path).second) return;
+    plan_.actions.push_back({kind, found.path, found.base, found.names, found.ids});
 }
 
 void Planner::LeftAlone(const Resolved& found) {
-    if (found.kind == Found::Link) plan_.problems.push_back(found.path + " is a link; it was left alone.");
+    if (found.kind == Found::Link) plan_.problems.push_back({found.path, "is a link; it was left alone."});
     else if (found.kind == Found::Ambiguous)
-        plan_.problems.push_back(found.path + ": several files have this name in different letter case; none was deleted.");
-    else if (found.kind == Found::Other) plan_.problems.push_back(found.path + " is not a plain file; it was left alone.");
+        plan_.problems.push_back(
+            {found.path + ":", "several files have this name in different letter case; none was deleted."});
+    else if (found.kind == Found::Other)
+        plan_.problems.push_back({found.path, "is not a plain file; it was left alone."});
 }
 
 void Planner::DeleteNamed(const std::string& root, const std::string& subfolder, std::string_view name,
                           const std::string& source) {
     ListEntry entry = ParseListLine(name);
     if (!entry.refusal.empty()) {
-        plan_.problems.push_back(source + ": " + Quoted(name) + " " + entry.refusal + "; nothing was deleted for it.");
+        plan_.problems.push_back({source + ": " + Quoted(name), entry.refusal + "; nothing was deleted for it."});
         return;
     }
     std::vector<std::string> path;
@@ -187,8 +252,10 @@ void Planner::DeleteNamed(const std::string& root, const std::string& subfolder,
     if (!HasWildcard(last)) {
         path.push_back(last);
         Resolved found = ResolveInside(root, path);
-        if (found.kind == Found::File && !IsHidden(platform::FileTitle(found.path))) Add(Action::Kind::DeleteFile, found.path);
-        else LeftAlone(found);
+        if (found.kind == Found::File && !IsHidden(platform::FileTitle(found.path)))
+            Add(Action::Kind::DeleteFile, found);
+        else
+            LeftAlone(found);
         return;
     }
     Resolved folder = ResolveInside(root, path);
@@ -196,18 +263,12 @@ void Planner::DeleteNamed(const std::string& root, const std::string& subfolder,
         LeftAlone(folder);
         return;
     }
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto& item : fs::directory_iterator(folder.path, ec)) {
-        std::string entryName = item.path().filename().string();
-        if (!IsHidden(entryName) && platform::WildcardMatch(last, entryName)) names.push_back(entryName);
-    }
-    std::sort(names.begin(), names.end());
-    for (const auto& entryName : names) {
-        std::string full = platform::JoinPath(folder.path, entryName);
-        Found kind = KindOf(full);
-        if (kind == Found::File) Add(Action::Kind::DeleteFile, full);
-        else if (kind == Found::Link) LeftAlone({kind, full});
+    PlannedFolder opened = OpenPlanned(root, folder.names, folder.ids);
+    if (opened.status != PlannedFolder::Status::Opened) return;
+    for (const auto& item : ListFolder(opened.handle)) {
+        if (IsHidden(item.name) || !platform::WildcardMatch(last, item.name)) continue;
+        if (item.kind == Found::File) Add(Action::Kind::DeleteFile, Child(folder, item));
+        else if (item.kind == Found::Link) LeftAlone(Child(folder, item));
     }
 }
 
@@ -215,7 +276,7 @@ void Planner::DeleteListed(const std::string& listFile, const std::string& root,
     auto lines = platform::ReadLines(listFile);
     std::string title = platform::FileTitle(listFile);
     if (!lines) {
-        plan_.problems.push_back("The deletion list " + title + " is missing; the files it names were not deleted.");
+        plan_.problems.push_back({"The deletion list " + title, "is missing; the files it names were not deleted."});
         return;
     }
     for (std::size_t i = 0; i < lines->size(); ++i) {
@@ -231,39 +292,68 @@ void Planner::RemoveFilesAndFolder(const std::string& root, const std::string& f
         LeftAlone(found);
         return;
     }
+    PlannedFolder opened = OpenPlanned(root, found.names, found.ids);
+    if (opened.status != PlannedFolder::Status::Opened) return;
+    bool complete = false;
+    std::vector<Entry> entries = ListFolder(opened.handle, &complete);
+    for (const auto& e : entries)
+        if (e.kind == Found::File && !IsHidden(e.name)) Add(Action::Kind::DeleteFile, Child(found, e));
     // Hidden files, links and subfolders are not plain files: they stay, and
     // so does the folder that holds them.
-    for (const auto& name : platform::ListFiles(found.path, "*")) {
-        std::string full = platform::JoinPath(found.path, name);
-        if (!IsHidden(name) && KindOf(full) == Found::File) Add(Action::Kind::DeleteFile, full);
+    if (!complete) {
+        plan_.problems.push_back({found.path, "could not be read to its end, so it was left in place."});
+    } else if (std::string held = HeldBesidesFiles(entries); !held.empty()) {
+        plan_.problems.push_back(HoldsMore(found.path, held));
+    } else {
+        Add(Action::Kind::RemoveFolder, found);
     }
-    Add(Action::Kind::RemoveFolder, found.path);
+}
+
+PlannedFolder OpenFolderOf(const Action& action) {
+    if (action.names.empty() || action.ids.size() != action.names.size() + 1) return {};
+    return OpenPlanned(action.root, std::vector<std::string>(action.names.begin(), action.names.end() - 1),
+                       std::vector<FileId>(action.ids.begin(), action.ids.end() - 1));
 }
 
 void Execute(const Plan& plan, Outcome& outcome) {
+    std::set<std::string> reported;
+    auto report = [&](Problem problem) {
+        if (reported.insert(problem.Text()).second) outcome.problems.push_back(std::move(problem));
+    };
     for (const auto& action : plan.actions) {
-        Found kind = KindOf(action.path);
-        if (kind == Found::Missing) continue;  // an earlier step took it already
-        std::error_code ec;
-        if (action.kind == Action::Kind::DeleteFile) {
-            if (kind != Found::File) {
-                outcome.problems.push_back(action.path + " is no longer a plain file; it was left alone.");
-                continue;
-            }
-            fs::remove(action.path, ec);
-        } else {
-            if (kind != Found::Folder) {
-                outcome.problems.push_back(action.path + " is no longer a folder; it was left alone.");
-                continue;
-            }
-            if (!fs::is_empty(action.path, ec)) {
-                outcome.problems.push_back(action.path + " still holds hidden files or folders; it was left in place.");
-                continue;
-            }
-            fs::remove(action.path, ec);
+        if (action.names.empty()) continue;
+        PlannedFolder folder = OpenFolderOf(action);
+        if (folder.status == PlannedFolder::Status::Gone) continue;  // an earlier step took it already
+        if (folder.status == PlannedFolder::Status::Changed) {
+            report(Replaced(folder.where, folder.nowLink));
+            continue;
         }
-        if (ec) outcome.problems.push_back("Could not delete " + action.path + ": " + ec.message() + ".");
-        else outcome.deleted.push_back(action.path);
+        if (folder.status == PlannedFolder::Status::Unreadable) {
+            report({folder.where, "cannot be opened (" + folder.reason + "); nothing in it was deleted."});
+            continue;
+        }
+        const std::string& name = action.names.back();
+        const bool isFile = action.kind == Action::Kind::DeleteFile;
+        FileId id;
+        Found kind = KindAt(folder.handle, name, &id);
+        if (kind == Found::Missing) continue;
+        if (kind != (isFile ? Found::File : Found::Folder) || id != action.ids.back()) {
+            report(Replaced(action.path, kind == Found::Link));
+            continue;
+        }
+        // The name is looked up in the folder the handle holds: whatever is
+        // put in its place now is removed as a name, never followed.
+        if (::unlinkat(folder.handle.fd(), name.c_str(), isFile ? 0 : AT_REMOVEDIR) == 0) {
+            outcome.deleted.push_back(action.path);
+            continue;
+        }
+        const int error = errno;
+        if (!isFile && (error == ENOTEMPTY || error == EEXIST)) {
+            std::string held = HeldBesidesFiles(ListFolder(OpenSubfolder(folder.handle, name)));
+            report(HoldsMore(action.path, held.empty() ? "new files" : held));
+        } else {
+            report({action.path, std::string("could not be deleted: ") + std::strerror(error) + "."});
+        }
     }
 }
 

@@ -11,11 +11,17 @@
 //     component;
 //   - only plain files are deleted; a folder is removed only once empty;
 //   - a folder is a target only when it holds the files that show it is what
-//     it claims to be, and never when it is the root or the home folder.
+//     it claims to be, and never when it is the root or the home folder;
+//   - the plan notes which folder and file each step of a path was, and the
+//     deletion goes through folder handles checked against that, so nothing
+//     swapped in after the plan was made is ever followed.
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "updater/FolderHandle.h"
+#include "updater/Problem.h"
 
 namespace updater {
 
@@ -34,16 +40,20 @@ ListEntry ParseListLine(std::string_view line);
 // What a relative name leads to inside a folder. Each component is matched
 // in its exact spelling, else as the one entry that differs only in letter
 // case (two such entries are Ambiguous). A link met on the way stops the walk.
-enum class Found { Missing, File, Folder, Link, Other, Ambiguous };
+// The walk goes through folder handles, so what it records is what it saw.
 struct Resolved {
     Found kind = Found::Missing;
-    std::string path;  // as far as the walk went
+    std::string base;                // where the walk started
+    std::string path;                // as far as the walk went
+    std::vector<std::string> names;  // the components in their spelling on disk, as far as found
+    std::vector<FileId> ids;         // the base, then each component in `names`
 };
 Resolved ResolveInside(const std::string& base, const std::vector<std::string>& components);
 
 // A folder the clean-up may delete in.
 struct TargetFolder {
     std::string path;     // the folder with links to it resolved
+    FileId id;            // which folder that was when it was checked
     bool usable = false;
     std::string refusal;  // why it is refused; empty when it is simply not there
 };
@@ -52,15 +62,25 @@ TargetFolder CheckDataFolder(const std::string& folder, const std::string& home)
 // An installation folder holds the main program the settings file names.
 TargetFolder CheckInstallFolder(const std::string& folder, const std::string& programPath, const std::string& home);
 
+// One deletion, with what the plan saw on the way to it: `root` and each
+// folder in `names` down to the file or folder itself, by `ids` (ids[0] the
+// root). It is carried out only while every one of them is still the same.
 struct Action {
     enum class Kind { DeleteFile, RemoveFolder };
     Kind kind = Kind::DeleteFile;
-    std::string path;
+    std::string path;  // root and names joined, for the report
+    std::string root;
+    std::vector<std::string> names;
+    std::vector<FileId> ids;
 };
+
+// The folder that holds an action's file or folder, opened from its root
+// downwards and checked as OpenPlanned does.
+PlannedFolder OpenFolderOf(const Action& action);
 
 struct Plan {
     std::vector<Action> actions;
-    std::vector<std::string> problems;  // what was refused, for the report
+    std::vector<Problem> problems;  // what was refused, for the report
 };
 
 // Adds deletions under a usable folder `root` to a plan.
@@ -77,17 +97,20 @@ public:
     void RemoveFilesAndFolder(const std::string& root, const std::string& folder);
 
 private:
-    void Add(Action::Kind kind, const std::string& path);
+    void Add(Action::Kind kind, const Resolved& found);
     void LeftAlone(const Resolved& found);
     Plan& plan_;
     std::set<std::string> planned_;
 };
 
-// Carries out a plan in its order. A file already gone is passed over; what
-// cannot be deleted is reported and the rest goes on.
+// Carries out a plan in its order, through folder handles taken from each
+// action's root downwards. A file already gone is passed over; a file or
+// folder on the way that is no longer the one planned (a link now, or
+// another folder) is reported and left alone, as is what cannot be deleted;
+// the rest goes on.
 struct Outcome {
     std::vector<std::string> deleted;
-    std::vector<std::string> problems;
+    std::vector<Problem> problems;
 };
 void Execute(const Plan& plan, Outcome& outcome);
 

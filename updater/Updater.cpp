@@ -1,5 +1,7 @@
 #include "updater/Updater.h"
 
+#include <algorithm>
+
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -21,41 +23,45 @@ void Log(UpdaterServices& services, const std::string& line) {
     if (services.log) *services.log << line << '\n';
 }
 
-std::string RunningPrograms(UpdaterServices& services) {
+std::string RunningPrograms(UpdaterServices& services, const std::string& installFolder) {
     if (!services.isRunning) return {};
-    bool main = services.isRunning("Sorvanta"), quiz = services.isRunning("quiz");
+    bool main = services.isRunning("Sorvanta", installFolder), quiz = services.isRunning("quiz", installFolder);
     if (main && quiz) return "Fendrel (Sorvanta) and the Quiz are still running. Please close them";
     if (main) return "Fendrel (Sorvanta) is still running. Please close it";
     if (quiz) return "The Quiz is still running. Please close it";
     return {};
 }
 
-std::string Refused(const char* what, const std::string& folder, const TargetFolder& target) {
-    return std::string(what) + " " + folder + " " + target.refusal + "; nothing in it was deleted.";
+Problem Refused(const char* what, const std::string& folder, const TargetFolder& target) {
+    return {std::string(what) + " " + folder, target.refusal + "; nothing in it was deleted."};
 }
 
-bool Inside(const std::string& path, const std::string& folder) {
-    return !folder.empty() && path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
-           path[folder.size()] == '/';
-}
-
-void ReportProblems(UpdaterServices& services, const std::vector<std::string>& problems) {
-    if (problems.empty()) return;
-    // One box however many: the first few, and how many more there are.
-    const std::size_t shown = 10;
-    std::string text = "The update left some things as they were:";
-    for (std::size_t i = 0; i < problems.size() && i < shown; ++i) text += "\r\n" + problems[i];
-    if (problems.size() > shown)
-        text += "\r\n... and " + platform::IntText(static_cast<long long>(problems.size() - shown)) + " more.";
-    Show(services, text, platform::Buttons::Ok, platform::Icon::Warning);
+void LogProblems(UpdaterServices& services, const std::vector<Problem>& problems) {
+    for (const auto& problem : problems) Log(services, "Problem: " + problem.Text());
 }
 
 }  // namespace
 
+std::string ProblemReport(const std::vector<Problem>& problems) {
+    // Kinds in the order they first came up, each with its first example.
+    std::vector<std::pair<const Problem*, long long>> kinds;
+    for (const auto& problem : problems) {
+        auto same = std::find_if(kinds.begin(), kinds.end(),
+                                 [&](const auto& kind) { return kind.first->detail == problem.detail; });
+        if (same == kinds.end()) kinds.emplace_back(&problem, 1);
+        else ++same->second;
+    }
+    std::string text = "The update left some things as they were:";
+    for (const auto& [example, count] : kinds)
+        text += "\r\n" + (count == 1 ? example->Text()
+                                      : platform::IntText(count) + " like this, for example: " + example->Text());
+    return text;
+}
+
 RunResult Run(const UpdaterOptions& options, UpdaterServices& services) {
     RunResult r;
     UpdaterState& s = r.state;
-    if (std::string problem = FindOldInstallation(options.places, s); !problem.empty()) r.problems.push_back(problem);
+    r.problems = FindOldInstallation(options.places, s);
     Log(services, "Old program: " + (s.oldInstallExe.empty() ? std::string("(none)") : s.oldInstallExe) +
                       ", version code " + platform::IntText(s.VersionCode));
     Log(services, "Old data folder: " + (s.oldDataLoc.empty() ? std::string("(none)") : s.oldDataLoc));
@@ -63,7 +69,7 @@ RunResult Run(const UpdaterOptions& options, UpdaterServices& services) {
     if (!options.dryRun) {
         if (!s.oldInstallExe.empty() && platform::FileExists(s.oldInstallExe))
             Show(services, kCloseProgramsMessage, platform::Buttons::Ok, platform::Icon::Information);
-        if (std::string running = RunningPrograms(services); !running.empty()) {
+        if (std::string running = RunningPrograms(services, s.oldInstallDir); !running.empty()) {
             Show(services, running + ", then run the installation again. Nothing was changed.",
                  platform::Buttons::Ok, platform::Icon::Warning);
             r.exitCode = kExitStopped;
@@ -75,7 +81,8 @@ RunResult Run(const UpdaterOptions& options, UpdaterServices& services) {
     TargetFolder data = CheckDataFolder(s.oldDataLoc, options.homeFolder);
     TargetFolder install = CheckInstallFolder(s.oldInstallDir, s.oldInstallExe, options.homeFolder);
     if (!data.refusal.empty()) r.problems.push_back(Refused("The old data folder", s.oldDataLoc, data));
-    if (!install.refusal.empty()) r.problems.push_back(Refused("The old installation folder", s.oldInstallDir, install));
+    if (!install.refusal.empty())
+        r.problems.push_back(Refused("The old installation folder", s.oldInstallDir, install));
     StepFolders folders{data.usable ? data.path : "", install.usable ? install.path : "",
                         platform::FileTitle(s.oldInstallExe), options.listFolder};
     Planner planner(r.plan);
@@ -86,21 +93,21 @@ RunResult Run(const UpdaterOptions& options, UpdaterServices& services) {
         for (const auto& action : r.plan.actions)
             Log(services, (action.kind == Action::Kind::DeleteFile ? "Would delete " : "Would remove the folder ") +
                               action.path);
-        for (const auto& problem : r.problems) Log(services, "Problem: " + problem);
+        LogProblems(services, r.problems);
         return r;
     }
 
-    // The user's own changes, and a copy of the user's files first.
-    bool touchesData = false;
-    for (const auto& action : r.plan.actions) touchesData = touchesData || Inside(action.path, folders.data);
-    std::vector<std::string> logs = data.path.empty() ? std::vector<std::string>{} : FindChangeLogs(data.path);
-    if (data.usable && (touchesData || !logs.empty())) r.backupFolder = BackupFolderFor(data.path, options.today);
+    // The user's own changes, and a copy of the user's files and of every
+    // file the clean-up deletes first: beside the data folder, or beside the
+    // installation folder when only that one is cleaned.
+    std::vector<std::string> logs = data.usable ? FindChangeLogs(data.path) : std::vector<std::string>{};
+    const std::string backupBeside = data.usable ? data.path : install.usable ? install.path : "";
+    if (!backupBeside.empty() && (!r.plan.actions.empty() || !logs.empty()))
+        r.backupFolder = BackupFolderFor(backupBeside, options.today);
     if (!logs.empty()) {
         std::string text = std::string(kUserEditsMessage) + "\r\n\r\n";
-        text += r.backupFolder.empty()
-                    ? "Press OK to go on with the update, or Cancel to stop it without changing anything."
-                    : "Press OK to copy your data files and change logs to " + r.backupFolder +
-                          " and go on with the update, or Cancel to stop it without changing anything.";
+        text += "Press OK to copy your data files, your change logs and every file the update deletes to " +
+                r.backupFolder + " and go on with the update, or Cancel to stop it without changing anything.";
         if (Show(services, text, platform::Buttons::OkCancel, platform::Icon::Warning) != platform::Answer::Ok) {
             r.exitCode = kExitStopped;
             r.backupFolder.clear();
@@ -109,21 +116,22 @@ RunResult Run(const UpdaterOptions& options, UpdaterServices& services) {
     }
     if (!r.backupFolder.empty()) {
         std::string error;
-        if (!BackUpUserData(data.path, r.backupFolder, error)) {
-            Show(services, "Your data files could not be copied before the update: " + error +
-                               "\r\nThe update was stopped; nothing was deleted.",
+        if (!BackUpUserData(data, r.plan, r.backupFolder, error)) {
+            Show(services, "Your files could not be copied before the update: " + error +
+                               ".\r\nThe update was stopped; nothing was deleted.",
                  platform::Buttons::Ok, platform::Icon::Critical);
             r.exitCode = kExitStopped;
+            r.backupFolder.clear();
             return r;
         }
-        Log(services, "Copied the data files to " + r.backupFolder);
+        Log(services, "Copied the data files and every file to delete to " + r.backupFolder);
     }
 
     Execute(r.plan, r.outcome);
     for (const auto& path : r.outcome.deleted) Log(services, "Deleted " + path);
     r.problems.insert(r.problems.end(), r.outcome.problems.begin(), r.outcome.problems.end());
-    for (const auto& problem : r.problems) Log(services, "Problem: " + problem);
-    ReportProblems(services, r.problems);
+    LogProblems(services, r.problems);
+    if (!r.problems.empty()) Show(services, ProblemReport(r.problems), platform::Buttons::Ok, platform::Icon::Warning);
     return r;
 }
 

@@ -38,8 +38,9 @@ struct UpdaterOptions {
 
 struct UpdaterServices {
     platform::Prompter& prompter;
-    // Whether a program ("Sorvanta", "quiz") is running for this user.
-    std::function<bool(const std::string& program)> isRunning;
+    // Whether a program ("Sorvanta", "quiz") is running, for any user;
+    // `installFolder` is the old installation's folder (empty when none).
+    std::function<bool(const std::string& program, const std::string& installFolder)> isRunning;
     std::ostream* log = nullptr;  // one line per deletion and per problem
 };
 
@@ -48,9 +49,13 @@ struct RunResult {
     UpdaterState state;
     Plan plan;
     Outcome outcome;
-    std::string backupFolder;           // empty when no copy was made
-    std::vector<std::string> problems;  // everything reported at the end
+    std::string backupFolder;       // empty when no copy was made
+    std::vector<Problem> problems;  // everything reported at the end
 };
+
+// The report of the problems: each kind once, with how many there were and
+// one of them for an example.
+std::string ProblemReport(const std::vector<Problem>& problems);
 
 RunResult Run(const UpdaterOptions& options, UpdaterServices& services);
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "updater/SafeDelete.h"
+
 namespace updater {
 
 // Any of these shows that the user added, edited, deleted or changed species
@@ -22,10 +24,19 @@ std::vector<std::string> FindChangeLogs(const std::string& dataFolder);
 // "Sorvanta_Update_Backup_<today>", then "..._2", "..._3" ...
 std::string BackupFolderFor(const std::string& dataFolder, const std::string& today);
 
-// Copies every plain file at the top of `dataFolder` (the record and
-// character files, settings, common-species lists, quiz scores and change
-// logs) into the new folder `backupFolder`. False with a reason when any of
-// it fails.
-bool BackUpUserData(const std::string& dataFolder, const std::string& backupFolder, std::string& error);
+// Where in the backup the files of an installation folder go that is not
+// the data folder itself.
+inline constexpr const char* kInstallationBackup = "Installation";
+
+// Copies into the new folder `backupFolder` every plain file at the top of
+// the data folder `data` (the record and character files, settings,
+// common-species lists, quiz scores and change logs) and every file the plan
+// deletes, under its path in the data folder, or in the installation folder
+// under kInstallationBackup. Each is read through the folder handles the
+// plan checks: a file the plan deletes that is gone already is passed over,
+// one that is not the file the plan saw stops the copy. False with a reason
+// when any of it fails; then nothing of the copy is left, its folder
+// included.
+bool BackUpUserData(const TargetFolder& data, const Plan& plan, const std::string& backupFolder, std::string& error);
 
 }  // namespace updater

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/DataLocation.h"
 #include "updater/CommandLine.h"
 
@@ -13,7 +15,15 @@ TEST(CommandLine, WithoutArgumentsUsesTheInstalledPlaces) {
     EXPECT_EQ(c.options.places.appPathsFile, kAppPathsFile);
     EXPECT_EQ(c.options.listFolder, "/opt/fendrel");
     EXPECT_EQ(c.options.places.commonDataFolder, platform::UserDataFolder());
-    EXPECT_EQ(c.options.places.fixedDataFolder, platform::kPublicDataFolder);
+    // Release 2.0's fallback is a legacy folder, never where this release
+    // keeps its data; those folders are named so the run can keep off them.
+    EXPECT_EQ(c.options.places.fixedDataFolder, kLegacyDataFolder);
+    EXPECT_NE(std::string(kLegacyDataFolder), platform::kPublicDataFolder);
+    const auto& current = c.options.places.currentDataFolders;
+    for (const std::string& folder : {std::string(platform::kPublicDataFolder), platform::UserDataFolder(),
+                                      platform::FindDataFolder("/opt/fendrel")})
+        EXPECT_NE(std::find(current.begin(), current.end(), folder), current.end()) << folder;
+    EXPECT_EQ(std::find(current.begin(), current.end(), kLegacyDataFolder), current.end());
 }
 
 TEST(CommandLine, OptionsReplaceEachPlace) {

@@ -109,15 +109,24 @@ public:
     }
 
     updater::RunResult Run(platform::Prompter& prompter, const std::set<std::string>& running = {}) const {
-        updater::UpdaterServices services{prompter,
-                                          [running](const std::string& p) { return running.count(p) > 0; }};
+        updater::UpdaterServices services{
+            prompter, [running](const std::string& p, const std::string&) { return running.count(p) > 0; }};
         return updater::Run(Options(), services);
     }
 
     // Every file and folder under the root, for "nothing changed" checks.
-    std::set<std::string> Snapshot() const {
+    std::set<std::string> Snapshot() const { return SnapshotOf(root.path()); }
+    static std::set<std::string> SnapshotOf(const std::string& folder) {
         std::set<std::string> all;
-        for (const auto& e : fs::recursive_directory_iterator(root.path())) all.insert(e.path().string());
+        for (const auto& e : fs::recursive_directory_iterator(folder)) all.insert(e.path().string());
+        return all;
+    }
+    // Every plain file under `folder` with its bytes, for "nothing lost" checks.
+    static std::map<std::string, std::string> Contents(const std::string& folder) {
+        std::map<std::string, std::string> all;
+        for (const auto& e : fs::recursive_directory_iterator(folder))
+            if (e.is_regular_file() && !e.is_symlink())
+                all[fs::relative(e.path(), folder).string()] = platform::ReadFileBytes(e.path().string()).value_or("?");
         return all;
     }
 

@@ -72,7 +72,7 @@ TEST(OldInstallationSearch, AppliesTheDataFolderRuleByVersion) {
         old.InstallProgram(c.version);
         if (c.dataloc) old.WriteDataLoc(old.data + "/");
         UpdaterState s;
-        EXPECT_EQ(FindOldInstallation(old.Options().places, s), "");
+        EXPECT_EQ(FindOldInstallation(old.Options().places, s), std::vector<Problem>{});
         EXPECT_EQ(s.oldInstallExe, old.program);
         EXPECT_EQ(s.oldInstallDir, old.install);
         std::string want = std::string(c.expect) == "install"  ? old.install
@@ -85,7 +85,7 @@ TEST(OldInstallationSearch, AppliesTheDataFolderRuleByVersion) {
 TEST(OldInstallationSearch, WithoutSettingsTheFixedFolderIsUsed) {
     OldInstall old;
     UpdaterState s;
-    EXPECT_EQ(FindOldInstallation(old.Options().places, s), "");
+    EXPECT_EQ(FindOldInstallation(old.Options().places, s), std::vector<Problem>{});
     EXPECT_EQ(s.oldInstallExe, "");
     EXPECT_EQ(s.oldInstallDir, "");
     EXPECT_EQ(s.VersionCode, 0);
@@ -96,8 +96,9 @@ TEST(OldInstallationSearch, ARelativeProgramPathIsIgnoredAndSaidSo) {
     OldInstall old;
     OldInstall::Write(old.settings, "[Sorvanta.exe]\nDefault=Sorvanta\n");
     UpdaterState s;
-    std::string problem = FindOldInstallation(old.Options().places, s);
-    EXPECT_NE(problem.find("not a full path"), std::string::npos) << problem;
+    std::vector<Problem> problems = FindOldInstallation(old.Options().places, s);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].Text().find("not a full path"), std::string::npos) << problems[0].Text();
     EXPECT_EQ(s.oldInstallExe, "");
     EXPECT_EQ(s.oldDataLoc, old.fixedData);
 }

@@ -26,9 +26,9 @@ Outcome DeleteLines(const std::string& root, const std::vector<std::string>& lin
     return outcome;
 }
 
-bool AnyProblemHas(const std::vector<std::string>& problems, const std::string& text) {
+bool AnyProblemHas(const std::vector<Problem>& problems, const std::string& text) {
     for (const auto& p : problems)
-        if (p.find(text) != std::string::npos) return true;
+        if (p.Text().find(text) != std::string::npos) return true;
     return false;
 }
 
@@ -103,7 +103,7 @@ TEST(DeletionList, DeletesNamedFilesInAnyLetterCase) {
     Outcome outcome = DeleteLines(old.data, {"gilled.dat", "", "HELP\\old.HTM", "pattern:Help2/*.gid", "absent.dat",
                                              "Help\\absent\\deeper.dat"},
                                   plan);
-    EXPECT_TRUE(plan.problems.empty()) << plan.problems.front();
+    EXPECT_TRUE(plan.problems.empty()) << plan.problems.front().Text();
     EXPECT_EQ(outcome.deleted.size(), 4u);
     for (const char* gone : {"GILLED.DAT", "Help/Old.htm", "help2/a.gid", "help2/b.GID"})
         EXPECT_FALSE(OldInstall::Exists(old.data + "/" + gone)) << gone;
@@ -138,7 +138,7 @@ TEST(DeletionList, AMissingListIsReportedAndDeletesNothing) {
     Planner(plan).DeleteListed(old.lists + "/99_delete.txt", old.data, "");
     EXPECT_TRUE(plan.actions.empty());
     ASSERT_EQ(plan.problems.size(), 1u);
-    EXPECT_NE(plan.problems[0].find("99_delete.txt is missing"), std::string::npos);
+    EXPECT_NE(plan.problems[0].Text().find("99_delete.txt is missing"), std::string::npos);
 }
 
 TEST(FolderRemoval, EmptiesAndRemovesAFolderWithReadOnlyFiles) {
@@ -155,7 +155,7 @@ TEST(FolderRemoval, EmptiesAndRemovesAFolderWithReadOnlyFiles) {
     EXPECT_EQ(outcome.deleted.size(), 3u);
 }
 
-TEST(FolderRemoval, KeepsAFolderThatStillHoldsSubfoldersHiddenFilesOrLinks) {
+TEST(FolderRemoval, KeepsAFolderThatStillHoldsSubfoldersHiddenFilesOrLinksAndSaysWhich) {
     OldInstall old;
     for (const char* f : {"Small/a.jpg", "Small/sub/b.jpg", "Browse/c.htm", "Browse/.d", "GlosItem/e.jpg"})
         OldInstall::Write(old.data + "/" + f, "x");
@@ -172,12 +172,99 @@ TEST(FolderRemoval, KeepsAFolderThatStillHoldsSubfoldersHiddenFilesOrLinks) {
     for (const char* kept : {"Small/sub/b.jpg", "Browse/.d", "GlosItem/link.jpg", "Large"})
         EXPECT_TRUE(OldInstall::Exists(old.data + "/" + kept)) << kept;
     EXPECT_EQ(platform::ReadFileBytes(old.outside + "/victim.txt").value_or(""), "keep me");
+    // Said when the plan is made, so a dry run says it too.
     EXPECT_TRUE(AnyProblemHas(plan.problems, "Large is a link"));
-    EXPECT_TRUE(AnyProblemHas(outcome.problems, "Small still holds"));
-    EXPECT_TRUE(AnyProblemHas(outcome.problems, "Browse still holds"));
-    EXPECT_TRUE(AnyProblemHas(outcome.problems, "GlosItem still holds"));
+    EXPECT_TRUE(AnyProblemHas(plan.problems, "Small holds folders, so it was left in place"));
+    EXPECT_TRUE(AnyProblemHas(plan.problems, "Browse holds hidden files, so it was left in place"));
+    EXPECT_TRUE(AnyProblemHas(plan.problems, "GlosItem holds links, so it was left in place"));
+    EXPECT_TRUE(outcome.problems.empty()) << outcome.problems.front().Text();
 }
 
+TEST(FolderRemoval, AFolderThatFillsAfterThePlanIsKept) {
+    OldInstall old;
+    OldInstall::Write(old.data + "/Small/a.jpg", "x");
+    Plan plan;
+    Planner(plan).RemoveFilesAndFolder(old.data, "Small");
+    fs::create_symlink(old.outside + "/victim.txt", old.data + "/Small/late.jpg");
+    Outcome outcome;
+    Execute(plan, outcome);
+    EXPECT_FALSE(OldInstall::Exists(old.data + "/Small/a.jpg"));
+    EXPECT_TRUE(OldInstall::Exists(old.data + "/Small/late.jpg"));
+    EXPECT_TRUE(AnyProblemHas(outcome.problems, "Small holds links, so it was left in place"));
+    EXPECT_EQ(platform::ReadFileBytes(old.outside + "/victim.txt").value_or(""), "keep me");
+}
+
+// Between the plan and its execution (while a message waits for OK, say),
+// a part of a planned path is swapped: the deletion must neither follow it
+// nor delete in what took its place.
+TEST(SwappedAfterThePlan, NothingSwappedInIsFollowedOrDeleted) {
+    enum class Swap { FolderForLink, FolderForFolder, DeeperFolderForLink, RootForLink, FileForLink };
+    const struct {
+        const char* name;
+        Swap swap;
+        const char* replaced;  // the part reported as replaced, under the data folder ("" the root)
+    } cases[] = {
+        {"a folder for a link", Swap::FolderForLink, "/Browse"},
+        {"a folder for another folder", Swap::FolderForFolder, "/Browse"},
+        {"a folder deeper down for a link", Swap::DeeperFolderForLink, "/Browse/Pages"},
+        {"the data folder for a link", Swap::RootForLink, ""},
+        {"a file for a link", Swap::FileForLink, "/Browse/old1.htm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OldInstall old;
+        for (const char* f : {"Browse/old1.htm", "Browse/Pages/old2.htm", "gil.txt"})
+            OldInstall::Write(old.data + "/" + f, "old");
+        // What a swap puts in reach: files of the same names outside.
+        for (const char* f : {"old1.htm", "Pages/old2.htm", "Browse/old1.htm", "Browse/Pages/old2.htm"})
+            OldInstall::Write(old.outside + "/" + f, "outside");
+        Plan plan;
+        Planner planner(plan);
+        for (const char* name : {"Browse/old1.htm", "Browse/Pages/old2.htm"})
+            planner.DeleteNamed(old.data, "", name, "test");
+        ASSERT_EQ(plan.actions.size(), 2u);
+
+        const std::string kept = old.root / "kept";
+        switch (c.swap) {
+            case Swap::FolderForLink:
+                fs::rename(old.data + "/Browse", kept);
+                fs::create_directory_symlink(old.outside, old.data + "/Browse");
+                break;
+            case Swap::FolderForFolder:
+                fs::rename(old.data + "/Browse", kept);
+                fs::copy(old.outside, old.data + "/Browse", fs::copy_options::recursive);
+                break;
+            case Swap::DeeperFolderForLink:
+                fs::rename(old.data + "/Browse/Pages", kept);
+                fs::create_directory_symlink(old.outside + "/Pages", old.data + "/Browse/Pages");
+                break;
+            case Swap::RootForLink:
+                fs::rename(old.data, kept);
+                fs::create_directory_symlink(old.outside, old.data);
+                break;
+            case Swap::FileForLink:
+                fs::rename(old.data + "/Browse/old1.htm", kept);
+                fs::create_symlink(old.outside + "/old1.htm", old.data + "/Browse/old1.htm");
+                break;
+        }
+        auto outside = OldInstall::Contents(old.outside);
+        auto swappedIn = c.swap == Swap::FolderForFolder ? OldInstall::Contents(old.data + "/Browse")
+                                                         : std::map<std::string, std::string>{};
+        Outcome outcome;
+        Execute(plan, outcome);
+        EXPECT_EQ(OldInstall::Contents(old.outside), outside);
+        if (c.swap == Swap::FolderForFolder) {
+            EXPECT_EQ(OldInstall::Contents(old.data + "/Browse"), swappedIn);
+        }
+        EXPECT_TRUE(AnyProblemHas(outcome.problems, old.data + c.replaced + " was replaced")) << c.replaced;
+        // Nothing at or under the swapped part counts as deleted.
+        for (const auto& d : outcome.deleted) EXPECT_NE(d.rfind(old.data + c.replaced, 0), 0u) << d;
+        // A swapped link itself stays, as a link.
+        if (c.swap != Swap::FolderForFolder) {
+            EXPECT_TRUE(fs::is_symlink(old.data + c.replaced));
+        }
+    }
+}
 TEST(TargetFolders, OnlyAMarkedFolderThatIsNeitherRootNorHomeIsUsable) {
     OldInstall old;
     OldInstall::Write(old.data + "/gilData.dta", "x");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "platform/Text.h"
@@ -18,6 +19,12 @@ namespace {
 bool AnyHas(const std::vector<std::string>& texts, const std::string& part) {
     for (const auto& t : texts)
         if (t.find(part) != std::string::npos) return true;
+    return false;
+}
+
+bool AnyHas(const std::vector<Problem>& problems, const std::string& part) {
+    for (const auto& p : problems)
+        if (p.Text().find(part) != std::string::npos) return true;
     return false;
 }
 
@@ -49,7 +56,7 @@ TEST(UpdaterRun, EachVersionRunsItsStepsAndKeepsTheUsersFiles) {
         ScriptedPrompter prompter;
         RunResult r = old.Run(prompter);
         EXPECT_EQ(r.exitCode, kExitDone);
-        EXPECT_EQ(r.problems, std::vector<std::string>{});
+        EXPECT_EQ(r.problems, std::vector<Problem>{});
         // Only the request to close the programs: no change logs, nothing left over.
         EXPECT_EQ(Texts(prompter), std::vector<std::string>{kCloseProgramsMessage});
 
@@ -92,7 +99,7 @@ TEST(UpdaterRun, ARelease20WithoutDatalocCleansItsInstallationFolder) {
     ScriptedPrompter prompter;
     RunResult r = old.Run(prompter);
     EXPECT_EQ(r.state.oldDataLoc, old.install);
-    EXPECT_TRUE(r.problems.empty()) << r.problems.front();
+    EXPECT_TRUE(r.problems.empty()) << r.problems.front().Text();
     for (int step : {200, 210, 211, 220})
         for (const auto& f : old.named[step]) EXPECT_FALSE(OldInstall::Exists(f)) << f;
     for (const auto& f : old.named[230]) EXPECT_TRUE(OldInstall::Exists(f)) << f;
@@ -108,13 +115,21 @@ TEST(UpdaterRun, ADataLocationOfRootOrHomeIsNeverCleaned) {
         old.FillDataFolder(old.home);  // even a home that looks like a data folder
         old.WriteDataLoc(home ? old.home : "//");  // one trailing separator goes: "/" is left
         auto before = old.Snapshot();
+        const std::string program = platform::ReadFileBytes(old.program).value_or("");
         ScriptedPrompter prompter;
         RunResult r = old.Run(prompter);
         EXPECT_EQ(r.exitCode, kExitDone);
         for (const auto& a : r.plan.actions) EXPECT_EQ(a.path.rfind(old.install + "/", 0), 0u) << a.path;
-        // Only the old program itself went, from its own folder.
+        // Only the old program itself went, from its own folder, and into
+        // the backup beside that folder.
         before.erase(old.program);
-        EXPECT_EQ(old.Snapshot(), before);
+        const std::string backup = old.root / "opt/Sorvanta_Update_Backup_2025-03-01";
+        EXPECT_EQ(r.backupFolder, backup);
+        EXPECT_EQ(OldInstall::Contents(backup),
+                  (std::map<std::string, std::string>{{"Installation/Sorvanta", program}}));
+        auto after = old.Snapshot();
+        std::erase_if(after, [&](const std::string& path) { return path.rfind(backup, 0) == 0; });
+        EXPECT_EQ(after, before);
         EXPECT_TRUE(AnyHas(r.problems, home ? "is your home folder" : "is the root of the file system"));
         EXPECT_TRUE(AnyHas(Texts(prompter), "nothing in it was deleted"));
     }
@@ -216,22 +231,43 @@ TEST(UpdaterRun, ARunningProgramStopsTheUpdateBeforeAnythingChanges) {
     }
 }
 
-TEST(UpdaterRun, ManyProblemsMakeOneMessage) {
+TEST(UpdaterRun, ManyProblemsMakeOneMessageThatSaysEachKindOnce) {
     OldInstall old;
     old.InstallProgram("2.4.0.2");
     old.WriteDataLoc(old.data);
     old.FillDataFolder(old.data);
+    fs::create_directory_symlink(old.outside, old.data + "/Linked");
     std::string lines;
     for (int i = 0; i < 25; ++i) lines += "../x" + platform::IntText(i) + "\r\n";
+    for (int i = 0; i < 10; ++i) lines += "Linked/f" + platform::IntText(i) + ".txt\r\n";
     OldInstall::Write(old.lists + "/24_delete.txt", lines);
     fs::remove(old.lists + "/241_delete.txt");
     ScriptedPrompter prompter;
     RunResult r = old.Run(prompter);
-    EXPECT_EQ(r.problems.size(), 26u);
+    EXPECT_EQ(r.problems.size(), 36u);  // every one of them for the log
     ASSERT_EQ(prompter.messages.size(), 2u);
-    EXPECT_NE(prompter.messages[1].text.find("... and 16 more."), std::string::npos);
-    EXPECT_TRUE(AnyHas(r.problems, "241_delete.txt is missing"));
+    const std::string report = prompter.messages[1].text;
+    EXPECT_EQ(platform::SplitLines(report),
+              (std::vector<std::string>{
+                  "The update left some things as they were:",
+                  "25 like this, for example: 24_delete.txt, line 1: \"../x0\" climbs out of its folder with \"..\"; "
+                  "nothing was deleted for it.",
+                  "10 like this, for example: " + old.data + "/Linked is a link; it was left alone.",
+                  "The deletion list 241_delete.txt is missing; the files it names were not deleted."}));
     for (const auto& f : old.named[230]) EXPECT_FALSE(OldInstall::Exists(f)) << f;
+}
+
+TEST(ProblemReport, GroupsByKindInTheOrderTheyCameUp) {
+    const std::vector<Problem> problems = {
+        {"/d/a", "is a link; it was left alone."},
+        {"/d/Browse", "holds links, so it was left in place."},
+        {"/d/b", "is a link; it was left alone."},
+        {"/d/c", "is a link; it was left alone."},
+    };
+    EXPECT_EQ(ProblemReport(problems),
+              "The update left some things as they were:\r\n"
+              "3 like this, for example: /d/a is a link; it was left alone.\r\n"
+              "/d/Browse holds links, so it was left in place.");
 }
 
 TEST(UpdaterRun, ADryRunOnlyTellsWhatItWouldDelete) {
@@ -245,11 +281,132 @@ TEST(UpdaterRun, ADryRunOnlyTellsWhatItWouldDelete) {
     options.dryRun = true;
     ScriptedPrompter prompter;
     std::ostringstream log;
-    UpdaterServices services{prompter, [](const std::string&) { return true; }, &log};
+    UpdaterServices services{prompter, [](const std::string&, const std::string&) { return true; }, &log};
     RunResult r = updater::Run(options, services);
     EXPECT_EQ(r.exitCode, kExitDone);
     EXPECT_TRUE(prompter.messages.empty());
     EXPECT_EQ(old.Snapshot(), before);
     EXPECT_NE(log.str().find("Would delete " + *old.named[221].begin()), std::string::npos) << log.str();
     EXPECT_NE(log.str().find("version code 221"), std::string::npos);
+}
+
+namespace {
+
+// A prompter that does something while the change-log warning waits for OK,
+// as another program or user might.
+class WhileTheWarningWaits : public ScriptedPrompter {
+public:
+    explicit WhileTheWarningWaits(std::function<void()> act) : act_(std::move(act)) {}
+    Answer MsgBox(const std::string& text, platform::Buttons buttons, const std::string& title,
+                  platform::Icon icon) override {
+        if (text.rfind(kUserEditsMessage, 0) == 0) act_();
+        return ScriptedPrompter::MsgBox(text, buttons, title, icon);
+    }
+
+private:
+    std::function<void()> act_;
+};
+
+std::vector<std::string> BackupFolders(const std::string& folder) {
+    std::vector<std::string> found;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().rfind("Sorvanta_Update_Backup_", 0) == 0) found.push_back(e.path().string());
+    return found;
+}
+
+}  // namespace
+
+// The current release keeps its data in the public or per-user folder; with
+// no old program installed, the release-2.0 fallback is a legacy folder of
+// its own, and even pointed at the current data it cleans nothing there.
+TEST(UpdaterRun, WithNoOldProgramOnlyTheLegacyFolderIsCleanedNeverTheCurrentData) {
+    for (bool pointedAtCurrent : {false, true}) {
+        SCOPED_TRACE(pointedAtCurrent ? "fallback pointed at the current data" : "legacy folder apart");
+        OldInstall old;
+        const std::string current = old.root / "xdg/Sorvanta";
+        for (const char* f : {"gil.txt", "gilData.dta", "GlosItem/amanita.jpg", "browse/back.jpg", "Help/index.htm"})
+            OldInstall::Write(current + "/" + f, std::string("current ") + f);
+        old.FillDataFolder(old.fixedData);
+        const auto currentBefore = OldInstall::Contents(current);
+        const auto currentFolders = OldInstall::SnapshotOf(current);
+        UpdaterOptions options = old.Options();
+        options.places.currentDataFolders = {old.root / "public", current};
+        if (pointedAtCurrent) options.places.fixedDataFolder = current + "/";
+        ScriptedPrompter prompter;
+        UpdaterServices services{prompter, [](const std::string&, const std::string&) { return false; }};
+        RunResult r = updater::Run(options, services);
+        EXPECT_EQ(r.exitCode, kExitDone);
+        EXPECT_EQ(OldInstall::Contents(current), currentBefore);
+        EXPECT_EQ(OldInstall::SnapshotOf(current), currentFolders);
+        for (const auto& a : r.plan.actions) EXPECT_EQ(a.path.rfind(old.fixedData + "/", 0), 0u) << a.path;
+        if (pointedAtCurrent) {
+            EXPECT_EQ(r.state.oldDataLoc, "");
+            EXPECT_TRUE(r.plan.actions.empty());
+            EXPECT_TRUE(AnyHas(r.problems, "is where this release keeps its data"));
+        } else {
+            EXPECT_EQ(r.state.oldDataLoc, old.fixedData);
+            for (const auto& f : old.named[200]) EXPECT_FALSE(OldInstall::Exists(f)) << f;
+            for (const auto& d : updatertest::kOldFolders) EXPECT_FALSE(OldInstall::Exists(old.fixedData + "/" + d));
+        }
+    }
+}
+
+TEST(UpdaterRun, EveryFileItDeletesIsFoundAgainInTheBackup) {
+    OldInstall old;
+    old.InstallProgram("2.0.0.0");
+    old.WriteDataLoc(old.data);
+    old.FillDataFolder(old.data);
+    old.FillInstallFolder();
+    OldInstall::Write(old.data + "/GlosItem/my own note.txt", "mine");  // the user's, in a folder that is emptied
+    const auto data = OldInstall::Contents(old.data), install = OldInstall::Contents(old.install);
+    ScriptedPrompter prompter;
+    RunResult r = old.Run(prompter);
+    ASSERT_EQ(r.exitCode, kExitDone);
+    ASSERT_FALSE(r.backupFolder.empty());
+    EXPECT_FALSE(OldInstall::Exists(old.data + "/GlosItem/my own note.txt"));
+    EXPECT_EQ(platform::ReadFileBytes(r.backupFolder + "/GlosItem/my own note.txt").value_or(""), "mine");
+    // Each deleted file under its path in its folder: the data folder's at
+    // the top, the installation folder's under "Installation".
+    ASSERT_FALSE(r.outcome.deleted.empty());
+    int files = 0;
+    for (const auto& path : r.outcome.deleted) {
+        bool inData = path.rfind(old.data + "/", 0) == 0;
+        const auto& before = inData ? data : install;
+        std::string relative = path.substr((inData ? old.data : old.install).size() + 1);
+        auto original = before.find(relative);
+        if (original == before.end()) continue;  // a folder
+        ++files;
+        std::string copy = r.backupFolder + (inData ? "/" : "/Installation/") + relative;
+        EXPECT_EQ(platform::ReadFileBytes(copy).value_or("(missing)"), original->second) << path;
+    }
+    EXPECT_GT(files, 20);
+    EXPECT_EQ(platform::ReadFileBytes(r.backupFolder + "/Installation/Sorvanta").value_or(""), install.at("Sorvanta"));
+    // And the user's files at the top, as before.
+    EXPECT_EQ(platform::ReadFileBytes(r.backupFolder + "/quizuser.txt").value_or(""), "user data quizuser.txt");
+}
+
+TEST(UpdaterRun, ABackupThatCannotBeCompletedDeletesNothingAndLeavesNoFolder) {
+    OldInstall old;
+    old.InstallProgram("2.0.0.0");
+    old.WriteDataLoc(old.data);
+    old.FillDataFolder(old.data);
+    OldInstall::Write(old.data + "/Sorvanta_Edited.txt", "my edits");
+    auto contents = OldInstall::Contents(old.data);
+    std::erase_if(contents, [](const auto& file) { return file.first.rfind("Browse/", 0) == 0; });
+    const auto outside = OldInstall::Contents(old.outside);
+    // While the warning waits, Browse becomes a link to a folder outside.
+    WhileTheWarningWaits prompter([&] {
+        fs::rename(old.data + "/Browse", old.root / "Browse.moved");
+        fs::create_directory_symlink(old.outside, old.data + "/Browse");
+    });
+    RunResult r = old.Run(prompter);
+    EXPECT_EQ(r.exitCode, kExitStopped);
+    ASSERT_EQ(prompter.messages.size(), 3u);
+    EXPECT_NE(prompter.messages[2].text.find("could not be copied"), std::string::npos);
+    EXPECT_NE(prompter.messages[2].text.find(old.data + "/Browse was replaced"), std::string::npos)
+        << prompter.messages[2].text;
+    EXPECT_TRUE(r.outcome.deleted.empty());
+    EXPECT_EQ(OldInstall::Contents(old.data), contents);
+    EXPECT_EQ(OldInstall::Contents(old.outside), outside);
+    EXPECT_EQ(BackupFolders(old.root / "share"), std::vector<std::string>{});
 }

@@ -6,10 +6,12 @@
 #include <chrono>
 #include <atomic>
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +20,7 @@
 #include "platform/gui/RunningMark.h"
 #include "tests/updater/OldInstallFixture.h"
 #include "updater/Version.h"
+#include "updater/gui/ProgramRuns.h"
 
 using namespace updater;
 using updatertest::OldInstall;
@@ -102,6 +105,53 @@ TEST(RunningMark, TheMarkOfAProgramThatDiedIsNotRunning) {
     EXPECT_FALSE(platform::IsProgramRunning("quiz", dir.path()));
 }
 
+// A quiz of the old installation started in a session of its own (another
+// user's, say) holds its mark in its own runtime folder, where the updater
+// does not look; the updater still sees it, by its process.
+TEST(RunningProgramSeen, ThroughAnotherRuntimeFolderThanTheUpdatersOwn) {
+    OldInstall old;
+    sampledata::BuildOptions o;
+    o.sourceFolder = sampledata::DefaultSourceFolder();
+    o.outputFolder = old.root / "xdg/Sorvanta";
+    o.force = true;
+    ASSERT_TRUE(sampledata::BuildSampleData(o).ok);
+    const QString program = QString::fromStdString(old.install + "/quiz");
+    ASSERT_TRUE(QFile::copy(QUIZ_PROGRAM, program));
+    QTemporaryDir itsRuntime, ownRuntime;
+
+    QProcess quiz;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", QString::fromStdString(old.root / "xdg"));
+    env.insert("XDG_RUNTIME_DIR", itsRuntime.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    quiz.setProcessEnvironment(env);
+    quiz.setProcessChannelMode(QProcess::MergedChannels);
+    quiz.start(program, {});
+    ASSERT_TRUE(quiz.waitForStarted(10000));
+    bool marked = false;
+    // Generous: a loaded machine can be slow to start a program.
+    for (QDeadlineTimer deadline(60000); !deadline.hasExpired() && !marked && quiz.state() == QProcess::Running;) {
+        marked = platform::IsProgramRunning("quiz", itsRuntime.path());
+        if (!marked) QThread::msleep(50);
+    }
+    ASSERT_TRUE(marked) << "quiz did not open its window: " << quiz.readAll().toStdString();
+
+    EXPECT_FALSE(platform::IsProgramRunning("quiz", ownRuntime.path()));  // no mark where the updater looks
+    EXPECT_TRUE(ProgramRuns("quiz", {old.install}, ownRuntime.path()));
+    EXPECT_FALSE(ProgramRuns("Sorvanta", {old.install}, ownRuntime.path()));
+    quiz.kill();
+    quiz.waitForFinished(5000);
+}
+
+// A program of this session is seen by its mark alone, wherever it runs from.
+TEST(RunningProgramSeen, ByItsMarkInTheSameSession) {
+    QTemporaryDir runtime;
+    EXPECT_FALSE(ProgramRuns("Sorvanta", {}, runtime.path()));
+    platform::RunningMark mark("Sorvanta", runtime.path());
+    ASSERT_TRUE(mark.Held());
+    EXPECT_TRUE(ProgramRuns("Sorvanta", {}, runtime.path()));
+}
+
 TEST(BuiltPrograms, CarryTheProjectVersionInTheirFiles) {
     for (const char* program : {QZUPDATE_PROGRAM, SORVANTA_PROGRAM}) {
         auto v = ReadFileVersion(program);
@@ -170,7 +220,7 @@ TEST(CurrentRelease, UpdatingItselfDeletesNothingFromTheSampleData) {
     RunResult r = old.Run(prompter);
     EXPECT_EQ(r.state.VersionCode, 242);
     EXPECT_TRUE(r.plan.actions.empty()) << r.plan.actions.front().path;
-    EXPECT_TRUE(r.problems.empty()) << r.problems.front();
+    EXPECT_TRUE(r.problems.empty()) << r.problems.front().Text();
     EXPECT_EQ(r.backupFolder, "");
     EXPECT_EQ(old.Snapshot(), before);
 }

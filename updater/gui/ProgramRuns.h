@@ -1,0 +1,17 @@
+#pragma once
+// Whether Sorvanta or the quiz runs, as QZUpdate asks it: the running mark
+// a program holds in its user's runtime folder (seen at once in the same
+// session), or a process of any user that runs the program from the old
+// installation.
+#include <QString>
+#include <string>
+#include <vector>
+
+namespace updater {
+
+// `markFolder` is the runtime folder to look for the mark in (the user's own
+// when empty); `programFolders` the folders a running program file counts in.
+bool ProgramRuns(const std::string& program, const std::vector<std::string>& programFolders,
+                 const QString& markFolder = {});
+
+}  // namespace updater
