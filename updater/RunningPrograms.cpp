@@ -34,6 +34,8 @@ std::vector<int> ProcessesRunning(const std::string& name, const std::vector<std
         fs::path real = fs::weakly_canonical(folder, ec);
         folders.push_back(ec ? folder : real.string());
     }
+    // Without an installation there is no program of it to look for.
+    if (folders.empty()) return {};
     const std::string want = platform::UpperCase(name);
     std::vector<int> found;
     std::error_code ec;

@@ -13,7 +13,7 @@ namespace updater {
 // while it ran) still counts from its folder. A process whose program file
 // cannot be looked at (another user's, for an updater that is not root)
 // counts by its name alone: better to ask once too often than to delete
-// under a running program.
+// under a running program. Empty when no folder is given.
 std::vector<int> ProcessesRunning(const std::string& name, const std::vector<std::string>& programFolders,
                                   const std::string& procFolder = "/proc");
 
