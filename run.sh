@@ -5,7 +5,7 @@
 # the user's changes and settings survive a new build.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/install-deps.sh qt6-base-dev libbenchmark-dev
+tools/install-deps.sh qt6-base-dev libbenchmark-dev xdg-utils
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --parallel "$(nproc)" --target Sorvanta quiz
 if [ -n "${XDG_DATA_HOME:-}" ]; then

@@ -214,6 +214,8 @@ KeyOutcome BackupDataFolder(const std::string& dataFolder, platform::Prompter& p
         ShowError(prompter, {store::PathForMessage(error)});
         return KeyOutcome::Failed;
     }
+    prompter.MsgBox("The data folder was backed up as generation " + std::to_string(*next) + " in " +
+                    store::PathForMessage(backup) + "; its current files are now the originals.");
     return KeyOutcome::Done;
 }
 

@@ -46,7 +46,8 @@ std::optional<int> NextBackupGeneration(const std::string& backupFolder);
 
 enum class KeyOutcome { Declined, Done, Failed };
 
-// Ctrl+S. Asks first ("Save changes?").
+// Ctrl+S. Asks first ("Save changes?"); says where the backup went when it
+// is done.
 KeyOutcome BackupDataFolder(const std::string& dataFolder, platform::Prompter& prompter);
 
 // Ctrl+R. Asks first ("Restore changes?"), then, before anything is copied,

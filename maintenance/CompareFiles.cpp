@@ -1,6 +1,7 @@
 #include "maintenance/CompareFiles.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -9,6 +10,8 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "store/RecordFile.h"
+
+namespace fs = std::filesystem;
 
 namespace maintenance {
 
@@ -104,6 +107,13 @@ ComparisonFiles CompareLines(const std::vector<std::string>& a, const std::vecto
 
 namespace {
 
+// Whether two paths name one file (both exist: compared by the file
+// system, so another spelling or a link counts as the same).
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return fs::equivalent(a, b, ec) && !ec;
+}
+
 std::optional<std::vector<std::string>> ReadInput(const std::string& path, platform::Prompter& prompter) {
     auto lines = platform::ReadLines(path);
     if (!lines) {
@@ -136,7 +146,20 @@ bool MakeComparisonFiles(const std::string& mode, const std::string& upperText, 
     if (!a) return false;
     auto b = ReadInput(folder2 + file2, prompter);
     if (!b) return false;
-    for (const auto& [name, lines] : CompareLines(*a, *b, compareMode, file1, file2)) {
+    const ComparisonFiles outputs = CompareLines(*a, *b, compareMode, file1, file2);
+    // An output written over an input would lose it (the complete list
+    // named as the unillustrated list is); the names the comparisons write
+    // cannot pass the name checks, but the check costs nothing.
+    for (const auto& [name, lines] : outputs) {
+        for (bool upper : {true, false}) {
+            if (!SameFile(folder1 + name, upper ? folder1 + file1 : folder2 + file2)) continue;
+            prompter.MsgBox(std::string("The file in the ") + (upper ? "upper" : "lower") + " box is " + name +
+                                ", which this comparison writes: it would be overwritten.\r\nPlease rename file.",
+                            Buttons::Ok, {}, Icon::Warning);
+            return false;
+        }
+    }
+    for (const auto& [name, lines] : outputs) {
         std::string error;
         if (!platform::WriteLinesAtomic(folder1 + name, lines, &error)) {
             prompter.MsgBox(platform::Utf8ToCp1252(error), Buttons::Ok, {}, Icon::Warning);

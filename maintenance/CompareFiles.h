@@ -50,7 +50,8 @@ ComparisonFiles CompareLines(const std::vector<std::string>& a, const std::vecto
 // The window's button: checks both names, reads both files, writes the
 // output files of `mode` into the first file's folder and says where they
 // are. False when a name, a file or a write failed (reported; files written
-// before a failed write stay).
+// before a failed write stay), and when an output would replace an input
+// (nothing written).
 bool MakeComparisonFiles(const std::string& mode, const std::string& upperText, const std::string& lowerText,
                          const std::string& programFolder, platform::Prompter& prompter);
 

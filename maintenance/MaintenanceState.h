@@ -12,10 +12,9 @@ namespace maintenance {
 struct MaintenanceState {
     store::Flag DesignMode = store::kFalse;     // the Design Phase menu is shown
     store::Flag ImageSortMode = store::kFalse;  // the gallery sorts and deletes photos
-    bool MobileExportChecked = false;           // check mark of "Create Mobile Character Files"
-    // The comparison window's mode: "Compare" compares any two files; any
-    // other value ("Unillustrated", or the region of the last region button)
-    // writes the list of unillustrated species.
+    // The mode of the LimitedList button used last: "BC", "WA", "OR", "ID",
+    // "Compare" or "Unillustrated". The comparison window keeps the mode it
+    // was shown with, so a region button used since changes nothing there.
     std::string CompareFilesMode;
 };
 

@@ -1,9 +1,11 @@
 #include "maintenance/MobileExport.h"
 
 #include "maintenance/TextRules.h"
+#include "platform/FileCommit.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "store/CategoryChange.h"
 #include "store/RecordFile.h"
 #include "store/TextHelpers.h"
 
@@ -143,18 +145,15 @@ bool Refuse(platform::Prompter& prompter, const std::string& why) {
 
 }  // namespace
 
-bool ClickCreateMobileCharacterFiles(store::StoreContext& ctx, MaintenanceState& state, bool centimetres) {
-    if (state.MobileExportChecked) {
-        state.MobileExportChecked = false;
-        return false;
-    }
-    state.MobileExportChecked = true;
+bool CreateMobileCharacterFiles(store::StoreContext& ctx, bool centimetres) {
     const std::string folder = ctx.main.DataFolder;
     const std::string code = store::CategoryPrefix(ctx.main.CurrentCategory);
+    const std::string txtPath = platform::ResolvePath(folder, code + "QZM.txt");
     const std::string dtaPath = platform::ResolvePath(folder, code + "QZM.dta");
     ctx.prompter.MsgBox("Creating the file '" + store::PathForMessage(dtaPath) +
                         "'. You must be in GILLED and cm mode, and this routine will read 'gilTobrin.csv'");
-    if (ctx.main.CurrentCategory != store::kGilled || !centimetres) return false;
+    if (ctx.main.CurrentCategory != store::kGilled || !centimetres)
+        return Refuse(ctx.prompter, "Show the gilled mushrooms, with sizes in centimetres, and export again.");
 
     const store::CategoryState& category = ctx.category;
     if (category.LoadedCategory != store::kGilled || category.KeyArraysWrongSize != store::kFalse ||
@@ -163,6 +162,8 @@ bool ClickCreateMobileCharacterFiles(store::StoreContext& ctx, MaintenanceState&
         category.FullLatinNames.size() < static_cast<std::size_t>(category.SpeciesCount))
         return Refuse(ctx.prompter, "The gilled character data is not loaded as the record file describes it.");
 
+    // Everything is read and made before either file is written: the two
+    // describe the same species and are replaced together or not at all.
     const std::string originPath = platform::ResolvePath(folder, "gil_Origin.txt");
     auto origin = platform::ReadLines(originPath);
     if (!origin) return Refuse(ctx.prompter, "Cannot read " + store::PathForMessage(originPath) + ".");
@@ -170,18 +171,19 @@ bool ClickCreateMobileCharacterFiles(store::StoreContext& ctx, MaintenanceState&
     auto description = MobileDescriptionLines(*origin, &error);
     if (!description) return Refuse(ctx.prompter, error);
     if (auto mismatch = OriginMismatch(*origin, category)) return Refuse(ctx.prompter, *mismatch);
-
-    if (!platform::WriteLinesAtomic(platform::ResolvePath(folder, code + "QZM.txt"), *description, &error))
-        return Refuse(ctx.prompter, platform::Utf8ToCp1252(error));
-    // The description file is complete before the label table is read, so a
-    // missing table costs only the character file, which is left as it was.
     const std::string labelsPath = platform::ResolvePath(folder, code + "Tobrin.csv");
     auto labels = platform::ReadLines(labelsPath);
     if (!labels) return Refuse(ctx.prompter, "Cannot read " + store::PathForMessage(labelsPath) + ".");
     auto header = MobileHeaderRow(*labels, &error);
     if (!header) return Refuse(ctx.prompter, store::PathForMessage(labelsPath) + ": " + error);
-    if (!platform::WriteFileAtomic(dtaPath, MobileCharacterFileBytes(*header, category), &error))
-        return Refuse(ctx.prompter, platform::Utf8ToCp1252(error));
+
+    if (!platform::ReplaceFilesTogether(
+            store::CategoryJournalPath(folder, store::kGilled),
+            {{txtPath, platform::JoinLines(*description)}, {dtaPath, MobileCharacterFileBytes(*header, category)}},
+            &error))
+        return Refuse(ctx.prompter, store::PathForMessage(error));
+    ctx.prompter.MsgBox("The mobile character files " + store::PathForMessage(txtPath) + " and " + code +
+                        "QZM.dta were written (" + platform::IntText(category.SpeciesCount) + " species).");
     return true;
 }
 

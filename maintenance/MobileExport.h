@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "maintenance/MaintenanceState.h"
 #include "maintenance/MobileSlots.h"
 #include "store/StoreContext.h"
 
@@ -42,11 +41,11 @@ std::string MobileRow(int species, const MobileSlotRow& slots);
 // The whole character file for the loaded gilled category.
 std::string MobileCharacterFileBytes(const std::string& header, const store::CategoryState& category);
 
-// The checkable menu item: a click that removes the check mark does only
-// that; a click that sets it shows the message and, with the gilled category
-// current and centimetres chosen, writes both files into the data folder.
-// False when nothing was exported (the reason shown unless the category or
-// the units were wrong, which the message already names).
-bool ClickCreateMobileCharacterFiles(store::StoreContext& ctx, MaintenanceState& state, bool centimetres);
+// "Create Mobile Character Files": shows what it writes and, with the
+// gilled category current and centimetres chosen, writes both files into
+// the data folder together (both new, or both as they were), then says so.
+// Every click exports afresh. False, with the reason shown, when nothing
+// was written.
+bool CreateMobileCharacterFiles(store::StoreContext& ctx, bool centimetres);
 
 }  // namespace maintenance

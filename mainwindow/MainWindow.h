@@ -37,6 +37,7 @@
 #include "views/GlossaryLinker.h"
 #include "views/AllCategoryWindows.h"
 #include "views/GalleryWindow.h"
+#include "views/PageReader.h"
 #include "views/PhotoLists.h"
 #include "views/RangeWindow.h"
 #include "views/ReportWindows.h"
@@ -312,9 +313,12 @@ public:
     // Quiz menu (MenuQuiz.cpp).
     void mnuQuizStartQuiz_Click();
     // Everything handed to the desktop goes through the launcher (the
-    // desktop's own unless one is set; tests set a recording one).
+    // desktop's own unless one is set; tests set a recording one). A page
+    // of the data folder that the desktop cannot open shows in the reader.
     void SetLauncher(platform::Launcher& launcher) { launcher_ = &launcher; }
     platform::Launcher& Launcher();
+    bool ShowPageReader(const std::string& path);
+    views::PageReader* PageReaderWindow() const { return pageReader_; }
     // Illustrations menu and the picture windows (MenuIllustrations.cpp).
     void mnuIllustrations_Click();
     void mnuIllustrationsMainIllustration_Click();
@@ -481,6 +485,8 @@ private:
     QPointer<QDialog> about2_;
     platform::Launcher* launcher_ = nullptr;
     std::unique_ptr<platform::Launcher> ownLauncher_;
+    std::unique_ptr<platform::Launcher> readerLauncher_;
+    QPointer<views::PageReader> pageReader_;
     std::string programFolder_;
 
     std::map<std::string, QAction*> actions_;

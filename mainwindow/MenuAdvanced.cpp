@@ -8,7 +8,10 @@
 #include "mainwindow/RestoreWindowServices.h"
 #include "mainwindow/SimpleComboBox.h"
 #include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
 #include "platform/gui/QtText.h"
+#include "store/ProgramFiles.h"
 
 namespace mainwindow {
 
@@ -44,6 +47,17 @@ void MainWindow::SaveSpeciesList(bool commonList) {
                                                         : platform::FileFilter{"Text", "*.txt"}};
     auto path = prompter_.SaveFileName("Save Species List", program_.main.DataFolder, "", filter);
     if (!path || path->empty()) return;
+    // The dialog opens in the data folder: a list saved over one of the
+    // program's own files there would destroy it (a common list may of
+    // course replace a common list).
+    const auto own = store::ProgramFileOf(program_.main.DataFolder, *path);
+    if (own && !(commonList && own->kind == store::ProgramFile::CommonList)) {
+        prompter_.MsgBox(platform::Utf8ToCp1252(platform::FileTitle(*path)) + " is " + own->what +
+                             ", which Fendrel keeps in its data folder.\r\n"
+                             "The list was not saved. Please choose another name.",
+                         platform::Buttons::Ok, "", platform::Icon::Warning);
+        return;
+    }
     std::vector<std::string> lines;
     for (int i = 0; i < comboBox1_->ListCount(); ++i) lines.push_back(SavedRowText(platform::FromQString(comboBox1_->List(i))));
     std::string error;

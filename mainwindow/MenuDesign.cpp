@@ -85,12 +85,11 @@ void MainWindow::BuildDesignMenu(QMenuBar* bar) {
         maintenance::LookForSpeciesWithoutData(ctx);
     });
     design->addSeparator();
-    QAction* mobile = AddAction(design, "mnuCreateQZMFiles", "Create Mobile Character Files", [this] {
+    // A command, not a switch: every click exports afresh.
+    AddAction(design, "mnuCreateQZMFiles", "Create Mobile Character Files", [this] {
         auto ctx = StoreContext();
-        maintenance::ClickCreateMobileCharacterFiles(ctx, maintenance_, program_.settings.MeasurementUnits == 0);
-        Action("mnuCreateQZMFiles")->setChecked(maintenance_.MobileExportChecked);
+        maintenance::CreateMobileCharacterFiles(ctx, program_.settings.MeasurementUnits == 0);
     });
-    mobile->setCheckable(true);
     design->addSeparator();
     AddAction(design, "mnuFixFloatingPoint", "Fix Floating Point Errors", [this] {
         auto ctx = StoreContext();
@@ -119,7 +118,6 @@ void MainWindow::BuildDesignMenu(QMenuBar* bar) {
             ->setText(platform::ToQString(maintenance::SingleFieldDescriptionCaption(program_.main.FirstDescriptionField)));
         Action("mnuImageSort")->setChecked(maintenance_.ImageSortMode != store::kFalse);
         Action("mnuVerifyCommonFiles")->setChecked(program_.main.VerifyCommonMode != store::kFalse);
-        Action("mnuCreateQZMFiles")->setChecked(maintenance_.MobileExportChecked);
     });
 }
 

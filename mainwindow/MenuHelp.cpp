@@ -9,6 +9,7 @@
 #include "views/About2.h"
 #include "views/AboutBox.h"
 #include "views/HelpCommands.h"
+#include "views/Launchers.h"
 
 namespace mainwindow {
 
@@ -95,9 +96,30 @@ void MainWindow::mnuHelpAbout_Click() {
 }
 
 platform::Launcher& MainWindow::Launcher() {
-    if (launcher_) return *launcher_;
-    if (!ownLauncher_) ownLauncher_ = std::make_unique<platform::QtLauncher>();
-    return *ownLauncher_;
+    if (!readerLauncher_) {
+        auto desktop = [this]() -> platform::Launcher& {
+            if (launcher_) return *launcher_;
+            if (!ownLauncher_) {
+                auto own = std::make_unique<platform::QtLauncher>();
+                // xdg-open may give up after it has started (no program for
+                // the page): the page then shows in the reader all the same.
+                own->whenUnopened = [window = QPointer<MainWindow>(this)](const std::string& path) {
+                    if (window) window->ShowPageReader(path);
+                };
+                ownLauncher_ = std::move(own);
+            }
+            return *ownLauncher_;
+        };
+        readerLauncher_ = std::make_unique<views::ReaderLauncher>(
+            desktop, [this](const std::string& path) { return ShowPageReader(path); });
+    }
+    return *readerLauncher_;
+}
+
+bool MainWindow::ShowPageReader(const std::string& path) {
+    // One reader window, made at its first page and kept for the next.
+    if (!pageReader_) pageReader_ = new views::PageReader(this, Launcher(), prompter_);
+    return pageReader_->ShowPage(path);
 }
 
 }  // namespace mainwindow

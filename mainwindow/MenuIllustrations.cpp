@@ -199,8 +199,9 @@ void MainWindow::mnuIllustrationsBrowseIllustrations_Click() {
         prompter_.MsgBox(page + ".htm is not accessible\r\nClick on this file:\r\n" + shown, platform::Buttons::Ok);
         return;
     }
+    // The desktop's program for the page, else the program's own reader.
     if (!Launcher().OpenFile(path))
-        prompter_.MsgBox("Link procedure is not supported by your systemClick on this file\r\n" + shown,
+        prompter_.MsgBox("Link procedure is not supported by your system\r\nClick on this file\r\n" + shown,
                          platform::Buttons::Ok);
 }
 

@@ -84,7 +84,7 @@ void QuizController::mnuHelpShowHelp_Click() {
         return;
     }
     if (!LaunchLocal("Quiz.htm"))
-        prompter_.MsgBox("Link procedure is not supported by your systemClick on this file in Sorvanta folder\r\nQuiz.htm",
+        prompter_.MsgBox("Link procedure is not supported by your system\r\nClick on this file in Sorvanta folder\r\nQuiz.htm",
                          platform::Buttons::Ok);
 }
 

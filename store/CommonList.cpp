@@ -20,7 +20,8 @@ std::string CommonListPath(const MainState& main, const UserSettings& settings) 
 std::vector<std::string> ReadCommonList(StoreContext& ctx) {
     std::vector<std::string> names(1);
     std::string path = CommonListPath(ctx.main, ctx.settings);
-    if (path.empty()) return names;
+    // A list not written yet (a new name just chosen) is simply empty.
+    if (path.empty() || (!platform::FileExists(path) && !platform::FolderExists(path))) return names;
     auto lines = platform::ReadLines(path);
     if (!lines) {
         // Without a word the user would see every common-only list empty.

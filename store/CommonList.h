@@ -13,9 +13,9 @@ namespace store {
 std::string CommonListPath(const MainState& main, const UserSettings& settings);
 
 // Reads the chosen list, sorted by upper-cased text; always at least one
-// entry (one empty text when there is no list). A list that is set but
-// cannot be read is reported once per run and path; the load goes on with
-// no common species. With VerifyCommonMode on and the all-species index
+// entry (one empty text when there is no list or its file does not exist
+// yet). A list that exists but cannot be read is reported once per run and
+// path; the load goes on with no common species. With VerifyCommonMode on and the all-species index
 // built, reports every entry that names no species of any category.
 std::vector<std::string> ReadCommonList(StoreContext& ctx);
 

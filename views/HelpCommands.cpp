@@ -16,6 +16,13 @@ std::string DataPath(const std::string& dataFolder, const std::string& name) {
     return platform::JoinPath(folder, name);
 }
 
+// Whether a name of the data folder names a file that is there: one that
+// is not gets a message saying so rather than one about the desktop.
+bool DataFileExists(const std::string& dataFolder, const std::string& name) {
+    return platform::FileExists(
+        platform::ResolvePath(dataFolder, platform::Cp1252ToUtf8(platform::TrimBlanks(name))));
+}
+
 }  // namespace
 
 std::string CategoryTablesPage(store::CategoryIndex category) {
@@ -52,6 +59,11 @@ void OpenKeyTablesMenu(const std::string& dataFolder, store::CategoryIndex categ
 
 void OpenLocalPage(platform::Launcher& launcher, platform::Prompter& prompter, const std::string& dataFolder,
                    const std::string& page) {
+    if (!DataFileExists(dataFolder, page)) {
+        prompter.MsgBox("This page is missing from the data folder:\r\n" + DataPath(dataFolder, page),
+                        platform::Buttons::Ok, {}, platform::Icon::Warning);
+        return;
+    }
     if (!LaunchDataFile(launcher, dataFolder, page))
         prompter.MsgBox("Unable to open the page. Please open this file in your browser:\r\n" +
                             DataPath(dataFolder, page),
@@ -60,12 +72,20 @@ void OpenLocalPage(platform::Launcher& launcher, platform::Prompter& prompter, c
 
 void OpenHelpDocument(platform::Launcher& launcher, platform::Prompter& prompter, const std::string& dataFolder,
                       int line) {
+    if (line < 1 || line > 3) return;
     const auto lines = platform::ReadLines(platform::ResolvePath(dataFolder, "vista.txt"));
     std::string name;
-    if (lines && line >= 1 && static_cast<std::size_t>(line) <= lines->size()) name = (*lines)[line - 1];
+    if (lines && static_cast<std::size_t>(line) <= lines->size()) name = (*lines)[line - 1];
     if (!lines || lines->size() < 3) {
         prompter.MsgBox("vista.txt is not accessible\r\nClick on this file:\r\n" + DataPath(dataFolder, name),
                         platform::Buttons::Ok);
+        return;
+    }
+    if (!DataFileExists(dataFolder, name)) {
+        static const char* const kDocuments[] = {"The help document", "The sources document", "The glossary"};
+        prompter.MsgBox(std::string(kDocuments[line - 1]) + " is missing from the data folder:\r\n" +
+                            DataPath(dataFolder, platform::TrimBlanks(name)),
+                        platform::Buttons::Ok, {}, platform::Icon::Warning);
         return;
     }
     if (!LaunchDataFile(launcher, dataFolder, name))

@@ -38,12 +38,13 @@ struct KeyTablesMenu {
 // of the open category, disabled for OTHER, which has no tables.
 void OpenKeyTablesMenu(const std::string& dataFolder, store::CategoryIndex category, KeyTablesMenu& menu);
 
-// A local page of the menu; a message naming the file when it cannot be
-// opened (a page missing from the data folder included).
+// A local page of the menu; a message naming the file when it is missing
+// from the data folder or cannot be opened.
 void OpenLocalPage(platform::Launcher& launcher, platform::Prompter& prompter, const std::string& dataFolder,
                    const std::string& page);
 
-// Help document `line` (1 help, 2 sources, 3 glossary) named by vista.txt.
+// Help document `line` (1 help, 2 sources, 3 glossary) named by vista.txt;
+// a message naming the file when it is missing or cannot be opened.
 void OpenHelpDocument(platform::Launcher& launcher, platform::Prompter& prompter, const std::string& dataFolder,
                       int line);
 

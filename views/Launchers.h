@@ -4,7 +4,10 @@
 // through a shell: an address reaches the browser as one address, a
 // document as one path, so no character read from the data folder can
 // change what runs.
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Launcher.h"
 #include "platform/Prompter.h"
@@ -23,12 +26,37 @@ std::string MobileDownloadAddress();  // the mobile companion's page, "/FendrelM
 // desktop did not take it; shows no message.
 bool LaunchAddress(platform::Launcher& launcher, const std::string& address);
 
-// Opens a document of the data folder, `name` relative to it ("Tables\x.htm",
-// blanks around it ignored, letter case as the files have it). Only an
-// existing document (.htm, .html, .pdf, .txt, .rtf) inside the data folder
-// is opened, so that a missing page is reported rather than passed on, and
-// a name can never start a program. Shows no message.
+// The path of a document of the data folder, `name` relative to it
+// ("Tables\x.htm", blanks around it ignored, letter case as the files have
+// it): only an existing document (.htm, .html, .pdf, .txt, .rtf) inside the
+// data folder, so that a name can never start a program. No value otherwise.
+std::optional<std::string> DataDocumentPath(const std::string& dataFolder, const std::string& name);
+
+// Opens a document of the data folder (DataDocumentPath), so that a missing
+// page is reported rather than passed on. Shows no message.
 bool LaunchDataFile(platform::Launcher& launcher, const std::string& dataFolder, const std::string& name);
+
+// The launcher of the main window's commands. A file goes to the desktop
+// and, where the desktop has no program to open it, to the program's own
+// reader, so a help page or table still shows on a bare desktop; web
+// addresses and programs go to the desktop as they are.
+class ReaderLauncher : public platform::Launcher {
+public:
+    using Desktop = std::function<platform::Launcher&()>;
+    // Shows a file in the reader; false when it cannot.
+    using Reader = std::function<bool(const std::string& path)>;
+    ReaderLauncher(Desktop desktop, Reader reader) : desktop_(std::move(desktop)), reader_(std::move(reader)) {}
+
+    bool OpenFile(const std::string& path) override;
+    bool OpenAddress(const std::string& address) override { return desktop_().OpenAddress(address); }
+    bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) override {
+        return desktop_().StartProgram(program, arguments);
+    }
+
+private:
+    Desktop desktop_;
+    Reader reader_;
+};
 
 // A Links menu item: line index + 1 of links.txt, read afresh, opened in the
 // browser; a message carrying the address when it cannot be.

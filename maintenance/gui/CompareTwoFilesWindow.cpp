@@ -13,8 +13,8 @@ namespace maintenance::gui {
 using platform::FromQString;
 using platform::ToQString;
 
-CompareTwoFilesWindow::CompareTwoFilesWindow(MaintenanceState& state, platform::Prompter& prompter, QWidget* parent)
-    : QWidget(parent, Qt::Window), state_(state), prompter_(prompter) {
+CompareTwoFilesWindow::CompareTwoFilesWindow(platform::Prompter& prompter, QWidget* parent)
+    : QWidget(parent, Qt::Window), prompter_(prompter) {
     setObjectName("CompareTwoFiles");
     setWindowTitle("Compare Two Files");
     auto* layout = new QVBoxLayout(this);
@@ -40,6 +40,7 @@ CompareTwoFilesWindow::CompareTwoFilesWindow(MaintenanceState& state, platform::
 }
 
 void CompareTwoFilesWindow::Apply(const ComparisonPreset& preset) {
+    mode_ = preset.Mode;
     text1_[0]->setText(ToQString(preset.Upper));
     text1_[1]->setText(ToQString(preset.Lower));
     command1_->setText(ToQString(preset.Button));
@@ -52,7 +53,7 @@ void CompareTwoFilesWindow::Apply(const ComparisonPreset& preset) {
 void CompareTwoFilesWindow::Command1_Click() {
     const std::string folder =
         programFolder.empty() ? FromQString(QCoreApplication::applicationDirPath()) : programFolder;
-    MakeComparisonFiles(state_.CompareFilesMode, FromQString(text1_[0]->text()), FromQString(text1_[1]->text()),
+    MakeComparisonFiles(mode_, FromQString(text1_[0]->text()), FromQString(text1_[1]->text()),
                         folder, prompter_);
 }
 

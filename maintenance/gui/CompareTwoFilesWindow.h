@@ -2,13 +2,13 @@
 // "Compare Two Files": two path boxes and one button. The LimitedList window
 // fills the boxes, the button caption and the four instruction labels with
 // one of its presets and shows it; the button checks both names and writes
-// the comparison files beside the first file.
+// the comparison files beside the first file. The button does what its
+// preset says, whatever the LimitedList window's other buttons did since.
 #include <QWidget>
 #include <array>
 #include <string>
 
 #include "maintenance/CompareFiles.h"
-#include "maintenance/MaintenanceState.h"
 #include "platform/Prompter.h"
 
 class QLabel;
@@ -20,10 +20,9 @@ namespace maintenance::gui {
 class CompareTwoFilesWindow : public QWidget {
     Q_OBJECT
 public:
-    CompareTwoFilesWindow(MaintenanceState& state, platform::Prompter& prompter, QWidget* parent = nullptr);
+    explicit CompareTwoFilesWindow(platform::Prompter& prompter, QWidget* parent = nullptr);
 
-    // Boxes, button and labels from a preset (the mode itself lives in the
-    // program-wide state, which the caller sets).
+    // Mode, boxes, button and labels from a preset.
     void Apply(const ComparisonPreset& preset);
     // The folder a box text without a folder names; empty: the program's own.
     std::string programFolder;
@@ -34,7 +33,7 @@ public:
     void Command1_Click();
 
 private:
-    MaintenanceState& state_;
+    std::string mode_;  // the preset's: "Compare" or "Unillustrated"
     platform::Prompter& prompter_;
     std::array<QLineEdit*, 2> text1_{};
     QPushButton* command1_ = nullptr;

@@ -52,7 +52,7 @@ void LimitedListWindow::ShowComparison(bool unillustrated) {
     state_.CompareFilesMode = preset.Mode;
     if (!compare_) {
         // Below this window, so that its buttons stay in sight.
-        compare_ = new CompareTwoFilesWindow(state_, prompter_, this);
+        compare_ = new CompareTwoFilesWindow(prompter_, this);
         compare_->adjustSize();
         compare_->move(frameGeometry().bottomLeft() + QPoint(0, 8));
     }

@@ -24,6 +24,10 @@ QString FilterText(const std::vector<FileFilter>& filters) {
 Answer QtPrompter::MsgBox(const std::string& text, Buttons buttons, const std::string& title, Icon icon) {
     QMessageBox box(parent_);
     box.setWindowTitle(title.empty() ? QApplication::applicationDisplayName() : ToQString(title));
+    // The texts are the program's and the data's own, never markup: a
+    // message that starts with "<" (a line of a web page being checked)
+    // must show as it is, not be taken for HTML.
+    box.setTextFormat(Qt::PlainText);
     box.setText(ToQString(text));
     switch (icon) {
         case Icon::Information: box.setIcon(QMessageBox::Information); break;

@@ -94,10 +94,11 @@ protected:
     }
     std::string Saved(const std::string& name) const { return dir.Read("Sorvanta_Backup_Data/" + name); }
     bool InBackup(const std::string& name) const { return platform::FileExists(dir / ("Sorvanta_Backup_Data/" + name)); }
-    // Nothing said but the backup's question.
+    // Nothing said but the backup's question and that it is done.
     void OnlyQuestions() {
         for (const auto& m : prompter.messages)
-            if (m.title != "Save changes?") ADD_FAILURE() << m.text;
+            if (m.title != "Save changes?" && m.text.rfind("The data folder was backed up as generation ", 0) != 0)
+                ADD_FAILURE() << m.text;
         prompter.messages.clear();
     }
 
@@ -116,11 +117,15 @@ TEST_F(Backup, TheFirstBackupWritesGenerationAHundredAndMakesTheCurrentFilesTheO
     dir.Write("data/Sorvanta_Renamed.txt", "Images_G\\a # x.jpg\r\nImages_G\\b # x.jpg\r\n");
 
     EXPECT_EQ(Save(), KeyOutcome::Done);
-    ASSERT_EQ(prompter.messages.size(), 1u);
+    ASSERT_EQ(prompter.messages.size(), 2u);
     EXPECT_EQ(prompter.messages[0].title, "Save changes?");
     EXPECT_EQ(prompter.messages[0].text,
               "Do you want to copy originals into sister folder Sorvanta_Backup_Data\r\n"
               "and current .txt and .dta files over originals?");
+    // One line says it is done, and where.
+    EXPECT_EQ(prompter.messages[1].text, "The data folder was backed up as generation 100 in " +
+                                             dir / "Sorvanta_Backup_Data" +
+                                             "; its current files are now the originals.");
     // The data folder's originals are its current files now, lists included.
     for (store::CategoryIndex c = 0; c < store::kCategoryCount; ++c) {
         const std::string code = store::CategoryPrefix(c);

@@ -1,8 +1,10 @@
 // The mobile character export: the label table's header row, the
-// description file built from the original records, the click that only
-// exports when it puts the check mark on, and the files it leaves behind
-// when something is missing.
+// description file built from the original records, the command that
+// exports on every click, and the two files changing together or not at
+// all when something is missing.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "maintenance/MobileExport.h"
 #include "platform/Files.h"
@@ -101,7 +103,6 @@ TEST(MobileRow, NumberAndFiveHundredValues) {
 struct ExportFolder {
     testsupport::TempDir dir;
     std::unique_ptr<testsupport::StoreHarness> h;
-    maintenance::MaintenanceState state;
     ExportFolder() {
         testsupport::FixtureOptions options;
         auto& gilled = options.Category(store::kGilled);
@@ -115,19 +116,21 @@ struct ExportFolder {
         EXPECT_TRUE(store::RefreshCategory(h->ctx));
         EXPECT_TRUE(store::ReadKeyArrays(h->ctx));
     }
-    bool Click(bool centimetres = true) { return maintenance::ClickCreateMobileCharacterFiles(h->ctx, state, centimetres); }
+    bool Click(bool centimetres = true) { return maintenance::CreateMobileCharacterFiles(h->ctx, centimetres); }
+    const std::string& Said() const { return h->prompter.messages.back().text; }
 };
 
-TEST(MobileExport, WritesBothFilesWhenTheClickSetsTheMark) {
+TEST(MobileExport, WritesBothFilesAndSaysSo) {
     ExportFolder f;
     ASSERT_TRUE(f.Click());
-    EXPECT_TRUE(f.state.MobileExportChecked);
-    ASSERT_EQ(f.h->prompter.messages.size(), 1u);
+    ASSERT_EQ(f.h->prompter.messages.size(), 2u);
     EXPECT_EQ(f.h->prompter.messages[0].text, "Creating the file '" + f.dir.path() +
                                                   "/gilQZM.dta'. You must be in GILLED and cm mode, and this "
                                                   "routine will read 'gilTobrin.csv'");
-    auto dta = platform::SplitLines(f.dir.Read("gilQZM.dta"));
     const int species = f.h->category.SpeciesCount;
+    EXPECT_EQ(f.Said(), "The mobile character files " + f.dir.path() + "/gilQZM.txt and gilQZM.dta were written (" +
+                            std::to_string(species) + " species).");
+    auto dta = platform::SplitLines(f.dir.Read("gilQZM.dta"));
     ASSERT_EQ(dta.size(), 1u + static_cast<std::size_t>(species));
     EXPECT_EQ(dta[0], "ID,Cap tiny,BLANK,Cap small,");
     for (int s = 0; s < species; ++s) {
@@ -147,26 +150,29 @@ TEST(MobileExport, WritesBothFilesWhenTheClickSetsTheMark) {
     auto txt = platform::SplitLines(f.dir.Read("gilQZM.txt"));
     EXPECT_EQ(txt.size(), 2u + 20u * static_cast<std::size_t>(species));
     EXPECT_EQ(txt[2], "ID: 1");
+    EXPECT_FALSE(platform::FileExists(f.dir / "gil.commit"));
 }
 
-TEST(MobileExport, TheClickThatRemovesTheMarkDoesNothingElse) {
+TEST(MobileExport, EveryClickExportsAfresh) {
+    // A command, not a switch: the second click exports again, with the
+    // labels as they are now.
     ExportFolder f;
-    f.state.MobileExportChecked = true;
-    EXPECT_FALSE(f.Click());
-    EXPECT_FALSE(f.state.MobileExportChecked);
-    EXPECT_TRUE(f.h->prompter.messages.empty());
-    EXPECT_FALSE(platform::FileExists(f.dir / "gilQZM.txt"));
+    ASSERT_TRUE(f.Click());
+    f.dir.WriteLines("gilTobrin.csv", {"Slot,Label,", "0,Cap minute,"});
+    ASSERT_TRUE(f.Click());
+    EXPECT_EQ(platform::SplitLines(f.dir.Read("gilQZM.dta"))[0], "ID,Cap minute,");
+    EXPECT_EQ(f.h->prompter.messages.size(), 4u);
 }
 
-TEST(MobileExport, OtherCategoryOrInchesOnlyShowTheMessage) {
+TEST(MobileExport, OtherCategoryOrInchesWriteNothingAndSaySo) {
     ExportFolder f;
     EXPECT_FALSE(f.Click(false));
-    EXPECT_TRUE(f.state.MobileExportChecked);
-    f.state.MobileExportChecked = false;
+    EXPECT_NE(f.Said().find("The mobile character files were not written."), std::string::npos);
     f.h->main.CurrentCategory = store::kBoletes;
     EXPECT_FALSE(f.Click(true));
-    ASSERT_EQ(f.h->prompter.messages.size(), 2u);
-    EXPECT_NE(f.h->prompter.messages[1].text.find("/bolQZM.dta'"), std::string::npos);
+    ASSERT_EQ(f.h->prompter.messages.size(), 4u);
+    EXPECT_NE(f.h->prompter.messages[2].text.find("/bolQZM.dta'"), std::string::npos);
+    EXPECT_NE(f.Said().find("The mobile character files were not written."), std::string::npos);
     EXPECT_FALSE(platform::FileExists(f.dir / "gilQZM.txt"));
     EXPECT_FALSE(platform::FileExists(f.dir / "bolQZM.dta"));
 }
@@ -180,33 +186,49 @@ TEST(MobileExport, ASecondShorterExportLeavesNoOldBytes) {
     EXPECT_LT(bytes.size(), 100000u);
 }
 
-TEST(MobileExport, AMissingLabelTableKeepsTheOldCharacterFile) {
-    ExportFolder f;
-    platform::RemoveFile(f.dir / "gilTobrin.csv");
-    f.dir.Write("gilQZM.dta", "old");
-    EXPECT_FALSE(f.Click());
-    EXPECT_EQ(f.dir.Read("gilQZM.dta"), "old");
-    EXPECT_TRUE(platform::FileExists(f.dir / "gilQZM.txt"));  // finished before the table is read
-    EXPECT_NE(f.h->prompter.messages.back().text.find("gilTobrin.csv"), std::string::npos);
-}
-
-TEST(MobileExport, OriginalsOutOfStepWithTheWorkingSpeciesAreRefused) {
-    ExportFolder f;
-    auto origin = *platform::ReadLines(f.dir / "gil_Origin.txt");
-    origin[1] = std::to_string(std::stoi(origin[1]) - 1);  // one species fewer than the working data
-    platform::WriteLinesAtomic(f.dir / "gil_Origin.txt", origin);
-    EXPECT_FALSE(f.Click());
-    EXPECT_NE(f.h->prompter.messages.back().text.find("does not hold the species"), std::string::npos);
-    EXPECT_FALSE(platform::FileExists(f.dir / "gilQZM.txt"));
-    EXPECT_FALSE(platform::FileExists(f.dir / "gilQZM.dta"));
-}
-
-TEST(MobileExport, AMissingOriginalFileIsReported) {
-    ExportFolder f;
-    platform::RemoveFile(f.dir / "gil_Origin.txt");
-    EXPECT_FALSE(f.Click());
-    EXPECT_NE(f.h->prompter.messages.back().text.find("gil_Origin.txt"), std::string::npos);
-    EXPECT_FALSE(platform::FileExists(f.dir / "gilQZM.txt"));
+TEST(MobileExport, BothFilesChangeTogetherOrNeitherDoes) {
+    // Whatever stops the export, the two files that belong together stay
+    // as they were: none new beside an old one.
+    struct Case {
+        const char* what;
+        std::function<void(ExportFolder&)> spoil;
+        const char* named;  // in the message
+    };
+    const Case cases[] = {
+        {"no label table", [](ExportFolder& f) { platform::RemoveFile(f.dir / "gilTobrin.csv"); }, "gilTobrin.csv"},
+        {"a broken label line", [](ExportFolder& f) { f.dir.WriteLines("gilTobrin.csv", {"Slot,Label,", "3"}); },
+         "gilTobrin.csv"},
+        {"an empty label table", [](ExportFolder& f) { f.dir.Write("gilTobrin.csv", ""); }, "gilTobrin.csv"},
+        {"no originals", [](ExportFolder& f) { platform::RemoveFile(f.dir / "gil_Origin.txt"); }, "gil_Origin.txt"},
+        {"originals out of step",
+         [](ExportFolder& f) {
+             auto origin = *platform::ReadLines(f.dir / "gil_Origin.txt");
+             origin[1] = std::to_string(std::stoi(origin[1]) - 1);  // one species fewer than the working data
+             platform::WriteLinesAtomic(f.dir / "gil_Origin.txt", origin);
+         },
+         "does not hold the species"},
+        {"a file that cannot be replaced",
+         [](ExportFolder& f) {
+             platform::RemoveFile(f.dir / "gilQZM.dta");
+             platform::MakeFolders(f.dir / "gilQZM.dta/in the way");
+         },
+         "gilQZM.dta"},
+    };
+    for (const Case& c : cases) {
+        ExportFolder f;
+        f.dir.Write("gilQZM.txt", "old descriptions");
+        f.dir.Write("gilQZM.dta", "old characters");
+        c.spoil(f);
+        const bool dtaWasFile = platform::FileExists(f.dir / "gilQZM.dta");
+        EXPECT_FALSE(f.Click()) << c.what;
+        EXPECT_EQ(f.dir.Read("gilQZM.txt"), "old descriptions") << c.what;
+        if (dtaWasFile) {
+            EXPECT_EQ(f.dir.Read("gilQZM.dta"), "old characters") << c.what;
+        }
+        EXPECT_NE(f.Said().find(c.named), std::string::npos) << c.what << ": " << f.Said();
+        EXPECT_NE(f.Said().find("The mobile character files were not written."), std::string::npos) << c.what;
+        EXPECT_FALSE(platform::FileExists(f.dir / "gil.commit")) << c.what;
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "views/About2.h"
 #include "views/AboutBox.h"
 #include "views/Launchers.h"
+#include "views/PageReader.h"
 
 using namespace mainwindow;
 namespace fs = std::filesystem;
@@ -108,6 +109,52 @@ TEST(HelpMenus, EveryLauncherItemHandsItsTargetToTheDesktop) {
         EXPECT_TRUE(h.launcher.calls[0].arguments.empty()) << c.action;
     }
     EXPECT_TRUE(h.prompter.messages.empty()) << h.prompter.messages.front().text;
+}
+
+TEST(HelpMenus, PagesTheDesktopCannotOpenShowInTheReader) {
+    // A desktop without a program for local pages: each help page and table
+    // shows in the program's own reader window; web pages still go to the
+    // desktop only and say so when it fails.
+    Harness h(0);  // boletes
+    h.data.dir.Write("Help/help.htm", "<html><head><meta charset=\"windows-1252\"><title>Using the key</title></head>"
+                                      "<body><p>Caf\xE9 au lait</p></body></html>");
+    h.launcher.result = false;
+    struct Case {
+        const char* action;
+        std::string page;
+    };
+    const Case pages[] = {
+        {"mnuHelpShow", h.Data("Help/help.htm")},
+        {"mnuHelpSources", h.Data("Help/sources.htm")},
+        {"mnuHelpGlossary", h.Data("Help/glossary.htm")},
+        {"mnuKeyTablesPictorialKey", h.Data("PictorialKey/PictorialKey/index.htm")},
+        {"mnuKeyTablesCategoryTables", h.Data("Tables/tables_bol.htm")},
+        {"mnuKeyTablesAllTables", h.Data("Tables/tables_Hadrel.htm")},
+    };
+    for (const auto& c : pages) {
+        h.Trigger(c.action);
+        views::PageReader* reader = h.main->PageReaderWindow();
+        ASSERT_NE(reader, nullptr) << c.action;
+        EXPECT_TRUE(reader->isVisible()) << c.action;
+        EXPECT_EQ(reader->Browser()->source().toLocalFile().toStdString(), c.page) << c.action;
+    }
+    EXPECT_TRUE(h.prompter.messages.empty()) << h.prompter.messages.front().text;
+
+    h.Trigger("mnuHelpShow");
+    views::PageReader* reader = h.main->PageReaderWindow();
+    EXPECT_EQ(reader->windowTitle(), "Using the key");
+    EXPECT_TRUE(reader->Browser()->toPlainText().contains(QString::fromUtf8("Caf\u00e9 au lait")));
+    EXPECT_EQ(reader->parentWidget(), h.main.get());
+
+    for (const char* web : {"mnuLinksOrvendal", "mnuKeyTablesUpdateTables", "mnuMobileDownload"}) {
+        h.prompter.messages.clear();
+        h.launcher.calls.clear();
+        h.Trigger(web);
+        ASSERT_EQ(h.launcher.calls.size(), 1u) << web;
+        EXPECT_EQ(h.launcher.calls[0].kind, "address") << web;
+        EXPECT_EQ(h.prompter.messages.size(), 1u) << web;
+        EXPECT_EQ(reader->Browser()->source().toLocalFile().toStdString(), h.Data("Help/help.htm")) << web;
+    }
 }
 
 TEST(HelpMenus, MenusAndCaptionsOnTheBar) {

@@ -402,13 +402,18 @@ TEST(BrowseIllustrations, BuildsThePagesAndHandsTheCategoryPageToTheDesktop) {
 
 TEST(BrowseIllustrations, FailuresSayWhichFileToOpen) {
     {
+        // A desktop with no program for the page: the page shows in the
+        // program's own reader, no dead end.
         Pictures t;
         t.Start(1, 0, 1, 0);
         t.launcher.result = false;
         t.main->mnuIllustrationsBrowseIllustrations_Click();
-        ASSERT_EQ(t.prompter.messages.size(), 1u);
-        EXPECT_EQ(t.prompter.messages[0].text,
-                  "Link procedure is not supported by your systemClick on this file\r\n" + t.data.dir / "browse/bol.htm");
+        EXPECT_TRUE(t.prompter.messages.empty());
+        ASSERT_NE(t.main->PageReaderWindow(), nullptr);
+        EXPECT_TRUE(t.main->PageReaderWindow()->isVisible());
+        EXPECT_EQ(t.main->PageReaderWindow()->Browser()->source().toLocalFile().toStdString(),
+                  t.data.dir / "browse/bol.htm");
+        EXPECT_EQ(t.main->PageReaderWindow()->parentWidget(), t.main.get());
     }
     {
         Pictures t;

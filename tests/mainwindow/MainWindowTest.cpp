@@ -24,6 +24,7 @@
 #include "mainwindow/SimpleComboBox.h"
 #include "mainwindow/StartUp.h"
 #include "platform/Files.h"
+#include "platform/Paths.h"
 #include "platform/Prompter.h"
 #include "tests/mainwindow/MainWindowFixture.h"
 
@@ -298,6 +299,50 @@ TEST(MainWindowList, SaveSpeciesListWritesBareNames) {
     EXPECT_EQ(h.data.dir.Read("mine.qzc"), "Agaricus campestris\r\nCoprinus comatus\r\n");
     h.prompter.fileNames.push_back(std::nullopt);  // cancel writes nothing
     h.main->SaveSpeciesList(false);
+}
+
+TEST(MainWindowList, SaveSpeciesListNeverWritesOverTheProgramsFiles) {
+    Harness h;
+    h.chooserPick = 14;
+    h.Start(0);
+    h.program.match.MatchFlags = {1, 0, 1, 0};
+    h.program.match.MatchPercent = {90, 0, 75, 0};
+    h.main->ListCommand(ListSelectedSpecies);
+    const std::string list = "Agaricus campestris\r\nCoprinus comatus\r\n";
+    struct Case {
+        bool commonList;
+        const char* name;
+        bool written;
+    };
+    h.data.dir.Write("user.qzc", "Boletus edulis\r\n");
+    const Case cases[] = {
+        {false, "bir.txt", false},       {false, "BOLDATA.DTA", false},  {false, "gil_Latin_names.txt", false},
+        {false, "user.txt", false},      {false, "Everything.qzc", false}, {false, "Help/help.htm", false},
+        {true, "bir.txt", false},        {true, "gil_Origin.txt", false},  {true, "Everything.cqz", false},
+        {false, "mine.txt", true},       {true, "user.qzc", true},         {true, "new list.qzc", true},
+    };
+    for (const Case& c : cases) {
+        const std::string path = h.data.dir / c.name;
+        const bool existed = platform::FileExists(path);
+        const std::string before = existed ? h.data.dir.Read(c.name) : "";
+        h.prompter.messages.clear();
+        h.prompter.fileNames.push_back(path);
+        h.main->SaveSpeciesList(c.commonList);
+        if (c.written) {
+            EXPECT_EQ(h.data.dir.Read(c.name), list) << c.name;
+            EXPECT_TRUE(h.prompter.messages.empty()) << c.name;
+            continue;
+        }
+        EXPECT_EQ(platform::FileExists(path), existed) << c.name;
+        if (existed) {
+            EXPECT_EQ(h.data.dir.Read(c.name), before) << c.name;
+        }
+        ASSERT_EQ(h.prompter.messages.size(), 1u) << c.name;
+        const std::string& text = h.prompter.messages[0].text;
+        EXPECT_EQ(text.rfind(platform::FileTitle(c.name) + " is ", 0), 0u) << text;
+        EXPECT_NE(text.find("The list was not saved."), std::string::npos) << text;
+    }
+    EXPECT_EQ(h.prompter.messages.size(), 0u);
 }
 
 TEST(MainWindowMatch, UndoRestoresThePreviousMatch) {

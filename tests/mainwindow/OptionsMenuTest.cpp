@@ -541,9 +541,12 @@ TEST(OptionsMenu, ChooseCommonListTakesANewOrExistingList) {
     EXPECT_EQ(h.main->comboBox1()->ListCount(), 2);
     EXPECT_TRUE(h.main->windowTitle().endsWith("Common Species - two.qzc"));
 
-    // A list that does not exist yet: all species, ready to be added to it.
+    // A list that does not exist yet: all species, ready to be added to it,
+    // and no word of a list that cannot be read.
+    const std::size_t messages = h.prompter.messages.size();
     h.prompter.fileNames = {h.data.dir / "new.qzc"};
     h.Trigger("mnuOptionsChooseCommonList");
+    EXPECT_EQ(h.prompter.messages.size(), messages);
     EXPECT_EQ(h.Line(28), h.data.dir / "new.qzc");
     EXPECT_EQ(h.Line(26), " 0 ");
     EXPECT_TRUE(h.Checked("mnuOptionsShowAllSpecies"));

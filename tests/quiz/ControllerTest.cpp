@@ -474,7 +474,7 @@ TEST_F(Play, ShowHelpOpensQuizHtmThroughTheDesktop) {
     launcher.result = false;
     c.mnuHelpShowHelp_Click();
     EXPECT_EQ(prompter.messages.back().text,
-              "Link procedure is not supported by your systemClick on this file in Sorvanta folder\r\nQuiz.htm");
+              "Link procedure is not supported by your system\r\nClick on this file in Sorvanta folder\r\nQuiz.htm");
 }
 
 TEST_F(Play, ARestoredMultipleChoiceQuizTakesOverTheTypeInWindow) {

@@ -332,7 +332,7 @@ TEST(Regions, RangeRegionsReadNotesLineAndNeverClear) {
     EXPECT_EQ(c.RegionFlags[0][38], 1);
 }
 
-TEST(CommonList, SortedMissingAndUnreadable) {
+TEST(CommonList, SortedNotYetWrittenAndUnreadable) {
     TempDir dir;
     testsupport::StoreHarness h(dir.path());
     EXPECT_EQ(ReadCommonList(h.ctx), std::vector<std::string>(1));  // no list chosen
@@ -342,12 +342,21 @@ TEST(CommonList, SortedMissingAndUnreadable) {
     EXPECT_EQ(ReadCommonList(h.ctx), (std::vector<std::string>{"alpha", "Beta", "Zeta"}));
     EXPECT_TRUE(h.prompter.messages.empty());
 
-    // A chosen list that cannot be read is said once, not on every load.
-    h.settings.CommonListFile = "gone.qzc";
+    // A list not written yet (a new name chosen in the dialog) is empty
+    // and no fault.
+    h.settings.CommonListFile = "new.qzc";
+    EXPECT_EQ(ReadCommonList(h.ctx), std::vector<std::string>(1));
+    EXPECT_TRUE(h.prompter.messages.empty());
+
+    // A chosen list that is there but cannot be read is said once, not on
+    // every load.
+    platform::MakeFolders(dir / "unreadable.qzc");
+    h.settings.CommonListFile = "unreadable.qzc";
     EXPECT_EQ(ReadCommonList(h.ctx), std::vector<std::string>(1));
     EXPECT_EQ(ReadCommonList(h.ctx), std::vector<std::string>(1));
     ASSERT_EQ(h.prompter.messages.size(), 1u);
-    EXPECT_NE(h.prompter.messages[0].text.find("gone.qzc"), std::string::npos);
+    EXPECT_NE(h.prompter.messages[0].text.find("unreadable.qzc"), std::string::npos);
+    EXPECT_NE(h.prompter.messages[0].text.find("cannot be read"), std::string::npos);
 }
 
 TEST(CommonList, DesignCheckReportsNamesMissingFromTheIndex) {

@@ -2,6 +2,7 @@
 // menu's links.txt, the Help documents of vista.txt, the version captions
 // of the Pictorial Key/Tables menu and the start of the quiz.
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "platform/Launcher.h"
@@ -207,15 +208,46 @@ TEST(HelpDocuments, DocumentThatCannotBeOpenedIsNamedWithItsWording) {
     Seam s;
     s.dir.WriteLines("vista.txt", {"Help\\help.htm", "Help\\sources.htm", "Help\\glossary.htm"});
     s.dir.Write("Help/help.htm", "x");
+    s.dir.Write("Help/sources.htm", "x");
     s.launcher.result = false;  // the desktop has no program for it
     views::OpenHelpDocument(s.launcher, s.prompter, s.dir.path(), 1);
-    views::OpenHelpDocument(s.launcher, s.prompter, s.dir.path(), 2);  // missing: never handed over
+    views::OpenHelpDocument(s.launcher, s.prompter, s.dir.path(), 2);
     ASSERT_EQ(s.prompter.messages.size(), 2u);
-    EXPECT_EQ(s.launcher.calls.size(), 1u);
+    EXPECT_EQ(s.launcher.calls.size(), 2u);
     EXPECT_EQ(s.prompter.messages[0].text, "Link procedure is not supported by your system\r\nClick on the file:\r\n" +
                                                 s.dir.path() + "/Help/help.htm");
     EXPECT_EQ(s.prompter.messages[1].text, "Link procedure is not supported by your system\r\nClick on this file:\r\n" +
                                                 s.dir.path() + "/Help/sources.htm");
+}
+
+TEST(HelpDocuments, MissingDocumentsAndPagesSaySoWithTheirPath) {
+    // A document that is not there is never handed to the desktop, and the
+    // message says it is missing, whatever the desktop could do.
+    Seam s;
+    s.dir.WriteLines("vista.txt", {"Help\\help.htm", " Help\\sources.htm ", "Help\\glossary.htm"});
+    struct Case {
+        std::function<void()> open;
+        std::string text;
+    };
+    const Case cases[] = {
+        {[&] { views::OpenHelpDocument(s.launcher, s.prompter, s.dir.path(), 1); },
+         "The help document is missing from the data folder:\r\n" + s.dir.path() + "/Help/help.htm"},
+        {[&] { views::OpenHelpDocument(s.launcher, s.prompter, s.dir.path(), 2); },
+         "The sources document is missing from the data folder:\r\n" + s.dir.path() + "/Help/sources.htm"},
+        {[&] { views::OpenHelpDocument(s.launcher, s.prompter, s.dir.path(), 3); },
+         "The glossary is missing from the data folder:\r\n" + s.dir.path() + "/Help/glossary.htm"},
+        {[&] { views::OpenLocalPage(s.launcher, s.prompter, s.dir.path(), views::kAllTablesPage); },
+         "This page is missing from the data folder:\r\n" + s.dir.path() + "/Tables/tables_Hadrel.htm"},
+        {[&] { views::OpenLocalPage(s.launcher, s.prompter, s.dir.path(), views::kPictorialKeyPage); },
+         "This page is missing from the data folder:\r\n" + s.dir.path() + "/PictorialKey/PictorialKey/index.htm"},
+    };
+    for (const auto& c : cases) {
+        s.prompter.messages.clear();
+        c.open();
+        ASSERT_EQ(s.prompter.messages.size(), 1u) << c.text;
+        EXPECT_EQ(s.prompter.messages[0].text, c.text);
+    }
+    EXPECT_TRUE(s.launcher.calls.empty());
 }
 
 TEST(KeyTablesMenu, FirstFieldOfAVersionFile) {
@@ -259,10 +291,12 @@ TEST(KeyTablesMenu, CaptionsFromTheVersionsAndTheOpenCategory) {
     EXPECT_EQ(views::CategoryTablesPage(store::kGilled), "Tables\\tables_gil.htm");
 }
 
-TEST(KeyTablesMenu, MissingLocalPageIsReported) {
+TEST(KeyTablesMenu, LocalPageTheDesktopCannotOpenIsNamed) {
     Seam s;
+    s.dir.Write("Tables/tables_Hadrel.htm", "<html></html>");
+    s.launcher.result = false;
     views::OpenLocalPage(s.launcher, s.prompter, s.dir.path(), views::kAllTablesPage);
-    EXPECT_TRUE(s.launcher.calls.empty());
+    EXPECT_EQ(s.launcher.calls.size(), 1u);
     ASSERT_EQ(s.prompter.messages.size(), 1u);
     EXPECT_EQ(s.prompter.messages[0].text, "Unable to open the page. Please open this file in your browser:\r\n" +
                                                 s.dir.path() + "/Tables/tables_Hadrel.htm");

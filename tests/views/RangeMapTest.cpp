@@ -191,6 +191,38 @@ TEST(RangeMapPicture, EverySeedFillsItsOwnClosedRegion) {
     }
 }
 
+TEST(RangeMapPicture, EveryRegionIsOneAreaPerSeed) {
+    // White is the colour of the regions alone (other land is grey, water
+    // blue), so after every region is filled from its seeds a white pixel
+    // left is part of a region that its own fill misses: it would stay white
+    // whenever the region is named. Only Hawaii, which has no seed, stays
+    // white, inside its inset's grey box.
+    const QImage base = Base();
+    ASSERT_FALSE(base.isNull());
+    QRect inset;
+    for (int y = 0; y < base.height(); ++y)
+        for (int x = 0; x < base.width(); ++x)
+            if ((base.pixel(x, y) & 0xFFFFFFu) == 0x787878u) inset |= QRect(x, y, 1, 1);
+    ASSERT_TRUE(inset.isValid()) << "the Hawaii inset is missing";
+    EXPECT_LT(inset.width() * inset.height(), 100 * 60);
+
+    store::RegionRow all{};
+    for (int r = 1; r <= store::kRegionCount; ++r) all[static_cast<std::size_t>(r)] = 1;
+    const QImage map = RenderRange(base, all);
+    std::vector<QPoint> left;
+    for (int y = 0; y < map.height(); ++y)
+        for (int x = 0; x < map.width(); ++x)
+            if ((map.pixel(x, y) & 0xFFFFFFu) == 0xFFFFFFu && !inset.contains(x, y)) left.emplace_back(x, y);
+    EXPECT_TRUE(left.empty()) << left.size() << " white pixels left, the first at " << left[0].x() << ","
+                              << left[0].y();
+
+    // Quebec's seed is north of the St. Lawrence; its fill reaches the
+    // Gaspe peninsula and the south shore.
+    const QImage quebec = RenderRange(base, Flags({62}));
+    for (const QPoint& p : {QPoint(630, 190), QPoint(600, 215)})
+        EXPECT_EQ(quebec.pixel(p), qRgb(255, 0, 0)) << p.x() << "," << p.y();
+}
+
 // ---- Filling a species' regions
 
 TEST(RenderRange, FillsBothPartsOfTwoPartRegionsAndLeavesNeighboursWhite) {

@@ -132,6 +132,61 @@ TEST_F(Tools, CompareModeWritesItsFiveFilesBesideTheFirstFile) {
     EXPECT_EQ(Lines("a.txt_OR_EXCL_b.txt"), (L{"A", "C", "D"}));
 }
 
+TEST_F(Tools, TheComparisonButtonDoesWhatItsWindowWasShownFor) {
+    // A region button used after the comparison window was shown does not
+    // change what that window's button does.
+    platform::WriteLinesAtomic(platform::JoinPath(folder, "a.txt"), {"A", "B"});
+    platform::WriteLinesAtomic(platform::JoinPath(folder, "b.txt"), {"B"});
+    LimitedListWindow window(Settings(), state, prompter);
+    struct Case {
+        int shownWith;  // Command5 or Command6
+        const char* written;
+        const char* notWritten;
+    };
+    for (const Case& c : {Case{6, "a.txt_NOT_b.txt", "Unillustrated Fendrel.txt"},
+                          Case{5, "Unillustrated Fendrel.txt", "a.txt_AND_b.txt"}}) {
+        for (const char* name : {"Unillustrated Fendrel.txt", "a.txt_NOT_b.txt", "a.txt_AND_b.txt"})
+            std::filesystem::remove(platform::JoinPath(folder, name));
+        window.Command(c.shownWith)->click();
+        CompareTwoFilesWindow* compare = window.Comparison();
+        compare->Text1(0)->setText(platform::ToQString(platform::JoinPath(folder, "a.txt")));
+        compare->Text1(1)->setText(platform::ToQString(platform::JoinPath(folder, "b.txt")));
+        window.Command(1)->click();  // BC taxa
+        prompter.messages.clear();
+        compare->Command1()->click();
+        EXPECT_TRUE(Exists(c.written)) << c.written;
+        EXPECT_FALSE(Exists(c.notWritten)) << c.notWritten;
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        EXPECT_EQ(prompter.messages[0].text, c.shownWith == 6
+                                                 ? "Comparison Files will appear in the same folder as your 2 files"
+                                                 : "Unillustrated Fendrel.txt  will be in the same folder as the first 2 files.");
+    }
+}
+
+TEST_F(Tools, TheUnillustratedListIsNeverWrittenOverAnInput) {
+    const std::string own = platform::JoinPath(folder, "Unillustrated Fendrel.txt");
+    const std::string other = platform::JoinPath(folder, "Fendrel illustrated list.txt");
+    struct Case {
+        std::string upper, lower, box;
+    };
+    for (const Case& c : {Case{own, other, "upper"}, Case{other, own, "lower"}}) {
+        platform::WriteLinesAtomic(own, {"Amanita muscaria", "Boletus edulis"});
+        platform::WriteLinesAtomic(other, {"Boletus edulis"});
+        const auto before = testsupport::FolderSnapshot(folder);
+        LimitedListWindow window(Settings(), state, prompter);
+        window.Command(5)->click();
+        window.Comparison()->Text1(0)->setText(platform::ToQString(c.upper));
+        window.Comparison()->Text1(1)->setText(platform::ToQString(c.lower));
+        prompter.messages.clear();
+        window.Comparison()->Command1()->click();
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        EXPECT_EQ(prompter.messages[0].text, "The file in the " + c.box +
+                                                 " box is Unillustrated Fendrel.txt, which this comparison writes: "
+                                                 "it would be overwritten.\r\nPlease rename file.");
+        EXPECT_EQ(testsupport::FolderSnapshot(folder), before);
+    }
+}
+
 TEST_F(Tools, UnillustratedModeListsTheSpeciesTheIllustratedListLacks) {
     platform::WriteLinesAtomic(platform::JoinPath(folder, "Fendrel complete list.txt"), {"Amanita muscaria", "Boletus edulis", "Morchella esculenta"});
     platform::WriteLinesAtomic(platform::JoinPath(folder, "Fendrel illustrated list.txt"), {"Boletus edulis", "Russula emetica"});

@@ -81,8 +81,7 @@ TEST_F(SampleFolder, MobileExportRowsFollowTheSlotRules) {
     testsupport::StoreHarness h(Folder(), store::kGilled);
     ASSERT_TRUE(store::RefreshCategory(h.ctx));
     ASSERT_TRUE(store::ReadKeyArrays(h.ctx));
-    maintenance::MaintenanceState state;
-    ASSERT_TRUE(maintenance::ClickCreateMobileCharacterFiles(h.ctx, state, true));
+    ASSERT_TRUE(maintenance::CreateMobileCharacterFiles(h.ctx, true));
 
     auto rows = Lines("gilQZM.dta");
     const int species = h.category.SpeciesCount;

@@ -1,0 +1,164 @@
+#include "views/PageReader.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTextDocument>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "platform/Files.h"
+#include "platform/Text.h"
+#include "platform/gui/QtText.h"
+#include "platform/gui/WindowPlace.h"
+#include "views/Launchers.h"
+#include "views/RichTextDocument.h"
+
+namespace views {
+
+namespace {
+
+std::string Extension(const std::string& path) {
+    const std::size_t dot = path.find_last_of('.');
+    const std::size_t slash = path.find_last_of('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+    return platform::LowerCase(path.substr(dot));
+}
+
+bool IsHtml(const std::string& path) {
+    const std::string ext = Extension(path);
+    return ext == ".htm" || ext == ".html";
+}
+
+// The pages are written in Windows-1252; one that says it is UTF-8 is read so.
+QString HtmlText(const std::string& bytes) {
+    const std::string head = platform::LowerCase(bytes.substr(0, 1024));
+    const std::size_t charset = head.find("charset=");
+    if (charset != std::string::npos) {
+        std::size_t at = charset + 8;
+        while (at < head.size() && (head[at] == '"' || head[at] == '\'')) ++at;
+        if (head.compare(at, 5, "utf-8") == 0 || head.compare(at, 4, "utf8") == 0)
+            return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    }
+    return platform::ToQString(bytes);
+}
+
+}  // namespace
+
+bool IsReadablePage(const std::string& path) {
+    const std::string ext = Extension(path);
+    return IsHtml(path) || ext == ".rtf" || ext == ".txt";
+}
+
+// A text browser that reads the pages itself: the code page of an HTML
+// page as above, and RTF and plain text turned into a document it shows
+// the same way, so that history, links and pictures work for all of them.
+class PageBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        if (type != QTextDocument::HtmlResource || !name.isLocalFile()) return QTextBrowser::loadResource(type, name);
+        const std::string path = name.toLocalFile().toStdString();
+        auto bytes = platform::ReadFileBytes(path);
+        if (!bytes) return {};
+        if (IsHtml(path)) return HtmlText(*bytes);
+        QTextDocument document;
+        LoadTextFile(*bytes, document, font());
+        return document.toHtml();
+    }
+};
+
+PageReader::PageReader(QWidget* owner, platform::Launcher& desktop, platform::Prompter& prompter)
+    : QWidget(owner, Qt::Window), desktop_(desktop), prompter_(prompter), browser_(new PageBrowser(this)) {
+    setObjectName("PageReader");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+    browser_->setObjectName("PageText");
+    // Links are followed here: pages in this window, web addresses in the
+    // browser, never anything else.
+    browser_->setOpenLinks(false);
+    connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { LinkClicked(url); });
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) {
+        const QString title = browser_->documentTitle();
+        setWindowTitle(title.isEmpty() ? QFileInfo(url.toLocalFile()).fileName() : title);
+    });
+}
+
+QTextBrowser* PageReader::Browser() const { return browser_; }
+
+bool PageReader::ShowPage(const std::string& path) {
+    if (!IsReadablePage(path) || !platform::FileExists(path) || !platform::ReadFileBytes(path)) return false;
+    browser_->setSource(QUrl::fromLocalFile(QString::fromStdString(path)), QTextDocument::HtmlResource);
+    if (!placed_) PlaceOnScreen();
+    show();
+    raise();
+    activateWindow();
+    return true;
+}
+
+void PageReader::LinkClicked(const QUrl& url) {
+    const QUrl target = browser_->source().resolved(url);
+    const QString scheme = target.scheme().toLower();
+    if (scheme == "http" || scheme == "https") {
+        OpenWebPage(desktop_, prompter_, platform::FromQString(target.toString()));
+        return;
+    }
+    if (!target.isLocalFile()) return;
+    QUrl page = target;
+    page.setFragment({});
+    if (page == browser_->source().adjusted(QUrl::RemoveFragment)) {
+        browser_->scrollToAnchor(target.fragment());
+        return;
+    }
+    const std::string path = target.toLocalFile().toStdString();
+    if (IsReadablePage(path) && platform::FileExists(path)) {
+        browser_->setSource(target, QTextDocument::HtmlResource);
+        return;
+    }
+    if (!platform::FileExists(path) || !desktop_.OpenFile(path))
+        prompter_.MsgBox("This link cannot be opened:\r\n" + platform::FromQString(target.toLocalFile()),
+                         platform::Buttons::Ok, {}, platform::Icon::Warning);
+}
+
+void PageReader::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    if (event->modifiers() == Qt::AltModifier && event->key() == Qt::Key_Left) {
+        browser_->backward();
+        return;
+    }
+    if (event->modifiers() == Qt::AltModifier && event->key() == Qt::Key_Right) {
+        browser_->forward();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// A reading size, over the middle of the owner and wholly inside the
+// screen's work area, frame included.
+void PageReader::PlaceOnScreen() {
+    QWidget* owner = parentWidget();
+    QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QSize size(std::min(900, area.width() * 4 / 5), std::min(700, area.height() * 4 / 5));
+    QRect place(QPoint(0, 0), size);
+    place.moveCenter(owner ? owner->frameGeometry().center() : area.center());
+    // The frame's corner is placed; leave room for a window manager's
+    // border and title bar to the right of and below the inside.
+    constexpr int kFrameWidth = 16, kFrameHeight = 48;
+    place.moveLeft(std::clamp(place.left(), area.left(),
+                              std::max(area.left(), area.right() + 1 - size.width() - kFrameWidth)));
+    place.moveTop(std::clamp(place.top(), area.top(),
+                             std::max(area.top(), area.bottom() + 1 - size.height() - kFrameHeight)));
+    platform::PlaceWindow(this, place);
+    placed_ = true;
+}
+
+}  // namespace views
