@@ -48,7 +48,8 @@ protected:
         deleteLater();
         // A window maximised or minimised meanwhile keeps the size it has.
         const bool normal = !(window_->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
-        if (frame != assumed_ && normal && again) again();
+        // Laid out again once this event is over, never inside a paint.
+        if (frame != assumed_ && normal && again) QMetaObject::invokeMethod(window_, std::move(again), Qt::QueuedConnection);
         return false;
     }
 
