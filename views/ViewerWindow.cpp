@@ -137,6 +137,7 @@ QRect ViewerWindow::WorkAreaPx() const { return platform::WorkAreaPixels(screen_
 void ViewerWindow::FormLoad() {
     loaded_ = true;
     layouts_ = 0;
+    titled_ = false;
     GetScreenMetrics();
     model_.Load();
     cmdBack->setVisible(model_.BackShown());

@@ -25,7 +25,7 @@ QMargins OwnFrame(const QWidget* window) {
 class FrameWatch : public QObject {
 public:
     FrameWatch(QWidget* window, const QMargins& assumed, std::function<void()> again)
-        : QObject(window), window_(window), assumed_(assumed), again_(std::move(again)) {
+        : QObject(window), window_(window), size_(window->size()), assumed_(assumed), again_(std::move(again)) {
         setObjectName(QStringLiteral("FrameWatch"));
         window->installEventFilter(this);
     }
@@ -44,17 +44,25 @@ protected:
         const QMargins frame = OwnFrame(window_);
         if (frame.isNull()) return false;
         window_->removeEventFilter(this);
-        auto again = std::move(again_);
         deleteLater();
-        // A window maximised or minimised meanwhile keeps the size it has.
-        const bool normal = !(window_->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
-        // Laid out again once this event is over, never inside a paint.
-        if (frame != assumed_ && normal && again) QMetaObject::invokeMethod(window_, std::move(again), Qt::QueuedConnection);
+        if (frame == assumed_ || !again_) return false;
+        // Laid out again once this event is over (never inside a paint),
+        // unless the window was maximised, minimised or resized by then:
+        // the layout would undo what the user or the program did.
+        QMetaObject::invokeMethod(
+            window_,
+            [window = window_, size = size_, again = std::move(again_)] {
+                const bool normal =
+                    !(window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+                if (normal && window->size() == size) again();
+            },
+            Qt::QueuedConnection);
         return false;
     }
 
 private:
     QWidget* window_;
+    QSize size_;  // the size the layout gave the window
     QMargins assumed_;
     std::function<void()> again_;
 };

@@ -58,7 +58,8 @@ void PlaceWindow(QWidget* window, const QRect& place, const QRect& workArea = {}
 
 // Calls `again` once, as soon as the window manager has framed `window`,
 // when the frame differs from `assumed` (the frame its layout was made
-// for); nothing when the frame is known already.
+// for) and the window still has the size that layout gave it; nothing when
+// the frame is known already.
 void WhenFramed(QWidget* window, const QMargins& assumed, std::function<void()> again);
 
 }  // namespace platform

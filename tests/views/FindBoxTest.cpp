@@ -209,6 +209,7 @@ TEST(FindBox, EnterSearchesAndEscapeCloses) {
 
 TEST(FindBox, WindowAndControls) {
     FindHarness h;
+    QCoreApplication::processEvents();  // the window manager's frame is known
     EXPECT_EQ(h.box->windowTitle(), "Find text in current description");
     EXPECT_EQ(h.box->size(), QSize(341, 76));  // 5115 x 1140 twips
     EXPECT_EQ(h.box->frameGeometry().left(), 0);  // the frame at the screen's edge

@@ -108,26 +108,34 @@ TEST(WhenFramed, RunsTheLayoutAgainOnlyForAFrameOtherThanAssumed) {
     const QMargins real = owner.window.windowHandle()->frameMargins();
     struct Case {
         QMargins assumed;
+        bool resizedMeanwhile;
         int expected;
-    } cases[] = {{QMargins(), 1}, {real, 0}};
+    } cases[] = {
+        {QMargins(), false, 1},
+        {real, false, 0},
+        // Resized by the program (or the user) before the frame was known:
+        // the layout would undo that.
+        {QMargins(), true, 0},
+    };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.assumed.top()) + (c.resizedMeanwhile ? " resized" : ""));
         QWidget window;
         window.resize(200, 100);
         int runs = 0;
         WhenFramed(&window, c.assumed, [&] { ++runs; });
         window.show();
+        if (c.resizedMeanwhile) window.resize(220, 110);
         QCoreApplication::processEvents();
         window.move(50, 50);
-        window.resize(220, 110);
         QCoreApplication::processEvents();
-        EXPECT_EQ(runs, c.expected) << c.assumed.top();
+        EXPECT_EQ(runs, c.expected);
     }
     // A window already framed: the layout had the real frame.
     QWidget framed;
     framed.show();
     int runs = 0;
     WhenFramed(&framed, QMargins(), [&] { ++runs; });
-    framed.resize(300, 300);
+    framed.move(30, 30);
     QCoreApplication::processEvents();
     EXPECT_EQ(runs, 0);
 }
@@ -138,8 +146,6 @@ TEST(WhenFramed, ANewerLayoutReplacesTheOneWaiting) {
     WhenFramed(&window, QMargins(), [&] { ++older; });
     WhenFramed(&window, QMargins(), [&] { ++newer; });
     window.show();
-    QCoreApplication::processEvents();
-    window.resize(250, 250);
     QCoreApplication::processEvents();
     EXPECT_EQ(older, 0);
     EXPECT_EQ(newer, 1);
