@@ -7,6 +7,7 @@
 
 #include "platform/ScreenMetrics.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/WindowPlace.h"
 
 namespace mainwindow {
 
@@ -49,7 +50,7 @@ std::string InstructionsText() {
 
 InstructionsWindow::InstructionsWindow(QWidget* owner, int tpp, const QFont& descriptionFont, int showInstructions,
                                        std::function<void(int)> onCheck)
-    : QWidget(owner, Qt::Window), tpp_(tpp) {
+    : QWidget(owner, platform::kOwnedWindow), tpp_(tpp) {
     setObjectName("Instructions");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(" Instructions");

@@ -51,7 +51,7 @@ void MainWindow::BuildIllustrationsMenu(QMenuBar* bar) {
 }
 
 views::ViewerWindows& MainWindow::Viewers() {
-    if (!viewers_) viewers_ = std::make_unique<views::ViewerWindows>(prompter_, [this] { return MeasuredScreen(); });
+    if (!viewers_) viewers_ = std::make_unique<views::ViewerWindows>(prompter_, [this] { return MeasuredScreen(); }, this);
     return *viewers_;
 }
 

@@ -14,7 +14,6 @@
 #include <cmath>
 
 #include "platform/gui/QtText.h"
-#include "platform/gui/WindowPlace.h"
 #include "views/ReadingList.h"
 
 namespace views {
@@ -34,12 +33,6 @@ bool IsEnter(const QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     const int key = static_cast<const QKeyEvent*>(event)->key();
     return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-void SetPlace(ReportWindow* w, const TwipsRect& r) {
-    // The frame goes to the place, so a window manager's title bar stays on
-    // the screen where the window can be dragged.
-    platform::PlaceWindow(w, QRect(w->Px(r.left), w->Px(r.top), w->Px(r.width), w->Px(r.height)));
 }
 
 }  // namespace
@@ -293,7 +286,8 @@ void AllCategoryWindows::ShowTree(const TaxonTreeRequest& request) {
     }
     tree_ = new TreeWindow(owner_, tpp);
     const QSize size = screenSize_();
-    SetPlace(tree_, TreeWindowPlace(static_cast<double>(size.width()) * tpp, static_cast<double>(size.height()) * tpp));
+    tree_->PlaceIn(TreeWindowPlace(static_cast<double>(size.width()) * tpp, static_cast<double>(size.height()) * tpp),
+                   screen.WorkArea);
     tree_->Fill(tree);
     tree_->show();
     Report(tree.Problems);
@@ -320,8 +314,9 @@ void AllCategoryWindows::ShowIndex(const std::string& dataFolder) {
         index_->AddIndexItems(std::move(index), ShowStatus, ShowListStatus);
     }
     const QSize size = screenSize_();
-    SetPlace(index_, CentredPlace(static_cast<double>(size.width()) * tpp, static_cast<double>(size.height()) * tpp,
-                                  IndexAllWindow::kDesignWidth, IndexAllWindow::kDesignHeight));
+    index_->PlaceIn(CentredPlace(static_cast<double>(size.width()) * tpp, static_cast<double>(size.height()) * tpp,
+                                 IndexAllWindow::kDesignWidth, IndexAllWindow::kDesignHeight),
+                    screen.WorkArea);
     index_->show();
     Report(problems);
 }
@@ -337,8 +332,9 @@ void AllCategoryWindows::ShowSearch(const std::string& dataFolder) {
     const int tpp = screen.twipsPerPixelX;
     search_ = new SearchAllWindow(owner_, tpp, dataFolder, prompter_);
     const QSize size = screenSize_();
-    SetPlace(search_, CentredPlace(static_cast<double>(size.width()) * tpp, static_cast<double>(size.height()) * tpp,
-                                   SearchAllWindow::kDesignWidth, SearchAllWindow::kDesignHeight));
+    search_->PlaceIn(CentredPlace(static_cast<double>(size.width()) * tpp, static_cast<double>(size.height()) * tpp,
+                                  SearchAllWindow::kDesignWidth, SearchAllWindow::kDesignHeight),
+                     screen.WorkArea);
     search_->show();
 }
 

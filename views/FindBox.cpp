@@ -15,6 +15,7 @@
 
 #include "platform/ScreenMetrics.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/WindowPlace.h"
 
 namespace views {
 
@@ -72,13 +73,17 @@ FindBox::FindBox(QWidget* owner, int twipsPerPixel, FindHistory& history, platfo
     for (QWidget* w : std::initializer_list<QWidget*>{Combo1, Combo1->lineEdit(), Check1, Check2, Command1, Command2})
         w->installEventFilter(this);
 
-    // A fixed place: the screen's left edge, the client area 4365 twips
-    // below the screen's top.
-    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    const QRect s = screen ? screen->geometry() : QRect();
-    setGeometry(s.left(), s.top() + px(4365), px(5115), px(1140));
     setFixedSize(px(5115), px(1140));
+    PlaceAtTheLeftEdge();
     Form_Load(defaults);
+}
+
+void FindBox::PlaceAtTheLeftEdge() {
+    QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const QRect s = screen ? screen->geometry() : QRect();
+    const QMargins frame = platform::FrameMargins(this);
+    setGeometry(s.left() + frame.left(), s.top() + platform::TwipsToPixels(4365, twipsPerPixel_), width(), height());
+    platform::WhenFramed(this, frame, [this] { PlaceAtTheLeftEdge(); });
 }
 
 void FindBox::Form_Load(const FindDefaults& defaults) {

@@ -59,6 +59,9 @@ protected:
 
 private:
     void Form_Load(const FindDefaults& defaults);
+    // The window's fixed place: its frame at the screen's left edge, the
+    // top of its inside 4365 twips below the screen's top.
+    void PlaceAtTheLeftEdge();
     bool PreviewKey(int key);
 
     int twipsPerPixel_;

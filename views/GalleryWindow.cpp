@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "platform/Text.h"
+#include "platform/gui/WindowPlace.h"
 #include "views/PhotoFiles.h"
 #include "views/ReportWindows.h"
 
@@ -51,7 +52,7 @@ FittedSize FitInCell(double width, double height, int cellWidth, int cellHeight)
 }
 
 GalleryWindow::GalleryWindow(QWidget* owner, platform::Prompter& prompter, SpeciesImageLists& lists, Services services)
-    : QWidget(owner, Qt::Window), prompter_(prompter), lists_(lists), services_(std::move(services)) {
+    : QWidget(owner, platform::kOwnedWindow), prompter_(prompter), lists_(lists), services_(std::move(services)) {
     setObjectName("AllImages");
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
@@ -87,17 +88,10 @@ void GalleryWindow::FormLoad() {
 }
 
 void GalleryWindow::PlaceInWorkArea() {
-    // The whole work area, frame included (the frame is known once shown).
-    const auto& wa = screen_.WorkArea;
-    const QRect frame = frameGeometry(), inside = geometry();
-    const int frameW = frame.width() - inside.width(), frameH = frame.height() - inside.height();
-    move(platform::TwipsToPixels(wa[0], tppX_), platform::TwipsToPixels(wa[1], tppY_));
-    resize(platform::TwipsToPixels(wa[2] - wa[0], tppX_) - frameW, platform::TwipsToPixels(wa[3] - wa[1], tppY_) - frameH);
-}
-
-void GalleryWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (loaded_) PlaceInWorkArea();
+    // The whole work area, frame included, so that the bottom row of cells
+    // is not cut off by the screen's edge.
+    const QRect area = platform::WorkAreaPixels(screen_.WorkArea, tppX_, tppY_);
+    platform::PlaceFrame(this, area, area);
 }
 
 void GalleryWindow::PlaceCells() {
@@ -209,7 +203,9 @@ void GalleryWindow::imgAllImage_MouseDown(int cell, Qt::MouseButton button) {
 void GalleryWindow::OpenViewer(int cell) {
     if (!services_.viewers) return;
     const bool reorder = ReorderMode();
-    ViewerWindow* viewer = services_.viewers->Create();
+    // In reorder mode the gallery stays open under the viewer it opened, and
+    // owns it; otherwise the gallery goes and the viewer is the program's.
+    ViewerWindow* viewer = services_.viewers->Create(reorder ? this : nullptr);
     if (!reorder) hide();
     const int slot = services_.nextSlot ? services_.nextSlot() : kSlotCentre;
     viewer->SetImages(cell, static_cast<int>(lists_.Paths.size()), lists_.Paths, slot, true, services_.showMe,

@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
-#include "platform/ScreenMetrics.h"
+#include "platform/gui/WindowPlace.h"
 #include "views/RangeFill.h"
 
 // The map lives in a resource of this static library; a reference from code
@@ -35,7 +35,7 @@ QImage RenderRange(const QImage& base, const store::RegionRow& flags) {
     return map;
 }
 
-RangeWindow::RangeWindow(QWidget* owner) : QWidget(owner, Qt::Window), picture_(new QLabel(this)) {
+RangeWindow::RangeWindow(QWidget* owner) : QWidget(owner, platform::kOwnedWindow), picture_(new QLabel(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("Range"));
     setWindowTitle(QStringLiteral("Range  Actual ranges are usually wider"));
@@ -68,8 +68,10 @@ void RangeWindow::keyPressEvent(QKeyEvent* event) {
 void ShowCurrentSpeciesMap(QPointer<RangeWindow>& window, QWidget* owner, const store::RegionRow& flags,
                            const std::array<std::int32_t, 4>& workArea, int twipsPerPixelX, int twipsPerPixelY) {
     if (!window) window = new RangeWindow(owner);
-    window->move(platform::TwipsToPixels(workArea[0], twipsPerPixelX),
-                 platform::TwipsToPixels(workArea[1], twipsPerPixelY));
+    // The work area's left edge, title bar and all, below the owner's menu
+    // bar so that the menus stay usable.
+    const QRect area = platform::WorkAreaPixels(workArea, twipsPerPixelX, twipsPerPixelY);
+    platform::PlaceWindow(window, QRect(platform::BelowMenuBar(owner, area), window->size()), area);
     window->setWindowTitle(QString::fromLatin1(kRangeCaption));
     // The fills are drawn on a copy of the picture before it is shown, so
     // nothing waits for the window to appear and a repaint keeps them.

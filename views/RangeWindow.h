@@ -43,10 +43,11 @@ private:
 
 // Range.ShowCurrentSpeciesMap: shows the map of the species whose region
 // flags are `flags`. Makes the window when `window` holds none (the window
-// deletes itself when closed, which empties `window`), moves it to the work
-// area's top-left corner (`workArea` in twips: left, top, right, bottom),
-// shows it without blocking with `owner` as its owner, sets the caption and
-// draws the fills.
+// deletes itself when closed, which empties `window`), moves its frame to
+// the left edge of the work area (`workArea` in twips: left, top, right,
+// bottom) just below `owner`'s menu bar (at the work area's top when the
+// menus are elsewhere), shows it without blocking with `owner` as its
+// owner, sets the caption and draws the fills.
 void ShowCurrentSpeciesMap(QPointer<RangeWindow>& window, QWidget* owner, const store::RegionRow& flags,
                            const std::array<std::int32_t, 4>& workArea, int twipsPerPixelX, int twipsPerPixelY);
 

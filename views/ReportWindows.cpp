@@ -69,13 +69,18 @@ platform::ScreenValues MeasureScreen() {
 // ---- ReportWindow ----
 
 ReportWindow::ReportWindow(QWidget* owner, int twipsPerPixel)
-    : QWidget(owner, Qt::Window), twipsPerPixel_(twipsPerPixel > 0 ? twipsPerPixel : 15) {
+    : QWidget(owner, platform::kOwnedWindow), twipsPerPixel_(twipsPerPixel > 0 ? twipsPerPixel : 15) {
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(ReportFont());
 }
 
 int ReportWindow::Px(double twips) const { return platform::TwipsToPixels(twips, twipsPerPixel_); }
 double ReportWindow::Twips(int pixels) const { return static_cast<double>(pixels) * twipsPerPixel_; }
+
+void ReportWindow::PlaceIn(const TwipsRect& place, const std::array<std::int32_t, 4>& workArea) {
+    platform::PlaceWindow(this, QRect(Px(place.left), Px(place.top), Px(place.width), Px(place.height)),
+                          platform::WorkAreaPixels(workArea, twipsPerPixel_, twipsPerPixel_));
+}
 
 void ReportWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
@@ -280,10 +285,7 @@ void ReportWindows::ShowBestCharacters(const std::vector<std::string>& lines, co
         bestChar_->onSortByCharacter = [this] {
             if (SortByCharacter) SortByCharacter();
         };
-        TwipsRect r = ReportWindowPlace(BestCharWindow::kWidth, screen.WorkArea);
-        platform::PlaceWindow(bestChar_,
-                              QRect(bestChar_->Px(r.left), bestChar_->Px(r.top), bestChar_->Px(r.width),
-                                    bestChar_->Px(r.height)));
+        bestChar_->PlaceIn(ReportWindowPlace(BestCharWindow::kWidth, screen.WorkArea), screen.WorkArea);
     }
     bestChar_->Fill(lines, footnote, sortedByPercent);
     bestChar_->show();
@@ -294,9 +296,7 @@ void ReportWindows::ShowCharactersChecked(const std::vector<std::string>& lines)
     if (!checked_) {
         platform::ScreenValues screen = measure_();
         checked_ = new CharactersCheckedWindow(owner_, screen.twipsPerPixelX);
-        TwipsRect r = ReportWindowPlace(CharactersCheckedWindow::kWidth, screen.WorkArea);
-        platform::PlaceWindow(checked_, QRect(checked_->Px(r.left), checked_->Px(r.top), checked_->Px(r.width),
-                                              checked_->Px(r.height)));
+        checked_->PlaceIn(ReportWindowPlace(CharactersCheckedWindow::kWidth, screen.WorkArea), screen.WorkArea);
     }
     checked_->Fill(lines);
     checked_->show();
@@ -310,10 +310,14 @@ void ReportWindows::ShowCompare(const std::string& title, const std::vector<std:
         compare_->onUnload = [this] {
             if (CompareUnloaded) CompareUnloaded();
         };
-        // At the work area's top-left corner, title bar and all.
-        platform::PlaceWindow(compare_, QRect(compare_->Px(screen.WorkArea[0]), compare_->Px(screen.WorkArea[1]),
-                                              compare_->Px(CompareWindow::kDesignWidth),
-                                              compare_->Px(CompareWindow::kDesignHeight)));
+        // At the work area's left edge, title bar and all, below the main
+        // window's menu bar so that the menus stay usable.
+        const QRect area = platform::WorkAreaPixels(screen.WorkArea, screen.twipsPerPixelX, screen.twipsPerPixelX);
+        const QPoint corner = platform::BelowMenuBar(owner_, area);
+        platform::PlaceWindow(compare_,
+                              QRect(corner, QSize(compare_->Px(CompareWindow::kDesignWidth),
+                                                  compare_->Px(CompareWindow::kDesignHeight))),
+                              area);
     }
     compare_->Fill(title, lines);
     compare_->show();

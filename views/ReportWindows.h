@@ -51,6 +51,9 @@ public:
     ReportWindow(QWidget* owner, int twipsPerPixel);
     int Px(double twips) const;
     double Twips(int pixels) const;
+    // Puts the frame's top-left corner at `place`'s and gives the inside
+    // its size (twips), the whole window kept inside `workArea`.
+    void PlaceIn(const TwipsRect& place, const std::array<std::int32_t, 4>& workArea);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

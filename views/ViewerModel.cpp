@@ -134,14 +134,26 @@ ViewerLayout LayOutViewer(const ViewerModel& model, const ViewerLayoutInput& in)
     if (out.vertical.shown) out.vertical.box = {p.width, 0, kScrollBar, p.height};
     if (out.horizontal.shown) out.horizontal.box = {0, p.height, p.width, kScrollBar};
 
+    // The label row: the buttons, the counter beside them (when there is
+    // one) and the credit after them. A photograph narrower than that row
+    // gets a wider window, as wide as the work area at most, so that neither
+    // the credit nor the counter is pushed out of sight.
+    out.counterText = model.CounterText();
+    const int creditWidth = in.creditTextWidth + 300;
+    const int buttonsRoom = kButtonsRoom + (model.BackShown() ? kBackWidth + 100 : 0);
+    int rowWidth = creditWidth + buttonsRoom + 1 + in.viewportBorder + barWidth;
+    if (!out.counterText.empty()) rowWidth = std::max(rowWidth, creditWidth + kCounterRoom + buttonsRoom + 1 - in.frameWidth);
+    out.minimumWidth = std::min(rowWidth, waWidth - in.frameWidth);
+
     // The window around the viewport and the label row, placed by its slot
-    // the first time and kept on its anchor afterwards.
+    // the first time and kept on its anchor afterwards; never past the work
+    // area's edges, so its title bar and its buttons stay on the screen.
     TwipsBox& w = out.window;
     w = in.window;
     if (in.normalState) {
         const int oldHeight = in.window.height, oldWidth = in.window.width;
         w.height = in.frameHeight + p.height + kLabelHeight + barHeight;
-        w.width = in.frameWidth + p.width + barWidth;
+        w.width = in.frameWidth + std::max(p.width + barWidth, out.minimumWidth);
         const int slot = model.Slot();
         if (!in.resizing) {
             const bool roomBelow = waHeight - w.height > waTop;
@@ -159,17 +171,21 @@ ViewerLayout LayOutViewer(const ViewerModel& model, const ViewerLayoutInput& in)
             w.top = Floor(in.window.top + oldHeight - w.height, waTop);
             if (slot != kSlotLowerLeft) w.left = Floor(in.window.left + oldWidth - w.width, waLeft);
         }
+        if (w.left + w.width > waRight) w.left = std::max(waLeft, waRight - w.width);
+        if (w.top + w.height > waBottom) w.top = std::max(waTop, waBottom - w.height);
     }
 
-    // The label row: credit right-aligned inside the image when it fits,
-    // counter beside the buttons when there is room; else past the window's
-    // right edge, out of sight.
-    out.counterText = model.CounterText();
+    // The credit right-aligned 100 twips inside the right edge of what the
+    // viewport shows (the photograph's own width unless it scrolls or the
+    // window was widened for the row); the counter beside the buttons. Each
+    // goes past the window's right edge, out of sight, only when even the
+    // widest window leaves it no room.
+    const int innerWidth = w.width - in.frameWidth;
     const int innerHeight = w.height - in.frameHeight;
     int rowTop = p.height + 5 + barHeight;
     if (innerHeight - kLabelHeight < rowTop) rowTop = innerHeight - kLabelHeight;
-    const int creditWidth = in.creditTextWidth + 300;
-    const int creditLeft = creditWidth + 1375 < in.imageWidth ? in.imageWidth - creditWidth - 100 : w.width;
+    const int creditRight = innerWidth - barWidth - in.viewportBorder;
+    const int creditLeft = creditWidth + buttonsRoom < creditRight ? creditRight - creditWidth - 100 : w.width;
     out.credit = {creditLeft, rowTop, creditWidth, kLabelHeight};
 
     // The button row counts leftwards from Back, 20 twips apart: "<" 80,
@@ -186,11 +202,8 @@ ViewerLayout LayOutViewer(const ViewerModel& model, const ViewerLayoutInput& in)
                    TwipsBox{kBackLeft, buttonTop, kBackWidth, kButtonHeight}};
 
     int counterLeft = w.width;
-    if (model.BackShown()) {
-        if (creditWidth + 1200 + 1375 + kBackWidth + 100 < w.width) counterLeft = up + 350 + kBackWidth + 100;
-    } else if (creditWidth + 1200 + 1375 < w.width) {
-        counterLeft = up + 350;
-    }
+    if (creditWidth + kCounterRoom + buttonsRoom < w.width)
+        counterLeft = up + 350 + (model.BackShown() ? kBackWidth + 100 : 0);
     out.counter = {counterLeft, rowTop, kCounterWidth, kLabelHeight};
     return out;
 }

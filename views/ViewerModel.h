@@ -32,6 +32,10 @@ inline constexpr int kButtonHeight = 245;
 inline constexpr int kBackLeft = 960;
 inline constexpr int kBackWidth = 560;
 inline constexpr int kZoomSteps = 4;       // step 4 is the natural size
+// Room the label row keeps left of the credit for "<", ">", "-" and "+",
+// and beside them for the counter.
+inline constexpr int kButtonsRoom = 1375;
+inline constexpr int kCounterRoom = 1200;
 }  // namespace viewer
 
 // What a key does once the key target had its say.
@@ -122,6 +126,7 @@ struct ViewerLayoutInput {
 
 struct ViewerLayout {
     TwipsBox window;    // outer place and size (unchanged unless in the normal state)
+    int minimumWidth = 0;  // the narrowest inside that shows the whole label row
     TwipsBox viewport;  // at (0, 0) of the client area, border included
     ScrollBarLayout vertical, horizontal;
     TwipsBox credit;    // left at the window's width when it does not fit

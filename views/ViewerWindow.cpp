@@ -12,6 +12,7 @@
 
 #include "platform/ScreenMetrics.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/WindowPlace.h"
 #include "store/RecordFile.h"
 #include "views/ReportWindows.h"
 
@@ -49,8 +50,10 @@ int ShiftState(Qt::KeyboardModifiers m) {
 
 }  // namespace
 
-ViewerWindow::ViewerWindow(platform::Prompter& prompter, Measure measure)
-    : QWidget(nullptr), prompter_(prompter), measure_(measure ? std::move(measure) : Measure(MeasureScreen)) {
+ViewerWindow::ViewerWindow(QWidget* owner, platform::Prompter& prompter, Measure measure)
+    : QWidget(owner, owner ? platform::kOwnedWindow : Qt::WindowFlags(Qt::Window)),
+      prompter_(prompter),
+      measure_(measure ? std::move(measure) : Measure(MeasureScreen)) {
     setObjectName("Display");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kDesignCaption);
@@ -129,8 +132,12 @@ void ViewerWindow::Place(QWidget* w, const TwipsBox& box) {
     w->setGeometry(Px(box.left), PxY(box.top), Px(box.width), PxY(box.height));
 }
 
+QRect ViewerWindow::WorkAreaPx() const { return platform::WorkAreaPixels(screen_.WorkArea, tppX_, tppY_); }
+
 void ViewerWindow::FormLoad() {
     loaded_ = true;
+    layouts_ = 0;
+    titled_ = false;
     GetScreenMetrics();
     model_.Load();
     cmdBack->setVisible(model_.BackShown());
@@ -141,6 +148,7 @@ void ViewerWindow::FormLoad() {
     ShowImageAtStep();
     LoadImage(false);
     setWindowTitle(platform::ToQString(model_.Caption()));
+    titled_ = true;
 }
 
 void ViewerWindow::ShowButtonStates() {
@@ -178,17 +186,22 @@ void ViewerWindow::ShowImageAtStep() {
 void ViewerWindow::LoadImage(bool fResizing) {
     ViewerLayoutInput in;
     in.workArea = screen_.WorkArea;
-    const QRect outer = frameGeometry(), client = geometry();
-    in.frameWidth = (outer.width() - client.width()) * tppX_;
-    in.frameHeight = (outer.height() - client.height()) * tppY_;
+    // The window manager's frame: the window's own once framed, until then
+    // the one it gives the owner's window, so the first layout too keeps the
+    // title bar and the label row inside the work area.
+    const QMargins frame = platform::FrameMargins(this);
+    in.frameWidth = (frame.left() + frame.right()) * tppX_;
+    in.frameHeight = (frame.top() + frame.bottom()) * tppY_;
     in.viewportBorder = 2 * Picture1->frameWidth() * tppX_;
     in.imageWidth = model_.Displayed(natural_.width() * tppX_);
     in.imageHeight = model_.Displayed(natural_.height() * tppY_);
     in.creditTextWidth = QFontMetrics(Picture1->font()).horizontalAdvance(platform::ToQString(model_.Credit())) * tppX_;
+    const QRect outer = geometry().marginsAdded(frame);
     in.window = {outer.left() * tppX_, outer.top() * tppY_, outer.width() * tppX_, outer.height() * tppY_};
     in.resizing = fResizing;
     in.normalState = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
     layout_ = LayOutViewer(model_, in);
+    const int layout = ++layouts_;
 
     Place(Picture1, layout_.viewport);
     inner_->setGeometry(Picture1->contentsRect());
@@ -205,10 +218,16 @@ void ViewerWindow::LoadImage(bool fResizing) {
     };
     bar(VScroll1, layout_.vertical, tppY_);
     bar(HScroll1, layout_.horizontal, tppX_);
+    // Never so narrow that the buttons, the counter or the credit are cut.
+    setMinimumWidth(Px(layout_.minimumWidth));
     if (in.normalState) {
         const TwipsBox& w = layout_.window;
-        move(Px(w.left), PxY(w.top));
-        resize(Px(w.width - in.frameWidth), PxY(w.height - in.frameHeight));
+        platform::PlaceFrame(this, QRect(Px(w.left), PxY(w.top), Px(w.width), PxY(w.height)), WorkAreaPx());
+        // The first layout is made again if the window manager frames the
+        // window otherwise than assumed (unless another layout came first).
+        platform::WhenFramed(this, frame, [this, fResizing, layout] {
+            if (layout == layouts_) LoadImage(fResizing);
+        });
     }
     Label1[0]->setText(platform::ToQString(model_.Credit()));
     Label1[1]->setText(platform::ToQString(layout_.counterText));
@@ -231,7 +250,13 @@ void ViewerWindow::ShowMovedPosition() {
     // A photo that cannot be read leaves the one before it in the window.
     if (!LoadPicture(model_.Path())) return;
     ShowImageAtStep();
-    LoadImage(true);
+    // After a start photograph that could not be read, the first one shown
+    // is placed by the slot and names the window, as the start one would.
+    LoadImage(layouts_ > 0);
+    if (!titled_) {
+        setWindowTitle(platform::ToQString(model_.Caption()));
+        titled_ = true;
+    }
 }
 
 void ViewerWindow::cmdSizeUp_Click() {
@@ -312,16 +337,16 @@ void ViewerWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-ViewerWindows::ViewerWindows(platform::Prompter& prompter, ViewerWindow::Measure measure)
-    : prompter_(prompter), measure_(std::move(measure)) {}
+ViewerWindows::ViewerWindows(platform::Prompter& prompter, ViewerWindow::Measure measure, QWidget* owner)
+    : prompter_(prompter), measure_(std::move(measure)), owner_(owner) {}
 
 ViewerWindows::~ViewerWindows() {
     for (auto& w : windows_) delete w.data();
 }
 
-ViewerWindow* ViewerWindows::Create() {
+ViewerWindow* ViewerWindows::Create(QWidget* owner) {
     std::erase_if(windows_, [](const QPointer<ViewerWindow>& w) { return w.isNull(); });
-    auto* w = new ViewerWindow(prompter_, measure_);
+    auto* w = new ViewerWindow(owner ? owner : owner_.data(), prompter_, measure_);
     windows_.emplace_back(w);
     return w;
 }

@@ -31,7 +31,9 @@ public:
     using KeyTarget = std::function<bool(int& key, int& shift)>;
     using Measure = std::function<platform::ScreenValues()>;
 
-    ViewerWindow(platform::Prompter& prompter, Measure measure);
+    // A window owned by `owner` (kept above it by the window manager), or a
+    // window of its own without one.
+    ViewerWindow(QWidget* owner, platform::Prompter& prompter, Measure measure);
 
     // Hands the window its photographs before it is shown: start position,
     // count, full paths (UTF-8, as on disk), placement slot, whether Back is
@@ -95,6 +97,7 @@ private:
     int Px(int twips) const;
     int PxY(int twips) const;
     void Place(QWidget* w, const TwipsBox& box);
+    QRect WorkAreaPx() const;
 
     platform::Prompter& prompter_;
     Measure measure_;
@@ -108,19 +111,24 @@ private:
     QPixmap natural_;
     bool loaded_ = false;
     bool pictureShown_ = false;
+    bool titled_ = false;    // the title names a photograph (not the design caption)
+    int layouts_ = 0;        // layouts made since the load
 };
 
 // The program's picture windows: made here, found here to be counted,
 // brought forward or closed. One of them serves every glossary picture.
 class ViewerWindows {
 public:
-    ViewerWindows(platform::Prompter& prompter, ViewerWindow::Measure measure);
+    // Windows owned by `owner` unless made for another owner.
+    ViewerWindows(platform::Prompter& prompter, ViewerWindow::Measure measure, QWidget* owner = nullptr);
     ~ViewerWindows();
     ViewerWindows(const ViewerWindows&) = delete;
     ViewerWindows& operator=(const ViewerWindows&) = delete;
 
-    // A new window, not yet loaded: it counts once shown.
-    ViewerWindow* Create();
+    // A new window, not yet loaded: it counts once shown. It belongs to
+    // `owner` (the window that opens it) when one is given, else to the
+    // owner of them all.
+    ViewerWindow* Create(QWidget* owner = nullptr);
     // The one window for glossary pictures (made when there is none).
     ViewerWindow* Shared();
     // The open (loaded) windows, oldest first.
@@ -134,6 +142,7 @@ public:
 private:
     platform::Prompter& prompter_;
     ViewerWindow::Measure measure_;
+    QPointer<QWidget> owner_;
     std::vector<QPointer<ViewerWindow>> windows_;
     QPointer<ViewerWindow> shared_;
 };

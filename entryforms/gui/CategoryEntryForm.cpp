@@ -30,6 +30,7 @@
 #include "entryforms/gui/FormWidgets.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/WindowPlace.h"
 
 // The shape pictures live in a resource of this static library; a reference
 // from code the program runs keeps them linked in.
@@ -48,7 +49,7 @@ using platform::ToQString;
 
 CategoryEntryForm::CategoryEntryForm(const FormDesign& design, std::function<Framework*()> framework, QWidget* owner,
                                      float screenScale, int twipsPerPixel)
-    : QWidget(owner, Qt::Window),
+    : QWidget(owner, platform::kOwnedWindow),
       design_(design),
       framework_(std::move(framework)),
       scale_(screenScale),

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "platform/gui/QtText.h"
+#include "platform/gui/WindowPlace.h"
 
 namespace maintenance::gui {
 
@@ -14,7 +15,7 @@ using platform::FromQString;
 using platform::ToQString;
 
 CompareTwoFilesWindow::CompareTwoFilesWindow(platform::Prompter& prompter, QWidget* parent)
-    : QWidget(parent, Qt::Window), prompter_(prompter) {
+    : QWidget(parent, platform::kOwnedWindow), prompter_(prompter) {
     setObjectName("CompareTwoFiles");
     setWindowTitle("Compare Two Files");
     auto* layout = new QVBoxLayout(this);

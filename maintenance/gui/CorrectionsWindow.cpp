@@ -12,6 +12,7 @@
 #include "maintenance/ReferenceChecks.h"
 #include "maintenance/TextChecks.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/WindowPlace.h"
 
 namespace maintenance::gui {
 
@@ -50,7 +51,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption) 
 }  // namespace
 
 CorrectionsWindow::CorrectionsWindow(SettingsSource settings, platform::Prompter& prompter, QWidget* parent)
-    : QWidget(parent, Qt::Window), settings_(std::move(settings)), prompter_(prompter) {
+    : QWidget(parent, platform::kOwnedWindow), settings_(std::move(settings)), prompter_(prompter) {
     setObjectName("Corrections");
     setWindowTitle("Fendrel Corrections");
     auto* layout = new QVBoxLayout(this);

@@ -6,6 +6,7 @@
 #include "maintenance/CompareFiles.h"
 #include "maintenance/RegionLists.h"
 #include "maintenance/gui/CompareTwoFilesWindow.h"
+#include "platform/gui/WindowPlace.h"
 
 namespace maintenance::gui {
 
@@ -16,7 +17,7 @@ constexpr const char* kCaptions[6] = {"BC taxa", "WA taxa", "OR taxa", "ID taxa"
 
 LimitedListWindow::LimitedListWindow(SettingsSource settings, MaintenanceState& state, platform::Prompter& prompter,
                                      QWidget* parent)
-    : QWidget(parent, Qt::Window), settings_(std::move(settings)), state_(state), prompter_(prompter) {
+    : QWidget(parent, platform::kOwnedWindow), settings_(std::move(settings)), state_(state), prompter_(prompter) {
     setObjectName("LimitedList");
     setWindowTitle("LimitedList");
     // The region buttons side by side, the two comparison buttons under them.

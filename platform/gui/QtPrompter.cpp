@@ -21,8 +21,16 @@ QString FilterText(const std::vector<FileFilter>& filters) {
 
 }  // namespace
 
+QWidget* QtPrompter::Owner() const {
+    // The window the user is working in; a box owned by it leaves it in
+    // front when it closes, over the windows behind it.
+    QWidget* active = QApplication::activeWindow();
+    if (active && active->isVisible()) return active;
+    return parent_;
+}
+
 Answer QtPrompter::MsgBox(const std::string& text, Buttons buttons, const std::string& title, Icon icon) {
-    QMessageBox box(parent_);
+    QMessageBox box(Owner());
     box.setWindowTitle(title.empty() ? QApplication::applicationDisplayName() : ToQString(title));
     // The texts are the program's and the data's own, never markup: a
     // message that starts with "<" (a line of a web page being checked)
@@ -55,7 +63,7 @@ Answer QtPrompter::MsgBox(const std::string& text, Buttons buttons, const std::s
 std::optional<std::string> QtPrompter::InputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& initial) {
     bool ok = false;
-    QString value = QInputDialog::getText(parent_, ToQString(title), ToQString(prompt), QLineEdit::Normal,
+    QString value = QInputDialog::getText(Owner(), ToQString(title), ToQString(prompt), QLineEdit::Normal,
                                           ToQString(initial), &ok);
     if (!ok) return std::nullopt;
     return FromQString(value);
@@ -63,7 +71,7 @@ std::optional<std::string> QtPrompter::InputBox(const std::string& prompt, const
 
 std::optional<std::string> QtPrompter::OpenFileName(const std::string& title, const std::string& folder,
                                                     const std::vector<FileFilter>& filters) {
-    QString name = QFileDialog::getOpenFileName(parent_, ToQString(title), QString::fromStdString(folder),
+    QString name = QFileDialog::getOpenFileName(Owner(), ToQString(title), QString::fromStdString(folder),
                                                 FilterText(filters));
     if (name.isEmpty()) return std::nullopt;
     return name.toStdString();
@@ -74,14 +82,14 @@ std::optional<std::string> QtPrompter::SaveFileName(const std::string& title, co
                                                     const std::vector<FileFilter>& filters) {
     QString start = QString::fromStdString(folder);
     if (!suggested.empty()) start += "/" + ToQString(suggested);
-    QString name = QFileDialog::getSaveFileName(parent_, ToQString(title), start, FilterText(filters));
+    QString name = QFileDialog::getSaveFileName(Owner(), ToQString(title), start, FilterText(filters));
     if (name.isEmpty()) return std::nullopt;
     return name.toStdString();
 }
 
 std::optional<std::string> QtPrompter::OpenOrNewFileName(const std::string& title, const std::string& folder,
                                                          const std::vector<FileFilter>& filters) {
-    QFileDialog dialog(parent_, ToQString(title), QString::fromStdString(folder), FilterText(filters));
+    QFileDialog dialog(Owner(), ToQString(title), QString::fromStdString(folder), FilterText(filters));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);  // a name not on disk yet is accepted too
     dialog.setOption(QFileDialog::ReadOnly, false);
@@ -91,7 +99,7 @@ std::optional<std::string> QtPrompter::OpenOrNewFileName(const std::string& titl
 
 std::optional<std::int32_t> QtPrompter::ChooseColor(std::int32_t initial) {
     const QColor start(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF);
-    const QColor c = QColorDialog::getColor(start, parent_);
+    const QColor c = QColorDialog::getColor(start, Owner());
     if (!c.isValid()) return std::nullopt;
     return static_cast<std::int32_t>(c.red() | (c.green() << 8) | (c.blue() << 16));
 }
@@ -102,7 +110,7 @@ std::optional<FontChoice> QtPrompter::ChooseFont(const FontChoice& preset) {
     start.setItalic(preset.italic);
     start.setBold(preset.bold);
     bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, start, parent_);
+    const QFont f = QFontDialog::getFont(&ok, start, Owner());
     if (!ok) return std::nullopt;
     return FontChoice{FromQString(f.family()), f.pointSizeF(), f.italic(), f.bold()};
 }

@@ -6,11 +6,14 @@
 
 namespace platform {
 
-// Message boxes and dialogs as Qt shows them, owned by `parent`.
+// Message boxes and dialogs as Qt shows them, owned by the window the user
+// is working in (the active window), or by `parent` when none is active.
 class QtPrompter : public Prompter {
 public:
     explicit QtPrompter(QWidget* parent = nullptr) : parent_(parent) {}
     void SetParent(QWidget* parent) { parent_ = parent; }
+    // The window the next box or dialog belongs to.
+    QWidget* Owner() const;
 
     Answer MsgBox(const std::string& text, Buttons buttons, const std::string& title, Icon icon) override;
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,

@@ -11,6 +11,7 @@
 #include "platform/ScreenMetrics.h"
 #include "platform/gui/QtScreen.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/WindowPlace.h"
 
 namespace quiz::gui {
 namespace {
@@ -35,8 +36,8 @@ QString Shown(const std::string& cp1252) {
 
 }  // namespace
 
-CompareWindow::CompareWindow(QuizState& state, const DescriptionFont& font)
-    : QWidget(nullptr, Qt::Window), state_(state), font_(font) {
+CompareWindow::CompareWindow(QuizState& state, const DescriptionFont& font, QWidget* owner)
+    : QWidget(owner, owner ? platform::kOwnedWindow : Qt::WindowFlags(Qt::Window)), state_(state), font_(font) {
     setObjectName("QuizComp");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Differences between Two Species");
@@ -104,12 +105,8 @@ void CompareWindow::LayOut() {
     const CompareLayout L = LayOutCompare(metrics.WorkArea, metrics.twipsPerPixelX == 12);
     // The outer window over the work area, measured from the screen's
     // top-left corner; the desktop's frame comes off the client area.
-    const QSize chrome = frameGeometry().size() - geometry().size();
-    const QSize client(std::max(1, Px(L.Window.width) - std::max(0, chrome.width())),
-                       std::max(1, Px(L.Window.height) - std::max(0, chrome.height())));
-    if (size() != client) resize(client);
-    if (frameGeometry().topLeft() != QPoint(Px(L.Window.left), Px(L.Window.top)))
-        move(Px(L.Window.left), Px(L.Window.top));
+    platform::PlaceFrame(this, QRect(Px(L.Window.left), Px(L.Window.top), Px(L.Window.width), Px(L.Window.height)),
+                         platform::WorkAreaPixels(metrics.WorkArea, tpp_, tpp_));
     auto place = [this](QWidget* w, const TwipRect& r) {
         w->setGeometry(Px(r.left), Px(r.top), Px(r.width), Px(r.height));
     };

@@ -21,7 +21,8 @@ namespace quiz::gui {
 class CompareWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit CompareWindow(QuizState& state, const DescriptionFont& font);
+    // Owned by `owner` (the quiz window), which it stays above.
+    CompareWindow(QuizState& state, const DescriptionFont& font, QWidget* owner = nullptr);
 
     // Shows `controls` and brings the window up.
     void Show(const CompareControls& controls);

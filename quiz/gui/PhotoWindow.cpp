@@ -11,6 +11,7 @@
 
 #include "platform/gui/QtScreen.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/WindowPlace.h"
 #include "quiz/StartUp.h"
 
 namespace quiz::gui {
@@ -25,8 +26,8 @@ QFont LabelFont() {
 
 }  // namespace
 
-PhotoWindow::PhotoWindow(QuizState& state, platform::Prompter& prompter)
-    : QWidget(nullptr, Qt::Window), state_(state), prompter_(prompter) {
+PhotoWindow::PhotoWindow(QuizState& state, platform::Prompter& prompter, QWidget* owner)
+    : QWidget(owner, owner ? platform::kOwnedWindow : Qt::WindowFlags(Qt::Window)), state_(state), prompter_(prompter) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString());  // the species' name must never show
     setObjectName("QuizDisp");
@@ -80,10 +81,11 @@ QSize PhotoWindow::PhotoPixels() const { return image1_->size(); }
 
 PhotoFrame PhotoWindow::Frame() const {
     PhotoFrame f;
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    f.ChromeWidth = Twips(std::max(0, outer.width() - inner.width()));
-    f.ChromeHeight = Twips(std::max(0, outer.height() - inner.height()));
+    // The window manager's frame, assumed like the quiz window's until this
+    // window has its own, so that even the first layout fits the screen.
+    const QMargins chrome = platform::FrameMargins(this);
+    f.ChromeWidth = Twips(chrome.left() + chrome.right());
+    f.ChromeHeight = Twips(chrome.top() + chrome.bottom());
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     f.VScrollWidth = f.HScrollHeight = Twips(bar);
     return f;
@@ -147,7 +149,7 @@ void PhotoWindow::SizePictureBox() {
     SetScreenMetrics(state_, screen);
     tpp_ = screen.twipsPerPixelX;
     const std::int32_t workHeight = state_.WorkArea[3] - state_.WorkArea[1];
-    const std::int32_t windowHeight = Twips(std::max(frameGeometry().height(), height()));
+    const std::int32_t windowHeight = Twips(geometry().marginsAdded(platform::FrameMargins(this)).height());
     if (auto p = quiz::SizePictureBox(state_.LargeScreen, tpp_, workHeight, windowHeight, Frame())) viewport_ = *p;
 }
 
@@ -172,9 +174,13 @@ void PhotoWindow::InitSizes() {
     placeBar(vscroll1_, place.VScroll);
     placeBar(hscroll1_, place.HScroll);
 
-    const int chromeW = Px(frame.ChromeWidth), chromeH = Px(frame.ChromeHeight);
-    resize(std::max(1, Px(place.Window.width) - chromeW), std::max(1, Px(place.Window.height) - chromeH));
-    move(Px(place.Window.left), Px(place.Window.top));
+    // The frame at the place worked out, title bar and all on the screen;
+    // laid out again should the window manager frame it otherwise.
+    platform::PlaceFrame(this, rect(place.Window), platform::WorkAreaPixels(state_.WorkArea, tpp_, tpp_));
+    platform::WhenFramed(this, platform::FrameMargins(this), [this] {
+        SizePictureBox();
+        InitSizes();
+    });
     credit_->setGeometry(rect(place.Credit));
     counter_->setGeometry(rect(place.Counter));
     cmdSizeUp_->move(Px(place.cmdSizeUpLeft), Px(place.ButtonsTop));

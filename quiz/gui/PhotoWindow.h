@@ -21,7 +21,8 @@ namespace quiz::gui {
 class PhotoWindow : public QWidget {
     Q_OBJECT
 public:
-    PhotoWindow(QuizState& state, platform::Prompter& prompter);
+    // Owned by `owner` (the quiz window), which it stays above.
+    PhotoWindow(QuizState& state, platform::Prompter& prompter, QWidget* owner = nullptr);
 
     // Loads the photograph at `diskPath` at its natural size, writes the
     // credit line, sizes the window and places it.

@@ -201,7 +201,7 @@ void QuizWindow::OpenPhoto(const std::string& diskPath, const std::string& credi
         photo_->disconnect(this);  // replaced, not closed by the player
         photo_->close();
     }
-    photo_ = new PhotoWindow(quiz_.state, prompter_);
+    photo_ = new PhotoWindow(quiz_.state, prompter_, this);
     connect(photo_, &PhotoWindow::closed, this, [this] { controller_.PhotoClosed(); });
     photo_->show();
     // Lets the window system frame the new window before it is measured.
@@ -234,7 +234,7 @@ std::optional<DescriptionFont> QuizWindow::ChooseFont(const DescriptionFont& cur
 
 void QuizWindow::ShowCompare(const CompareControls& controls) {
     if (!compare_ || !compare_->isVisible()) {  // a closed window is on its way out
-        compare_ = new CompareWindow(quiz_.state, controller_.CurrentDescriptionFont());
+        compare_ = new CompareWindow(quiz_.state, controller_.CurrentDescriptionFont(), this);
         connect(compare_, &CompareWindow::closed, this, [this] {
             controller_.CompareClosed();
             if (!closing_) Refresh();

@@ -616,7 +616,10 @@ TEST(MainWindowRange, MapForSpeciesFollowsThePick) {
     map->trigger();
     ASSERT_TRUE(h.main->Range());
     EXPECT_TRUE(h.main->Range()->isVisible());
-    EXPECT_EQ(h.main->Range()->pos(), QPoint(0, 0));  // the work area's corner
+    // At the work area's left edge, just below the main window's menus.
+    const QMenuBar* bar = h.main->menuBar();
+    const QRect menuBar(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    EXPECT_EQ(h.main->Range()->frameGeometry().topLeft(), QPoint(0, menuBar.bottom() + 1));
     const QImage shown = h.main->Range()->Picture()->pixmap().toImage();
     EXPECT_EQ(shown.pixel(177, 197), qRgb(255, 0, 0));      // WA
     EXPECT_EQ(shown.pixel(181, 238), qRgb(255, 255, 255));  // OR

@@ -5,7 +5,9 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,13 +26,18 @@ struct SampleProgram {
     platform::ScriptedPrompter prompter;
     std::unique_ptr<mainwindow::MainWindow> main;
 
-    SampleProgram() {
+    SampleProgram() : SampleProgram({}, std::nullopt) {}
+    // `prepare` changes the data folder before the start; `screen` is the
+    // screen the program is told it has.
+    SampleProgram(const std::function<void(const std::string& folder)>& prepare,
+                  std::optional<platform::ScreenInfo> screen) {
         sampledata::BuildOptions o;
         o.sourceFolder = sampledata::DefaultSourceFolder();
         o.outputFolder = dir.path() + "/data";
         o.pictures = false;
         auto built = sampledata::BuildSampleData(o);
         EXPECT_TRUE(built.ok);
+        if (prepare) prepare(o.outputFolder);
         main = std::make_unique<mainwindow::MainWindow>(program, prompter);
         main->runChooser = [](mainwindow::ChooseDialog& d) {
             d.show();
@@ -39,6 +46,7 @@ struct SampleProgram {
         mainwindow::StartOptions s;
         s.dataFolder = o.outputFolder;
         s.showSplash = false;
+        s.screen = screen;
         main->FormLoad(s);
     }
     std::string Folder() const { return dir.path() + "/data"; }

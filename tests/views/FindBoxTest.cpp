@@ -209,10 +209,11 @@ TEST(FindBox, EnterSearchesAndEscapeCloses) {
 
 TEST(FindBox, WindowAndControls) {
     FindHarness h;
+    QCoreApplication::processEvents();  // the window manager's frame is known
     EXPECT_EQ(h.box->windowTitle(), "Find text in current description");
     EXPECT_EQ(h.box->size(), QSize(341, 76));  // 5115 x 1140 twips
-    EXPECT_EQ(h.box->geometry().left(), 0);
-    EXPECT_EQ(h.box->geometry().top(), 291);  // 4365 twips
+    EXPECT_EQ(h.box->frameGeometry().left(), 0);  // the frame at the screen's edge
+    EXPECT_EQ(h.box->geometry().top(), 291);       // the inside 4365 twips down
     EXPECT_EQ(h.box->Command1->text(), "&Find Next");
     EXPECT_TRUE(h.box->Command1->isDefault());
     EXPECT_EQ(h.box->Command2->text(), "&Cancel");

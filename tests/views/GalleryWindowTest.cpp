@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -126,6 +127,23 @@ TEST(GalleryWindow, AClickOpensAViewerWithBackAndTheGalleryGoes) {
     EXPECT_FALSE(v->cmdBack->isHidden());
     QTest::mouseClick(v->cmdBack, Qt::LeftButton);
     EXPECT_EQ(g.showMe, 1);
+}
+
+TEST(GalleryReorder, TheViewerAClickOpensBelongsToTheGalleryThatStays) {
+    // The gallery stays open under the viewer, which the window manager
+    // keeps above it while the maintainer works in the gallery.
+    Gallery g({{400, 300}, {300, 200}});
+    g.reorder = true;
+    g.Open();
+    g.Press(1, Qt::LeftButton);
+    ProcessDeletes();
+    ASSERT_FALSE(g.window.isNull());
+    EXPECT_TRUE(g.window->isVisible());
+    auto open = g.viewers.Open();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0]->parentWidget(), g.window.data());
+    EXPECT_EQ(open[0]->windowHandle()->transientParent(), g.window->windowHandle());
+    EXPECT_EQ(open[0]->windowType(), Qt::Dialog);
 }
 
 TEST(GalleryWindow, MoreThanSixteenShowSixteenButTheViewerBrowsesAll) {

@@ -290,30 +290,85 @@ TEST(ViewerLayout, OutsideTheNormalStateNothingMoves) {
     EXPECT_EQ(LayOutViewer(m, in).window, in.window);
 }
 
-TEST(ViewerLayout, CreditAndCounterOutOfSightWhenTheyDoNotFit) {
-    // Credit text 1500 twips: label 1800, needs the image wider than 3175.
-    // Counter: window wider than 5035 with Back, 4375 without.
+TEST(ViewerLayout, CreditAndCounterStayInSight) {
+    // Credit text 1500 twips: a label of 1800, right-aligned 100 twips inside
+    // what the viewport shows. The label row needs 4376 twips inside (4376
+    // more with Back: 5036) for the buttons, the counter and the credit; a
+    // narrower photograph gets a window that wide, so nothing is cut.
     struct Case {
         int width;
         bool back;
-        int credit, counter;
+        int window, credit, counter;
     } cases[] = {
-        {7200, false, 5300, 1090}, {7200, true, 5300, 1750},
-        {3175, false, 3235, 3235},  // exactly 3175: out of sight, at the window's width
-        {3176, false, 1276, 3236},
-        {4500, false, 2600, 1090},  {4500, true, 2600, 4560},
-        {1000, false, 1060, 1060},  // a window narrower than its buttons is not widened
+        {7200, false, 7260, 5300, 1090}, {7200, true, 7260, 5300, 1750},
+        {4500, false, 4560, 2600, 1090},
+        {4500, true, 5036, 3076, 1750},   // widened for Back: the credit clears it
+        {3175, false, 4376, 2416, 1090},
+        {1000, false, 4376, 2416, 1090},  // narrower than the buttons
+        {240, true, 5036, 3076, 1750},    // a 60-pixel photo at a quarter
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + (c.back ? " with Back" : ""));
         ViewerModel m = Set(3, 0, 1, c.back);
         ViewerLayout l = LayOutViewer(m, Input(kLarge, c.width, 5400));
-        EXPECT_EQ(l.window.width, c.width + kBorder);
+        EXPECT_EQ(l.viewport.width, c.width + kBorder);  // the viewport still fits the photo
+        EXPECT_EQ(l.window.width, c.window);
+        EXPECT_EQ(l.minimumWidth, c.back ? 5036 : 4376);
         EXPECT_EQ(l.credit.left, c.credit);
         EXPECT_EQ(l.credit.width, 1800);
         EXPECT_EQ(l.counter.left, c.counter);
         EXPECT_EQ(l.counterText, "1 of 3");
+        // Credit, counter and buttons side by side, all inside the window.
+        EXPECT_GE(l.counter.left, l.buttons[c.back ? 4 : 3].left + l.buttons[c.back ? 4 : 3].width);
+        EXPECT_GE(l.credit.left, l.counter.left + l.counter.width);
+        EXPECT_LE(l.credit.left + l.credit.width, l.window.width);
     }
+}
+
+TEST(ViewerLayout, CreditOfAPhotoWiderThanTheScreenStaysInTheWindow) {
+    // The viewport shows 18855 twips of the photograph; the credit ends 100
+    // twips inside what it shows, whether or not a vertical bar stands beside.
+    for (int height : {5400, 20000}) {
+        SCOPED_TRACE(height);
+        ViewerLayout l = LayOutViewer(Set(3), Input(kLarge, 30000, height));
+        ASSERT_TRUE(l.horizontal.shown);
+        EXPECT_EQ(l.viewport.width, 18855);
+        EXPECT_EQ(l.credit.left, 18855 - kBorder - 100 - 1800);
+        EXPECT_EQ(l.counter.left, 1090);
+        EXPECT_LE(l.window.width, 19200);
+    }
+}
+
+TEST(ViewerLayout, ACreditTooLongForTheScreenIsTheOnlyThingHidden) {
+    // The window widens to the work area and no further.
+    ViewerModel m = Set(3);
+    ViewerLayoutInput in = Input(kSmall, 1000, 5400);
+    in.creditTextWidth = 20000;
+    in.frameWidth = 120;
+    ViewerLayout l = LayOutViewer(m, in);
+    EXPECT_EQ(l.window.width, 15360);
+    EXPECT_EQ(l.minimumWidth, 15360 - 120);
+    EXPECT_EQ(l.window.left, 0);
+    EXPECT_EQ(l.credit.left, l.window.width);  // out of sight
+    EXPECT_EQ(l.counter.left, l.window.width);
+}
+
+TEST(ViewerLayout, NeverPastTheWorkAreasRightOrBottomEdge) {
+    // A centred window zoomed in near the lower right corner grows about its
+    // centre until it meets the edges, then stops there.
+    ViewerModel m = Set(1, 0, 1);
+    ViewerLayoutInput in = Input(kLarge, 10800, 8100);
+    in.resizing = true;
+    in.window = {12000, 9650, 7260, 5710};
+    ViewerLayout l = LayOutViewer(m, in);
+    EXPECT_EQ(l.window, (TwipsBox{19200 - 10860, 15360 - 8410, 10860, 8410}));
+    // A lower-right window that grew on a wider screen and is laid out again
+    // on this one comes back inside as well.
+    ViewerModel right = Set(1, 0, 3);
+    in.window = {19000, 14000, 10860, 8410};
+    l = LayOutViewer(right, in);
+    EXPECT_EQ(l.window.left + l.window.width, 19200);
+    EXPECT_EQ(l.window.top + l.window.height, 15360);
 }
 
 TEST(ViewerLayout, TheButtonRowIsFixed) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "platform/gui/QtText.h"
@@ -195,10 +196,14 @@ TEST(ViewerWindow, AMissingPhotoIsReportedAndLosesNothing) {
     EXPECT_EQ(v.prompter.messages[0].text, "Image file " + gone[0] + " not found");
     EXPECT_EQ(v.w->windowTitle(), "Genus species");
     EXPECT_TRUE(v.w->isVisible());
-    // The user can browse on to a photo that is there.
+    // The user can browse on to a photo that is there: the first one shown
+    // names the window and places it by its slot, as the start photo would.
     v.Key(Qt::Key_Right);
     EXPECT_EQ(v.ImageSize(), QSize(300, 200));
     EXPECT_EQ(v.w->Label1[1]->text(), "2 of 3");
+    EXPECT_EQ(v.w->windowTitle(), "Amanita muscaria ");
+    EXPECT_NEAR(v.w->frameGeometry().center().x(), 640, 1);
+    EXPECT_NEAR(v.w->frameGeometry().center().y(), 512, 1);
     // Browsing to a photo that has gone: the buttons move, the picture stays.
     std::remove(p.paths[2].c_str());
     v.Key(Qt::Key_Right);
@@ -211,6 +216,72 @@ TEST(ViewerWindow, AMissingPhotoIsReportedAndLosesNothing) {
     v.Key(Qt::Key_Left);
     EXPECT_EQ(v.w->Model().Position(), 1);
     EXPECT_EQ(v.prompter.messages.size(), 2u);
+}
+
+namespace {
+
+// The widgets' places in the window, for checks that hold in any font:
+// from side to side within it (the row's height is the designed one).
+bool Inside(const QWidget* w, const QWidget* window) {
+    return w->geometry().left() >= 0 && w->geometry().right() < window->width();
+}
+bool Apart(const QWidget* a, const QWidget* b) { return !a->geometry().intersects(b->geometry()); }
+
+}  // namespace
+
+TEST(ViewerWindow, ANarrowPhotoKeepsItsButtonsCounterAndCreditInSight) {
+    Photos p({{60, 50}, {60, 50}});
+    Viewer v;
+    v.Open(p, 0, 1, true);
+    for (int i = 0; i < 3; ++i) v.Key(Qt::Key_Down);
+    ASSERT_EQ(v.ImageSize(), QSize(15, 13));
+    EXPECT_EQ(v.w->minimumWidth(), platform::TwipsToPixels(v.w->Layout().minimumWidth, 15));
+    EXPECT_GE(v.w->width(), v.w->minimumWidth());
+    QWidget* row[] = {v.w->cmdPrevious, v.w->cmdNext, v.w->cmdSizeDown, v.w->cmdSizeUp, v.w->cmdBack,
+                      v.w->Label1[1], v.w->Label1[0]};
+    for (QWidget* w : row) EXPECT_TRUE(Inside(w, v.w.data())) << w->objectName().toStdString();
+    EXPECT_TRUE(Apart(v.w->cmdBack, v.w->Label1[1]));
+    EXPECT_TRUE(Apart(v.w->Label1[1], v.w->Label1[0]));
+    EXPECT_EQ(v.w->Label1[1]->text(), "1 of 2");
+    // A credit of its own width fits after the counter, whatever the font.
+    EXPECT_GE(v.w->Label1[0]->width(), v.w->Label1[0]->fontMetrics().horizontalAdvance(v.w->Label1[0]->text()));
+}
+
+TEST(ViewerWindow, APhotoLargerThanTheScreenKeepsTitleBarAndCreditOnIt) {
+    // Real camera photographs: wider and taller than the 1280 x 1024 screen.
+    Photos p({{3000, 2000}, {3000, 2000}});
+    const QRect screen(0, 0, 1280, 1024);
+    for (int slot : {1, 2, 3}) {
+        SCOPED_TRACE(slot);
+        Viewer v;
+        v.Open(p, 0, slot);
+        EXPECT_TRUE(screen.contains(v.w->frameGeometry())) << v.w->frameGeometry().x() << "," << v.w->frameGeometry().y();
+        ASSERT_FALSE(v.w->HScroll1->isHidden());
+        for (QWidget* w : {static_cast<QWidget*>(v.w->Label1[0]), static_cast<QWidget*>(v.w->Label1[1]),
+                           static_cast<QWidget*>(v.w->cmdSizeUp)})
+            EXPECT_TRUE(Inside(w, v.w.data())) << w->objectName().toStdString();
+        // The credit ends inside what the viewport shows, left of the bar.
+        EXPECT_LE(v.w->Label1[0]->geometry().right(), v.w->VScroll1->geometry().left());
+    }
+}
+
+TEST(ViewerWindows, EachWindowBelongsToTheWindowThatOpenedIt) {
+    Photos p({{480, 360}});
+    platform::ScriptedPrompter prompter;
+    QWidget main, gallery;
+    main.show();
+    gallery.show();
+    ViewerWindows windows(prompter, Screen1280, &main);
+    for (QWidget* opener : {static_cast<QWidget*>(nullptr), &gallery}) {
+        ViewerWindow* w = windows.Create(opener);
+        w->SetImages(0, 1, p.paths, 1, false, nullptr, nullptr, p.names, p.credits);
+        w->show();
+        const QWidget* owner = opener ? opener : &main;
+        EXPECT_EQ(w->windowHandle()->transientParent(), owner->windowHandle());
+        EXPECT_EQ(w->windowType(), Qt::Dialog);
+    }
+    windows.CloseAll();
+    ProcessDeletes();
 }
 
 TEST(ViewerWindows, CountsOnlyOpenWindowsAndClosesThemAll) {

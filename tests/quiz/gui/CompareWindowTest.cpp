@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include "data/quizlabels/QuizLabels.h"
 #include "platform/gui/QtText.h"
@@ -61,6 +62,9 @@ TEST(CompareWindow, AfterAWrongAnswerShowsCharactersThenDescriptions) {
     EXPECT_TRUE(QFontInfo(w->List()->font()).fixedPitch());
     EXPECT_EQ(w->frameGeometry().size(), WorkArea().size());
     EXPECT_EQ(w->frameGeometry().topLeft(), QPoint(0, 0));
+    // It belongs to the quiz window, which never comes up over it.
+    EXPECT_EQ(w->windowHandle()->transientParent(), t.W().windowHandle());
+    EXPECT_EQ(w->windowType(), Qt::Dialog);
 
     // A resize in the normal state springs back over the work area.
     w->resize(300, 200);

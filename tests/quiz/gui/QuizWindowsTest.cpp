@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QWindow>
 
 #include "platform/Files.h"
 #include "platform/Version.h"
@@ -173,6 +174,24 @@ TEST(PhotoWindowOnScreen, APhotographLargerThanTheScreenScrolls) {
     EXPECT_NEAR(photo->Photo()->height() + photo->Photo()->y(), photo->VScroll()->height(), 1);
     photo->HScroll()->setValue(40);
     EXPECT_EQ(photo->Photo()->x(), -40);
+}
+
+TEST(PhotoWindowOnScreen, ATallPhotographKeepsTheWindowOnTheScreenAboveTheQuiz) {
+    QuizWindowTest t(Options(0, 0, 10));
+    quiztest::WritePhotoFiles(t.dir, quizguitest::PhotoBytes(300, 3000));
+    ASSERT_TRUE(t.Start());
+    t.StartAs("Ann");
+    gui::PhotoWindow* photo = t.W().Photo();
+    ASSERT_NE(photo, nullptr);
+    EXPECT_TRUE(photo->VScroll()->isVisible());
+    // Title bar and credit line on the screen.
+    EXPECT_TRUE(WorkArea().contains(photo->frameGeometry()))
+        << photo->frameGeometry().top() << " " << photo->frameGeometry().bottom();
+    EXPECT_LE(photo->CreditLabel()->geometry().bottom(), photo->height());
+    // The photo window belongs to the quiz window, which stays under it
+    // while the player types the answer there.
+    EXPECT_EQ(photo->windowHandle()->transientParent(), t.W().windowHandle());
+    EXPECT_EQ(photo->windowType(), Qt::Dialog);
 }
 
 TEST(PhotoWindowOnScreen, APhotographThatCannotBeReadLeavesANoteAndTheCredit) {
