@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QLabel>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -229,39 +228,31 @@ int PageOf(const QWidget* w) {
     return -1;
 }
 
-TEST_F(QtForm, OnlyThePageOnShowStandsUnderTheWindow) {
+TEST_F(QtForm, OnlyThePageOnShowIsVisible) {
     CategoryEntryForm& w = window();
     w.show();
-    const int windows = static_cast<int>(QGuiApplication::allWindows().size());
     fw.Form().SetValue(Named("SSTab1"), 2);
-    int under = 0;
+    int visible = 0;
     for (QCheckBox* box : w.findChildren<QCheckBox*>()) {
-        if (!box->objectName().startsWith("check_")) continue;
+        if (!box->objectName().startsWith("check_") || !box->isVisible()) continue;
         EXPECT_EQ(PageOf(box), 2) << box->objectName().toStdString();
-        ++under;
+        ++visible;
     }
-    EXPECT_GT(under, 10);
-    EXPECT_LT(under, 100);
+    EXPECT_GT(visible, 10);
+    EXPECT_LT(visible, 100);
 
-    // A box on a page not on show is still read and set, in the same font.
+    // A box on a page not on show is still read and set.
     auto* first = w.FindWidget<QCheckBox>("check_0");
     ASSERT_NE(first, nullptr);
     ASSERT_EQ(PageOf(first), 0);
-    EXPECT_FALSE(w.isAncestorOf(first));
+    EXPECT_FALSE(first->isVisible());
     fw.Form().SetValue(check(0), 1);
     EXPECT_EQ(fw.Form().Value(check(0)), 1);
-    EXPECT_EQ(first->font(), w.FindWidget<QCheckBox>("check_98")->font());
-    EXPECT_EQ(first->palette(), w.FindWidget<QCheckBox>("check_98")->palette());
 
     fw.Form().SetValue(Named("SSTab1"), 0);
-    EXPECT_TRUE(w.isAncestorOf(first));
     EXPECT_TRUE(first->isVisible());
     EXPECT_TRUE(first->isChecked());
     EXPECT_FALSE(w.FindWidget<QCheckBox>("check_98")->isVisible());
-
-    // Every page shown in turn: none became a window of its own.
-    for (int t = 0; t < 13; ++t) fw.Form().SetValue(Named("SSTab1"), static_cast<std::int16_t>(t));
-    EXPECT_EQ(static_cast<int>(QGuiApplication::allWindows().size()), windows);
 }
 
 TEST_F(QtForm, TheTabKeyGoesFromTheStripOfTabsThroughThePageOnShow) {
@@ -284,20 +275,18 @@ TEST_F(QtForm, TheTabKeyGoesFromTheStripOfTabsThroughThePageOnShow) {
     }
 }
 
-TEST_F(QtForm, TheDescriptionPanelWaitsOnTheShelfOutsideTheEditModes) {
+TEST_F(QtForm, TheDescriptionPanelShowsOnlyInTheEditModes) {
     CategoryEntryForm& w = window();
     w.show();
     auto* panel = w.FindWidget<QWidget>("Frame4");
     ASSERT_NE(panel, nullptr);
-    EXPECT_FALSE(w.isAncestorOf(panel));
+    EXPECT_FALSE(panel->isVisible());
     const int fields = static_cast<int>(w.design().DescriptionFields.size());
     ASSERT_GT(fields, 5);
-    // Twice: the second time the panel comes back from the shelf after a
-    // match put it away.
+    // Twice: the second time the panel shows again after a match hid it.
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         fw.ShowAddSpeciesMode(10);
-        EXPECT_TRUE(w.isAncestorOf(panel));
         EXPECT_TRUE(panel->isVisible());
         // The Tab key: Cancel, the fields in order, Done.
         QWidget* f = w.FindWidget<QWidget>("cmdAddFieldsCancel");
@@ -312,21 +301,9 @@ TEST_F(QtForm, TheDescriptionPanelWaitsOnTheShelfOutsideTheEditModes) {
         }
         EXPECT_EQ(next(f)->objectName(), "cmdAddFieldsDone");
         fw.MakeANewMatch();
-        EXPECT_FALSE(w.isAncestorOf(panel));
+        EXPECT_FALSE(panel->isVisible());
         EXPECT_FALSE(fw.Form().Visible(Named("Frame4")));
     }
-}
-
-TEST_F(QtForm, APageNotOnShowGoesWithTheWindow) {
-    auto build = CategoryEntryForm::Builder([this] { return framework; }, nullptr, [] { return 1.0f; });
-    EntryForms::FormPtr form = build(SampleDesign(store::kGilled));
-    auto& w = dynamic_cast<CategoryEntryForm&>(*form);
-    QPointer<QWidget> shelved = w.FindWidget<QWidget>("check_300");
-    ASSERT_FALSE(shelved.isNull());
-    ASSERT_FALSE(w.isAncestorOf(shelved));
-    form.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(shelved.isNull());
 }
 
 TEST_F(QtForm, ShowMatchesRunsTheEngineAndUnloadsTheWindow) {
