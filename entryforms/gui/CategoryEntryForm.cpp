@@ -65,15 +65,10 @@ CategoryEntryForm::~CategoryEntryForm() { events_ = nullptr; }
 EntryForms::Builder CategoryEntryForm::Builder(std::function<Framework*()> framework, QWidget* owner,
                                                std::function<float()> screenScale, int twipsPerPixel) {
     return [=](const FormDesign& given) {
-        // A design made from a form definition without a note of it: the
-        // definition's places are those of the same characters.
+        // The window is laid out at the design places of the category's
+        // form definition.
         FormDesign design = given;
-        if (!design.Definition) {
-            const defs::EntryFormDefinition& def = defs::FormDefinition(design.Category);
-            if (def.Category == design.Category && def.FormName == design.FormName &&
-                def.CharacterList == design.Characters)
-                design.Definition = &def;
-        }
+        if (!design.Definition) design.Definition = &defs::FormDefinition(design.Category);
         auto* form = new CategoryEntryForm(design, framework, owner, screenScale(), twipsPerPixel);
         WriteDesignValues(*form, design);
         form->currentScale_ = screenScale;
@@ -100,10 +95,6 @@ QFont CategoryEntryForm::DescriptionFont() const {
     serif.setItalic(false);
     serif.setBold(false);
     return serif;
-}
-
-void CategoryEntryForm::Place(QWidget* w, double left, double top, double width, double height) {
-    w->setGeometry(Px(left), Px(top), std::max(1, Px(width)), std::max(1, Px(height)));
 }
 
 QWidget* CategoryEntryForm::Add(const ControlRef& ref, QWidget* widget) {
@@ -141,23 +132,16 @@ void CategoryEntryForm::Detach() {
 }
 
 void CategoryEntryForm::Build() {
-    const double s = scale_;
-    const defs::EntryFormDefinition* def = design_.Definition;
-    std::optional<defs::FormLayout> layout;
-    if (def) {
-        defs::LayoutInput input;
-        input.ScreenScale = scale_;
-        input.MeasurementUnits = units_;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            input.ScreenWidth = screen->geometry().width() * tpp_;
-            input.ScreenHeight = screen->geometry().height() * tpp_;
-        }
-        layout = defs::PositionControls(*def, input);
-        setFixedSize(Px(layout->Window.Width), Px(layout->Window.Height));
-        move(Px(layout->Window.Left), Px(layout->Window.Top));
-    } else {
-        setFixedSize(Px(9915), Px(9000 * s));
+    defs::LayoutInput input;
+    input.ScreenScale = scale_;
+    input.MeasurementUnits = units_;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        input.ScreenWidth = screen->geometry().width() * tpp_;
+        input.ScreenHeight = screen->geometry().height() * tpp_;
     }
+    const defs::FormLayout layout = defs::PositionControls(*design_.Definition, input);
+    setFixedSize(Px(layout.Window.Width), Px(layout.Window.Height));
+    move(Px(layout.Window.Left), Px(layout.Window.Top));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(236, 232, 220));
@@ -222,13 +206,7 @@ void CategoryEntryForm::Build() {
         if (Framework* f = fw()) f->ShowWhatsThis();
     });
 
-    if (layout) {
-        BuildFromDefinition(*layout);
-    } else {
-        BuildPages();
-        BuildStrip();
-        BuildDescriptionPanel();
-    }
+    BuildFromDefinition(layout);
     for (auto& [ref, control] : controls_)
         if (control.widget->parent() == this && ref.name != "SSTab1") control.widget->raise();
     if (QWidget* panel = Widget(Named("Frame4"))) panel->raise();

@@ -124,9 +124,6 @@ private:
     const Control* Find(const matching::ControlRef& c) const;
 
     void Build();
-    void BuildPages();
-    void BuildStrip();
-    void BuildDescriptionPanel();
     void BuildFromDefinition(const defs::FormLayout& layout);
     QWidget* MakeNamed(const std::string& name, QWidget* parent);
     QWidget* Page(int tab) const;
@@ -136,7 +133,6 @@ private:
     void WirePicture(ShapePictureBase* picture, const PictureDesign& p);
     QWidget* NewCharacterBox(int i, QWidget* frame);
     QWidget* Add(const matching::ControlRef& ref, QWidget* widget);
-    void Place(QWidget* w, double left, double top, double width, double height);
     void Raise(const matching::ControlRef& c);  // a Click of a check box
     void RaiseChange(const matching::ControlRef& c);
     void ApplyColours(Control& control);

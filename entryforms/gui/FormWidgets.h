@@ -319,14 +319,6 @@ private:
     bool secondPress_ = false;
 };
 
-// Twips of the design.
-constexpr double kRow = 225;          // pitch of plain check rows
-constexpr double kFrameTitle = 270;   // from a frame's top to its first row
-constexpr double kGap = 75;
-constexpr double kPageHeight = 6620;  // page area above the button strip
-constexpr double kPageWidth = 9795;
-constexpr double kTabStrip = 400;  // the page tabs above the frames
-
 // Frames: a thin rounded border with the heading in bold brown.
 constexpr const char* kFrameStyle =
     "QGroupBox { border: 1px solid #b9ad8c; border-radius: 4px; margin-top: 7px; background: #fbf8ef; "

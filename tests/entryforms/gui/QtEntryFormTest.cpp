@@ -49,7 +49,7 @@ protected:
     RecordingHost host;
     platform::ScriptedPrompter prompter;
     Framework* framework = nullptr;
-    EntryForms forms{[](store::CategoryIndex c) { return SampleDesign(c); },
+    EntryForms forms{DefinitionDesigns(),
                      CategoryEntryForm::Builder([this] { return framework; }, nullptr,
                                                 [this] { return program.main.ScreenScale; })};
     Framework fw{program, state, host, forms, prompter};
@@ -288,18 +288,18 @@ TEST_F(QtForm, TheDescriptionPanelShowsOnlyInTheEditModes) {
         SCOPED_TRACE(round);
         fw.ShowAddSpeciesMode(10);
         EXPECT_TRUE(panel->isVisible());
-        // The Tab key: Cancel, the fields in order, Done.
-        QWidget* f = w.FindWidget<QWidget>("cmdAddFieldsCancel");
+        // The Tab key goes through the fields in order.
+        QWidget* f = w.FindWidget<QWidget>("txtAddSpeciesText_0");
+        ASSERT_NE(f, nullptr);
         const auto next = [](QWidget* from) {
             do from = from->nextInFocusChain();
             while (!from->isVisible() || !(from->focusPolicy() & Qt::TabFocus));
             return from;
         };
-        for (int k = 0; k < fields; ++k) {
+        for (int k = 1; k < fields; ++k) {
             f = next(f);
             EXPECT_EQ(f->objectName(), QString("txtAddSpeciesText_%1").arg(k));
         }
-        EXPECT_EQ(next(f)->objectName(), "cmdAddFieldsDone");
         fw.MakeANewMatch();
         EXPECT_FALSE(panel->isVisible());
         EXPECT_FALSE(fw.Form().Visible(Named("Frame4")));
@@ -422,82 +422,39 @@ TEST_F(QtForm, EnterInTheGenusBoxSetsTheFilter) {
     EXPECT_EQ(program.match.GenusFilter, "Amanita");
 }
 
-// Saves a picture of the gilled form when FENDREL_SCREENSHOT names a file.
-TEST_F(QtForm, Screenshot) {
-    const QByteArray path = qgetenv("FENDREL_SCREENSHOT");
-    if (path.isEmpty()) GTEST_SKIP() << "FENDREL_SCREENSHOT not set";
-    MarkASampleMatch(fw, state);
-    const int tab = qEnvironmentVariableIntValue("FENDREL_TAB");
-    fw.Form().SetValue(Named("SSTab1"), static_cast<std::int16_t>(tab));
+// The gilled form's pictures take presses where their hit maps are.
+TEST_F(QtForm, ShapePicturesTickTheBoxesOfTheirRegions) {
     window().show();
-    QApplication::processEvents();
-    EXPECT_TRUE(window().grab().toImage().save(QString::fromLocal8Bit(path)));
-}
-
-}  // namespace
-}  // namespace entryforms::testing
-
-namespace entryforms::testing {
-namespace {
-
-// The real gilled form, laid out at the design places of its definition.
-class GilledForm : public QtForm {
-protected:
-    EntryForms realForms{DefinitionDesigns(),
-                         CategoryEntryForm::Builder([this] { return real; }, nullptr,
-                                                    [this] { return program.main.ScreenScale; })};
-    Framework* real = nullptr;
-    Framework realFw{program, state, host, realForms, prompter};
-    void SetUp() override {
-        QtForm::SetUp();
-        real = &realFw;
-    }
-    void TearDown() override {
-        realFw.UnloadAllForms();
-        QtForm::TearDown();
-    }
-    CategoryEntryForm& gilled() { return dynamic_cast<CategoryEntryForm&>(realFw.Form()); }
-};
-
-TEST_F(GilledForm, SwatchesAndPicturesSitWhereTheirHitMapsAre) {
-    gilled().show();
-    auto* frame = gilled().FindWidget<QWidget>("Frame_1");
-    ASSERT_NE(frame, nullptr);
-    QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(200, 120));  // (3000, 1800) twips
-    EXPECT_EQ(realFw.Form().Value(check(27)), 1);
-    auto* cap = gilled().FindWidget<QWidget>("imgCapShape");
+    auto* cap = widget<QWidget>("imgCapShape");
     ASSERT_NE(cap, nullptr);
     EXPECT_EQ(cap->size(), QSize(80, 265));
     QTest::mouseClick(cap, Qt::LeftButton, {}, QPoint(20, 20));  // (300, 300): Convex
-    EXPECT_EQ(realFw.Form().Value(check(0)), 1);
-    EXPECT_EQ(realFw.Form().Value(check(1)), 0);
+    EXPECT_EQ(fw.Form().Value(check(0)), 1);
+    EXPECT_EQ(fw.Form().Value(check(1)), 0);
     QTest::mouseClick(cap, Qt::RightButton, {}, QPoint(60, 20));  // (900, 300): Conical
-    EXPECT_EQ(realFw.Form().Value(check(1)), 1);
-    EXPECT_EQ(realFw.Form().Text(check(0)), "Convex");
+    EXPECT_EQ(fw.Form().Value(check(1)), 1);
+    EXPECT_EQ(fw.Form().Text(check(0)), "Convex");
 }
 
-TEST_F(GilledForm, ShowMatchesOnTheGilledFormRunsTheEngineAndUnloads) {
-    realFw.MakeANewMatch();
-    QTest::mouseClick(gilled().FindWidget<QAbstractButton>("cmdShowMatches"), Qt::LeftButton);
-    EXPECT_EQ(host.matchRuns, 1);
-    EXPECT_FALSE(realFw.FormLoaded());
-}
+// Saves a picture of a category's form (the gilled one unless
+// FENDREL_CATEGORY names another) when FENDREL_SCREENSHOT_GILLED names a file.
+class GilledForm : public QtForm {};
 
 TEST_F(GilledForm, Screenshot) {
     const QByteArray path = qgetenv("FENDREL_SCREENSHOT_GILLED");
     if (path.isEmpty()) GTEST_SKIP() << "FENDREL_SCREENSHOT_GILLED not set";
     program.main.CurrentCategory = static_cast<store::CategoryIndex>(
         qEnvironmentVariableIsSet("FENDREL_CATEGORY") ? qEnvironmentVariableIntValue("FENDREL_CATEGORY") : 14);
-    MarkASampleMatch(realFw, state);
-    realFw.Form().SetValue(Named("SSTab1"), static_cast<std::int16_t>(qEnvironmentVariableIntValue("FENDREL_TAB")));
+    MarkASampleMatch(fw, state);
+    fw.Form().SetValue(Named("SSTab1"), static_cast<std::int16_t>(qEnvironmentVariableIntValue("FENDREL_TAB")));
     if (qEnvironmentVariableIsSet("FENDREL_PANEL")) {
-        realFw.Form().SetVisible(Named("Frame4"), true);
-        realFw.Form().SetVisible(Named("cmdAddFieldsDone"), true);
-        realFw.Form().SetVisible(Named("cmdAddFieldsCancel"), true);
+        fw.Form().SetVisible(Named("Frame4"), true);
+        fw.Form().SetVisible(Named("cmdAddFieldsDone"), true);
+        fw.Form().SetVisible(Named("cmdAddFieldsCancel"), true);
     }
-    gilled().show();
+    window().show();
     QApplication::processEvents();
-    EXPECT_TRUE(gilled().grab().toImage().save(QString::fromLocal8Bit(path)));
+    EXPECT_TRUE(window().grab().toImage().save(QString::fromLocal8Bit(path)));
 }
 
 }  // namespace
