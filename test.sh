@@ -2,7 +2,7 @@
 # Builds the project and runs every test headless. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/install-deps.sh qt6-base-dev libbenchmark-dev clang libclang-rt-14-dev
+tools/install-deps.sh qt6-base-dev libbenchmark-dev clang libclang-rt-14-dev fonts-dejavu-core
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFENDREL_WERROR=ON >/dev/null
 cmake --build build --parallel "$(nproc)"
 export QT_QPA_PLATFORM=offscreen

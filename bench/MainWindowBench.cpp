@@ -2,16 +2,15 @@
 // entry form (offscreen) on a gilled category of 5,000 species whose records
 // are shaped like the sample data's:
 //   (a) SHOW MATCHES with 10 ticks and two size pairs, from the button to the
-//       list shown, against the match run alone on the same form;
-//   (b) Make a New Match on a form that is already loaded;
-//   (d) a switch to the gilled category, its list shown;
-//   and the first pick in the list after a match.
+//       list shown: at most 5 ms;
+//   (b) Make a New Match on a form that is already loaded: at most 10 ms;
+//   (d) a switch to the gilled category, its list shown: at most 50 ms;
+//   and the first pick in the list after a match: at most 50 ms.
 // "Shown" includes the event processing that paints the windows, pass after
 // pass until one paints nothing: a list view lays its rows out on a timer, and
 // whatever waits for that paints in a later pass than the rest of the window.
 // The quiet pass that ends the wait is not counted. Each figure is the median
-// of several runs; the runs alternate with the baselines, so both see the same
-// machine load.
+// of several runs.
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
@@ -27,18 +26,14 @@
 #include "entryforms/gui/CategoryEntryForm.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SimpleComboBox.h"
-#include "matching/MatchRun.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "tests/mainwindow/MainWindowFixture.h"
-#include "tests/support/MatchingFakes.h"
 #include "tests/support/StoreFixture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-using benchsupport::MedianSeconds;
-using benchsupport::Word;
 using matching::check;
 using matching::Named;
 using matching::size;
@@ -129,7 +124,7 @@ struct Stage {
 };
 
 void Report(const char* what, double seconds, double limitMs) {
-    std::printf("  %-52s %8.2f ms   (target <= %.0f ms)\n", what, seconds * 1e3, limitMs);
+    std::printf("  %-52s %8.2f ms   (budget %.0f ms)\n", what, seconds * 1e3, limitMs);
 }
 
 }  // namespace
@@ -142,22 +137,15 @@ int main(int argc, char** argv) {
     for (const auto& m : st.prompter.messages) std::printf("message: %s\n", m.text.c_str());
     std::printf("Main window on %d gilled species (%d loaded)\n", kSpecies, st.program.category.SpeciesCount);
 
-    // (a) SHOW MATCHES against the match run alone on the same loaded form.
-    // Services that take the engine's calls and show nothing: the match run alone.
-    testsupport::RecordingMatchServices quiet;
-    std::vector<double> whole, engine;
+    // (a) SHOW MATCHES on a loaded, ticked form.
+    std::vector<double> whole;
     for (int r = 0; r < kRuns; ++r) {
         st.EnterCharacters();
         whole.push_back(ShownSeconds([&] { st.ClickShowMatches(); }));
-        st.EnterCharacters();
-        engine.push_back(MedianSeconds([&] { matching::MatchSpecies(st.program, st.Form(), quiet); }, 1));
     }
-    const double showMatches = benchsupport::Median(whole), matchRun = benchsupport::Median(engine);
     std::printf("\n(a) SHOW MATCHES, 10 ticks and two size pairs, %d rows listed\n",
                 st.main->comboBox1()->ListCount());
-    Report("button to list shown (median)", showMatches, 5);
-    Report("the match run alone on the same form (median)", matchRun, 0);
-    std::printf("  ratio %.2f (target <= 3)\n", showMatches / matchRun);
+    Report("button to list shown (median)", benchsupport::Median(whole), 5);
 
     // The first pick after the list was filled: the species' description and
     // its characters on the (hidden) entry form.

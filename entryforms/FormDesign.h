@@ -81,8 +81,9 @@ struct FormDesign {
     std::string SaveChangesCaption = " SAVE CHANGES";
     std::string ContextMenuCaption = "contextHelp";
     // The category's form definition with the design place of every
-    // control, when the design was made from one; the Qt window then lays
-    // its controls out at those places.
+    // control, when the design was made from one; the Qt window lays its
+    // controls out at those places (its category's definition's when none
+    // is noted).
     const defs::EntryFormDefinition* Definition = nullptr;
 
     int CharacterCount() const { return static_cast<int>(Characters.size()); }

@@ -12,7 +12,6 @@
 #include "mainwindow/CategoryArt.h"
 #include "mainwindow/SimpleComboBox.h"
 #include "mainwindow/StartUp.h"
-#include "mainwindow/StatusLineLabel.h"
 #include "platform/gui/QtText.h"
 
 namespace mainwindow {
@@ -94,7 +93,7 @@ void MainWindow::BuildControls() {
     lblPercentUsed_ = new QLabel(client_);
     lblPercentUsed_->setObjectName("lblPercentUsed");
     lblPercentUsed_->hide();
-    labelStatusLine_ = new StatusLineLabel(ToQString(statusText_), client_);
+    labelStatusLine_ = new QLabel(ToQString(statusText_), client_);
     labelStatusLine_->setObjectName("labelStatusLine");
     labelStatusLine_->hide();
 

@@ -6,8 +6,6 @@
 #include <QListWidget>
 #include <algorithm>
 
-#include "platform/gui/KeptTextDelegate.h"
-
 namespace mainwindow {
 
 namespace {
@@ -47,9 +45,6 @@ SimpleComboBox::SimpleComboBox(QWidget* parent) : QWidget(parent) {
     list_ = new PickList(this, filling_);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setUniformItemSizes(true);
-    // A list refilled at every match shows much the same rows again: their
-    // laid-out texts are kept.
-    list_->setItemDelegate(new platform::KeptTextDelegate(list_));
     list_->setFocusPolicy(Qt::StrongFocus);
     edit_->installEventFilter(this);
     list_->installEventFilter(this);

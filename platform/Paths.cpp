@@ -1,15 +1,10 @@
 #include "platform/Paths.h"
 
 #include <dirent.h>
-#include <sys/stat.h>
-#include <time.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <filesystem>
-#include <mutex>
 #include <string_view>
-#include <unordered_map>
 
 #include "platform/Text.h"
 
@@ -41,75 +36,21 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-// The names of a folder as last listed, with the folder's stamp then. A
-// folder's modification and change times move whenever an entry is made,
-// removed or renamed in it, so an unchanged stamp means unchanged names;
-// a folder changed within two seconds of its listing is never kept, as file
-// times move in clock ticks and an entry made in the same tick would go
-// unseen.
-struct ListedFolder {
-    dev_t Device = 0;
-    ino_t Inode = 0;
-    std::int64_t ModifiedNs = 0, ChangedNs = 0;
-    std::vector<std::string> Names;
-};
-
-std::int64_t Nanoseconds(const timespec& t) { return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
-
-std::mutex& ListedFoldersMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-std::unordered_map<std::string, ListedFolder>& ListedFolders() {
-    static std::unordered_map<std::string, ListedFolder> folders;
-    return folders;
-}
-
 // The entry of `folder` named `name` but for case (the first in byte order
 // when there are several), or "" when there is none. Every name a load or a
 // window resolves that is not found as written passes here (a journal that
-// is normally absent, say): a folder's names are listed again only when it
-// changed.
+// is normally absent, say), so the entries are compared as they are read,
+// without making a string of each.
 std::string FindIgnoringCase(const std::string& folder, std::string_view name) {
     std::string found;
-    auto consider = [&](std::string_view entryName) {
-        if (entryName == "." || entryName == "..") return;
-        if (SameIgnoringCase(entryName, name) && (found.empty() || entryName < found)) found = entryName;
-    };
-    struct stat st {};
-    if (::stat(folder.c_str(), &st) != 0) return found;
-    const std::int64_t modified = Nanoseconds(st.st_mtim), changed = Nanoseconds(st.st_ctim);
-    {
-        std::lock_guard lock(ListedFoldersMutex());
-        auto& folders = ListedFolders();
-        if (auto it = folders.find(folder); it != folders.end()) {
-            const ListedFolder& listed = it->second;
-            if (listed.Device == st.st_dev && listed.Inode == st.st_ino && listed.ModifiedNs == modified &&
-                listed.ChangedNs == changed) {
-                for (const auto& entry : listed.Names) consider(entry);
-                return found;
-            }
-            folders.erase(it);
-        }
-    }
-    timespec now {};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    const bool settled = std::max(modified, changed) < Nanoseconds(now) - 2'000'000'000;
-    ListedFolder listed{st.st_dev, st.st_ino, modified, changed, {}};
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return found;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view entryName(entry->d_name);
-        consider(entryName);
-        if (settled) listed.Names.emplace_back(entryName);
+        if (entryName == "." || entryName == "..") continue;
+        if (SameIgnoringCase(entryName, name) && (found.empty() || entryName < found)) found = entryName;
     }
     ::closedir(dir);
-    if (settled) {
-        std::lock_guard lock(ListedFoldersMutex());
-        auto& folders = ListedFolders();
-        if (folders.size() >= 64) folders.clear();  // a few folders are looked in again and again
-        folders[folder] = std::move(listed);
-    }
     return found;
 }
 

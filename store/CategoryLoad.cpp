@@ -12,7 +12,6 @@
 #include "store/Photos.h"
 #include "store/RecordFile.h"
 #include "store/RecordReader.h"
-#include "store/RecordStage.h"
 #include "store/Regions.h"
 #include "store/TextHelpers.h"
 
@@ -94,8 +93,8 @@ bool RefreshCategory(StoreContext& ctx) {
     const int count = file->Count();
     const int first = 0, last = count - 1;
     // The derived files are built as their bytes, and written once the load
-    // is complete, each by the thread that built it. The three per-species
-    // files' lines are about as long as the names they hold.
+    // is complete. The three per-species files' lines are about as long as
+    // the names they hold.
     enum : std::size_t { kLatinNames, kLatinAll, kFamily, kAlternate, kSpeciesNames, kEnglish, kPhotoList, kFiles };
     std::array<DerivedFile, kFiles> derived;
     derived[kLatinNames].Path = DerivedFilePath(folder, category, kLatinNamesSuffix);
@@ -121,44 +120,8 @@ bool RefreshCategory(StoreContext& ctx) {
     next.SpeciesNames.reserve(rows, rows * 32);
     next.AlternateNames.reserve(rows, rows * 64);
     next.EnglishNames.reserve(rows * 2, rows * 2 * 24);
-    // The name lists take about as long as the rest of the load: they are
-    // built on a thread of their own while this one reads on, and so is
-    // what only they need (the photo and common list lookups). Once the load
-    // is complete, that thread sorts all but the English names, writes out
-    // their files and makes the glossary tables, while this one writes its
-    // own files, and then sorts and writes out the English names.
-    std::optional<MainPhotoLookup> lookup;
-    std::optional<CommonNameSet> commonNames;
-    RecordStage names(
-        count, 3,
-        {.before =
-             [&] {
-                 lookup.emplace(photos.MainPhotoNames);
-                 commonNames.emplace(next.CommonListNames);
-             },
-         .build =
-             [&, species = std::int16_t{0}](std::span<const std::string_view> t) mutable {
-                 // t: the bare name, the LATIN NAME(S) line, the English names
-                 bool illustrated = false;
-                 AddBareSpeciesListEntry(next, *lookup, *commonNames, t[0], species, illustrated, latinNamesBytes);
-                 latinNamesBytes.append("\r\n", 2);
-                 AddAlternateNames(next, t[1], species, illustrated);
-                 AddSpeciesEpithetName(next, MidView(t[1], 16), species, illustrated);
-                 AddEnglishNames(next, t[2], species, illustrated);
-                 ++species;
-             },
-         .then =
-             [&] {
-                 for (NameTable* t : {&next.AlternateNames, &next.CommonAlternateNames, &next.SpeciesNames,
-                                      &next.CommonSpeciesNames})
-                     SortNameList(*t);
-                 derived[kAlternate].Bytes = CountedNameFileBytes(next.AlternateNames);
-                 derived[kSpeciesNames].Bytes = CountedNameFileBytes(next.SpeciesNames);
-                 for (std::size_t f : {kLatinNames, kAlternate, kSpeciesNames}) derived[f].Write();
-                 GlossaryTables glossary = BuildGlossaryTables(folder);
-                 next.GlossaryEntries = std::move(glossary.Entries);
-                 next.GlossaryLinks = std::move(glossary.Links);
-             }});
+    const MainPhotoLookup lookup(photos.MainPhotoNames);
+    const CommonNameSet commonNames(next.CommonListNames);
 
     bool numberedWrong = false;
     std::string bare, previous;
@@ -191,7 +154,13 @@ bool RefreshCategory(StoreContext& ctx) {
 
         AppendLine(latinAllBytes, latin);
         next.FullLatinNames.emplace_back(latin);
-        names.Add({bare, latinLine, MidView(line[3], 18)});
+        const auto species = static_cast<std::int16_t>(i);
+        bool illustrated = false;
+        AddBareSpeciesListEntry(next, lookup, commonNames, bare, species, illustrated, latinNamesBytes);
+        latinNamesBytes.append("\r\n", 2);
+        AddAlternateNames(next, latinLine, species, illustrated);
+        AddSpeciesEpithetName(next, latin, species, illustrated);
+        AddEnglishNames(next, MidView(line[3], 18), species, illustrated);
         std::swap(previous, bare);
 
         // The record buffer holds the last record read, as after a load
@@ -217,17 +186,15 @@ bool RefreshCategory(StoreContext& ctx) {
         ctx.prompter.MsgBox(firstOutOfOrder + "\r\n" + more + kAuthors);
     }
     next.SpeciesCount = static_cast<std::int16_t>(count);
-    // The load is complete: the files this thread built are written while
-    // the other catches up.
-    names.Close();
-    derived[kPhotoList].Bytes = platform::JoinLines(photos.ListFileLines);
-    for (std::size_t f : {kLatinAll, kFamily, kPhotoList}) derived[f].Write();
-    names.WaitBuilt();
-    SortNameList(next.EnglishNames);
-    SortNameList(next.CommonEnglishNames);
+    SortNameLists(next);
+    derived[kAlternate].Bytes = CountedNameFileBytes(next.AlternateNames);
+    derived[kSpeciesNames].Bytes = CountedNameFileBytes(next.SpeciesNames);
     derived[kEnglish].Bytes = CountedNameFileBytes(next.EnglishNames);
-    derived[kEnglish].Write();
-    names.Finish();
+    derived[kPhotoList].Bytes = platform::JoinLines(photos.ListFileLines);
+    for (DerivedFile& d : derived) d.Write();
+    GlossaryTables glossary = BuildGlossaryTables(folder);
+    next.GlossaryEntries = std::move(glossary.Entries);
+    next.GlossaryLinks = std::move(glossary.Links);
     std::string unwritten;
     for (const auto& d : derived)
         if (!d.Written) unwritten += "\r\n" + PathForMessage(d.Path);

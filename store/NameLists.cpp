@@ -333,8 +333,10 @@ void AddEnglishNames(CategoryState& c, std::string_view t, std::int16_t i, bool 
     } while (!rest.empty());
 }
 
-void SortNameList(NameTable& list) {
-    if (list.size() > 1) SortTaxa(list);
+void SortNameLists(CategoryState& c) {
+    for (NameTable* t : {&c.AlternateNames, &c.CommonAlternateNames, &c.SpeciesNames, &c.CommonSpeciesNames,
+                         &c.EnglishNames, &c.CommonEnglishNames})
+        if (t->size() > 1) SortTaxa(*t);
 }
 
 std::string CountedNameFileBytes(const NameTable& rows) {

@@ -66,8 +66,8 @@ void AddSpeciesEpithetName(CategoryState& category, std::string_view latin, std:
                            bool illustrated);
 void AddEnglishNames(CategoryState& category, std::string_view english, std::int16_t species, bool illustrated);
 
-// Sorts one of the six lists by upper-cased text.
-void SortNameList(NameTable& list);
+// Sorts the six lists by upper-cased text.
+void SortNameLists(CategoryState& category);
 
 // A counted name file's bytes: the count, then text and species index of
 // each row, each line ended by CR LF.

@@ -56,20 +56,16 @@ std::string TrimLeadingSpacesWithBlank(std::string_view text);
 std::string TrimLeadingSpacesWithIndent(std::string_view text);
 
 namespace detail {
-// A part of a quick-sort left to the sort itself.
-struct SortEveryPart {
-    bool operator()(int, int) const { return false; }
-};
-
-// The one quick-sort of the family: middle-value pivot, Hoare partition,
-// left part first. `keys` runs parallel to `items` and moves with them.
-// `settled(lo, hi)` may put a part in order itself and say so, when it knows
-// the order the sort would leave it in.
-template <class Item, class Key, class Settled = SortEveryPart>
-void QuickSortWithKeys(std::vector<Item>& items, std::vector<Key>& keys, int lo, int hi, Settled settled = {}) {
-    while (true) {
-        if (settled(lo, hi)) return;
-        Key pivot = keys[static_cast<std::size_t>((lo + hi) / 2)];
+// The one quick-sort of the family: middle-value pivot, Hoare partition.
+// `keys` runs parallel to `items` and moves with them. The two parts a
+// partition leaves are sorted independently of each other, so the order in
+// which they are sorted does not change the result: the smaller part is
+// sorted by a call and the larger by the loop, which keeps the depth of
+// calls within log2 of the rows, whatever the keys.
+template <class Item, class Key>
+void QuickSortWithKeys(std::vector<Item>& items, std::vector<Key>& keys, int lo, int hi) {
+    while (lo < hi) {
+        const Key pivot = keys[static_cast<std::size_t>(lo + (hi - lo) / 2)];
         int i = lo, j = hi;
         do {
             while (keys[static_cast<std::size_t>(i)] < pivot) ++i;
@@ -81,12 +77,13 @@ void QuickSortWithKeys(std::vector<Item>& items, std::vector<Key>& keys, int lo,
                 --j;
             }
         } while (i <= j);
-        if (lo < j) QuickSortWithKeys(items, keys, lo, j, settled);
-        if (i < hi) {
-            lo = i;  // the second call of the recursion, as a loop
-            continue;
+        if (j - lo < hi - i) {
+            QuickSortWithKeys(items, keys, lo, j);
+            lo = i;
+        } else {
+            QuickSortWithKeys(items, keys, i, hi);
+            hi = j;
         }
-        return;
     }
 }
 }  // namespace detail
@@ -99,21 +96,9 @@ void QuickSortArr(std::vector<T>& list, int lo, int hi) {
     detail::QuickSortWithKeys(list, keys, lo, hi);
 }
 
-// The rank of each text in text order: equal texts share a rank, and a
-// lower rank is an earlier text (bytes compared unsigned, a shorter text
-// first). Found with a radix sort, which reads each byte of the texts about
-// once instead of comparing texts again and again.
-std::vector<int> TextRanks(const std::vector<std::string_view>& texts);
-
-// The order in which the family's quick-sort leaves texts[0..n): row
-// numbers, place by place. The quick-sort runs on the texts' ranks, which
-// compare as the texts do, so its steps, and the order of equal texts, are
-// those of sorting the texts themselves; a part of the rows in which no two
-// texts are equal is put straight into text order, as the sort would leave it.
-std::vector<int> QuickSortOrderOfTexts(const std::vector<std::string_view>& texts);
-
 // Sorts entries lo..hi of `items` by the upper-cased text textOf(item) with
-// the family's quick-sort, moving each item once at the end.
+// the family's quick-sort. The keys are upper-cased once, into one buffer,
+// and compared as unsigned bytes.
 template <class Item, class TextOf>
 void SortByUpperText(std::vector<Item>& items, TextOf textOf, int lo, int hi) {
     if (lo >= hi) return;
@@ -121,33 +106,15 @@ void SortByUpperText(std::vector<Item>& items, TextOf textOf, int lo, int hi) {
     std::size_t total = 0;
     for (std::size_t i = first; i <= last; ++i) total += std::string_view(textOf(items[i])).size();
     const auto upper = std::make_unique_for_overwrite<char[]>(total);
-    std::vector<std::string_view> keys;
-    keys.reserve(last - first + 1);
+    std::vector<std::string_view> keys(last + 1);
     char* out = upper.get();
     for (std::size_t i = first; i <= last; ++i) {
         const std::string_view text = textOf(items[i]);
         platform::UpperCaseInto(text, out);
-        keys.emplace_back(out, text.size());
+        keys[i] = std::string_view(out, text.size());
         out += text.size();
     }
-    std::vector<int> order = QuickSortOrderOfTexts(keys);
-    // Place k takes the item of place order[k]: followed cycle by cycle, so
-    // each item moves once and no second table of items is made.
-    for (std::size_t start = 0; start < order.size(); ++start) {
-        if (order[start] == static_cast<int>(start)) continue;
-        Item held = std::move(items[first + start]);
-        std::size_t place = start;
-        while (true) {
-            const auto from = static_cast<std::size_t>(order[place]);
-            order[place] = static_cast<int>(place);  // done
-            if (from == start) {
-                items[first + place] = std::move(held);
-                break;
-            }
-            items[first + place] = std::move(items[first + from]);
-            place = from;
-        }
-    }
+    detail::QuickSortWithKeys(items, keys, lo, hi);
 }
 
 // Sorts texts lo..hi by their upper-cased text.

@@ -61,24 +61,15 @@ CategoryEntryForm::CategoryEntryForm(const FormDesign& design, std::function<Fra
     Build();
 }
 
-CategoryEntryForm::~CategoryEntryForm() {
-    events_ = nullptr;
-    // The shelved pages go first, while the form they report to still stands.
-    shelf_.reset();
-}
+CategoryEntryForm::~CategoryEntryForm() { events_ = nullptr; }
 
 EntryForms::Builder CategoryEntryForm::Builder(std::function<Framework*()> framework, QWidget* owner,
                                                std::function<float()> screenScale, int twipsPerPixel) {
     return [=](const FormDesign& given) {
-        // A design made from a form definition without a note of it: the
-        // definition's places are those of the same characters.
+        // The window is laid out at the design places of the category's
+        // form definition.
         FormDesign design = given;
-        if (!design.Definition) {
-            const defs::EntryFormDefinition& def = defs::FormDefinition(design.Category);
-            if (def.Category == design.Category && def.FormName == design.FormName &&
-                def.CharacterList == design.Characters)
-                design.Definition = &def;
-        }
+        if (!design.Definition) design.Definition = &defs::FormDefinition(design.Category);
         auto* form = new CategoryEntryForm(design, framework, owner, screenScale(), twipsPerPixel);
         WriteDesignValues(*form, design);
         form->currentScale_ = screenScale;
@@ -105,10 +96,6 @@ QFont CategoryEntryForm::DescriptionFont() const {
     serif.setItalic(false);
     serif.setBold(false);
     return serif;
-}
-
-void CategoryEntryForm::Place(QWidget* w, double left, double top, double width, double height) {
-    w->setGeometry(Px(left), Px(top), std::max(1, Px(width)), std::max(1, Px(height)));
 }
 
 QWidget* CategoryEntryForm::Add(const ControlRef& ref, QWidget* widget) {
@@ -146,32 +133,21 @@ void CategoryEntryForm::Detach() {
 }
 
 void CategoryEntryForm::Build() {
-    const double s = scale_;
-    const defs::EntryFormDefinition* def = design_.Definition;
-    std::optional<defs::FormLayout> layout;
-    if (def) {
-        defs::LayoutInput input;
-        input.ScreenScale = scale_;
-        input.MeasurementUnits = units_;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            input.ScreenWidth = screen->geometry().width() * tpp_;
-            input.ScreenHeight = screen->geometry().height() * tpp_;
-        }
-        layout = defs::PositionControls(*def, input);
-        setFixedSize(Px(layout->Window.Width), Px(layout->Window.Height));
-        move(Px(layout->Window.Left), Px(layout->Window.Top));
-    } else {
-        setFixedSize(Px(9915), Px(9000 * s));
+    defs::LayoutInput input;
+    input.ScreenScale = scale_;
+    input.MeasurementUnits = units_;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        input.ScreenWidth = screen->geometry().width() * tpp_;
+        input.ScreenHeight = screen->geometry().height() * tpp_;
     }
+    const defs::FormLayout layout = defs::PositionControls(*design_.Definition, input);
+    setFixedSize(Px(layout.Window.Width), Px(layout.Window.Height));
+    move(Px(layout.Window.Left), Px(layout.Window.Top));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(236, 232, 220));
     setPalette(pal);
     setFont(CaptionFont());
-    shelf_ = std::make_unique<QWidget>();
-    shelf_->setObjectName("shelf");
-    shelf_->setFont(font());
-    shelf_->setPalette(palette());
 
     // SSTab1: the strip of page tabs over a pane, and one layer per page in
     // the window's own coordinates, as the design places are given.
@@ -203,16 +179,18 @@ void CategoryEntryForm::Build() {
     panePalette.setColor(QPalette::Window, QColor(246, 242, 230));
     pane->setPalette(panePalette);
     for (int t = 0; t < pages; ++t) {
-        auto* page = new QWidget(t == 0 ? tabs_ : shelf_.get());
+        auto* page = new QWidget(tabs_);
         page->setObjectName(QString("page_%1").arg(t));
         page->setGeometry(0, 0, width(), height());
-        if (t > 0) page->hide();  // as on the shelf after any change of tab
+        page->setVisible(t == 0);
         pages_.push_back(page);
     }
     // The pages span the window, as the design places are given: the strip
     // of tabs stands above them so that a click on a tab reaches it.
     tabBar_->raise();
-    connect(tabBar_, &QTabBar::currentChanged, this, &CategoryEntryForm::ShowPage);
+    connect(tabBar_, &QTabBar::currentChanged, this, [this](int current) {
+        for (std::size_t t = 0; t < pages_.size(); ++t) pages_[t]->setVisible(static_cast<int>(t) == current);
+    });
 
     timer_ = new QTimer(this);
     timer_->setObjectName("Timer2");
@@ -229,77 +207,16 @@ void CategoryEntryForm::Build() {
         if (Framework* f = fw()) f->ShowWhatsThis();
     });
 
-    if (layout) {
-        BuildFromDefinition(*layout);
-    } else {
-        BuildPages();
-        BuildStrip();
-        BuildDescriptionPanel();
-    }
+    BuildFromDefinition(layout);
     for (auto& [ref, control] : controls_)
         if (control.widget->parent() == this && ref.name != "SSTab1") control.widget->raise();
-    panel_ = Widget(Named("Frame4"));
-    if (panel_) panel_->raise();
+    if (QWidget* panel = Widget(Named("Frame4"))) panel->raise();
     for (const char* name : {"cmdAddFieldsDone", "cmdAddFieldsCancel"})
         if (QWidget* w = Widget(Named(name))) w->raise();
 }
 
 QWidget* CategoryEntryForm::Page(int tab) const {
     return pages_[static_cast<std::size_t>(std::clamp(tab, 0, static_cast<int>(pages_.size()) - 1))];
-}
-
-void CategoryEntryForm::PutOnShow(QWidget* layer, QWidget* parent, QWidget* after) {
-    if (layer->parentWidget() != parent) {
-        layer->setParent(parent);
-        // Qt puts a widget that comes back at the end of the Tab order: the
-        // layer's fields go back after the widget they followed as built.
-        if (after && after->window() == this) {
-            std::vector<QWidget*> fields;
-            for (QWidget* m = layer->nextInFocusChain(); layer->isAncestorOf(m); m = m->nextInFocusChain())
-                if (m->focusPolicy() & Qt::TabFocus) fields.push_back(m);
-            for (QWidget* m : fields) {
-                QWidget::setTabOrder(after, m);
-                after = m;
-            }
-        }
-    }
-    layer->show();
-}
-
-void CategoryEntryForm::Shelve(QWidget* layer) {
-    if (layer->parentWidget() != shelf_.get()) layer->setParent(shelf_.get());
-    layer->hide();
-}
-
-void CategoryEntryForm::ShowPage(int tab) {
-    // The new page first: focus that leaves the old one finds it there.
-    if (tab >= 0 && static_cast<std::size_t>(tab) < pages_.size()) {
-        PutOnShow(pages_[static_cast<std::size_t>(tab)], tabs_, tabBar_);
-        // Above the pane, below the strip of tabs, which takes its clicks.
-        tabBar_->raise();
-    }
-    for (std::size_t t = 0; t < pages_.size(); ++t)
-        if (static_cast<int>(t) != tab) Shelve(pages_[t]);
-}
-
-void CategoryEntryForm::PutVisible(QWidget* w, bool visible) {
-    if (w != panel_) {
-        w->setVisible(visible);
-        return;
-    }
-    if (visible) {
-        PutOnShow(w, this, panelBefore_);
-        return;
-    }
-    // Its place in the Tab order as built, before any move.
-    if (!panelBefore_ && w->parentWidget() == this) panelBefore_ = w->previousInFocusChain();
-    Shelve(w);
-}
-
-QList<QWidget*> CategoryEntryForm::AllWidgets() const {
-    QList<QWidget*> all = findChildren<QWidget*>();
-    all += shelf_->findChildren<QWidget*>();
-    return all;
 }
 
 QWidget* CategoryEntryForm::MakeNamed(const std::string& name, QWidget* parent) {
@@ -668,7 +585,7 @@ void CategoryEntryForm::SetVisible(const ControlRef& c, bool visible) {
     Control* control = Find(c);
     if (!control) return;
     control->visible = visible;
-    PutVisible(control->widget, visible);
+    control->widget->setVisible(visible);
     if (visible && c.name == "Frame4") {
         control->widget->raise();
         for (const char* name : {"cmdAddFieldsDone", "cmdAddFieldsCancel"})

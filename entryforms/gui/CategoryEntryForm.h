@@ -9,7 +9,6 @@
 #include <QWidget>
 #include <functional>
 #include <map>
-#include <memory>
 
 #include "entryforms/EntryForms.h"
 #include "entryforms/FormDesign.h"
@@ -78,14 +77,11 @@ public:
 
     // The widget of a control (nullptr when the form has none of that name).
     QWidget* Widget(const matching::ControlRef& c) const;
-    // Every widget of the form, the pages on the shelf included.
-    QList<QWidget*> AllWidgets() const;
+    // Every widget of the form, on every page.
+    QList<QWidget*> AllWidgets() const { return findChildren<QWidget*>(); }
     // A widget of the form by its object name, on whichever page it stands.
     template <typename T>
-    T* FindWidget(const QString& name) const {
-        if (T* w = findChild<T*>(name)) return w;
-        return shelf_ ? shelf_->findChild<T*>(name) : nullptr;
-    }
+    T* FindWidget(const QString& name) const { return findChild<T*>(name); }
     // Stops forwarding events: the form is being discarded.
     void Detach();
     // Twips <-> pixels on this form.
@@ -128,28 +124,15 @@ private:
     const Control* Find(const matching::ControlRef& c) const;
 
     void Build();
-    void BuildPages();
-    void BuildStrip();
-    void BuildDescriptionPanel();
     void BuildFromDefinition(const defs::FormLayout& layout);
     QWidget* MakeNamed(const std::string& name, QWidget* parent);
     QWidget* Page(int tab) const;
-    // Puts the page of `tab` under the window and the others on the shelf.
-    void ShowPage(int tab);
-    // Puts a layer (a page, the description panel) under `parent` and shows
-    // it, its fields in the Tab order after `after`; puts one on the shelf.
-    void PutOnShow(QWidget* layer, QWidget* parent, QWidget* after);
-    void Shelve(QWidget* layer);
-    // Shows or hides a control's widget. The description panel, which shows
-    // only in the edit modes, waits on the shelf while hidden.
-    void PutVisible(QWidget* w, bool visible);
     QRect PxRect(const defs::Rect& r) const;
     void WireSizeBox(int k, QWidget* parent, const QRect& label, const QRect& box, const QRect& down, const QRect& up,
                      const QRect& unit);
     void WirePicture(ShapePictureBase* picture, const PictureDesign& p);
     QWidget* NewCharacterBox(int i, QWidget* frame);
     QWidget* Add(const matching::ControlRef& ref, QWidget* widget);
-    void Place(QWidget* w, double left, double top, double width, double height);
     void Raise(const matching::ControlRef& c);  // a Click of a check box
     void RaiseChange(const matching::ControlRef& c);
     void ApplyColours(Control& control);
@@ -175,16 +158,6 @@ private:
     QWidget* tabs_ = nullptr;
     QTabBar* tabBar_ = nullptr;
     std::vector<QWidget*> pages_;
-    // The pages not on show wait here, outside the window: hiding a window
-    // visits every widget under it, and a form of a dozen pages would
-    // otherwise pay at each SHOW MATCHES for hundreds of boxes nobody sees.
-    // The shelf is never shown; it carries the form's font and palette, so a
-    // page moved to it and back inherits the same ones.
-    std::unique_ptr<QWidget> shelf_;
-    QWidget* panel_ = nullptr;  // Frame4, the description panel
-    // The widget before the panel in the Tab order as built, where its
-    // fields go back to.
-    QWidget* panelBefore_ = nullptr;
     int units_ = 0;
     QTimer* timer_ = nullptr;
     QMenu* menu_ = nullptr;

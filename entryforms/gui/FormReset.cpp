@@ -98,7 +98,7 @@ bool CategoryEntryForm::ResetToDesign() {
         }
         if (c.visible != d.values.visible) {
             c.visible = d.values.visible;
-            PutVisible(w, c.visible);
+            w->setVisible(c.visible);
         }
         if (c.enabled != d.values.enabled) {
             c.enabled = d.values.enabled;

@@ -23,7 +23,6 @@
 
 #include "entryforms/Framework.h"
 #include "entryforms/gui/CategoryEntryForm.h"
-#include "platform/gui/KeptText.h"
 #include "platform/gui/QtText.h"
 
 namespace entryforms::formwidgets {
@@ -92,7 +91,7 @@ protected:
             p.fillRect(place.used.adjusted(-2, 0, 2, 0), QColor(60, 60, 60));
         }
         p.setPen(isEnabled() ? ToQColor(fore) : palette().color(QPalette::Disabled, QPalette::WindowText));
-        caption_.Draw(p, textRect, place.flags, place.shown);
+        p.drawText(textRect, place.flags, place.shown);
         if (hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
@@ -145,7 +144,6 @@ private:
         return place_;
     }
     CaptionPlace place_;
-    platform::KeptText caption_;
 };
 
 // The second press of a double click is no press of its own on a swatch or a
@@ -320,14 +318,6 @@ private:
     DoubleClickFilter doubleClick_;
     bool secondPress_ = false;
 };
-
-// Twips of the design.
-constexpr double kRow = 225;          // pitch of plain check rows
-constexpr double kFrameTitle = 270;   // from a frame's top to its first row
-constexpr double kGap = 75;
-constexpr double kPageHeight = 6620;  // page area above the button strip
-constexpr double kPageWidth = 9795;
-constexpr double kTabStrip = 400;  // the page tabs above the frames
 
 // Frames: a thin rounded border with the heading in bold brown.
 constexpr const char* kFrameStyle =

@@ -432,22 +432,6 @@ TEST(Identification, LastLineOfAPaneScrollsClearOfItsCloseButton) {
 // beside "Matched at ... %": it must still be read whole, not cut after
 // "remove from"; in a window too narrow for any size it says it is cut and
 // the tool tip holds it.
-namespace {
-// The status line draws its text itself: it must look as a plain label of
-// the same text, font and size does.
-bool PaintsAsAPlainLabel(QLabel* line) {
-    QLabel plain(line->text());
-    plain.setFont(line->font());
-    plain.setAlignment(line->alignment());
-    plain.setPalette(line->palette());
-    plain.resize(line->size());
-    // A control inside the window is grabbed with an alpha channel, a window
-    // of its own without: the pixels are compared.
-    const auto pixels = [](QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_ARGB32); };
-    return pixels(line) == pixels(&plain);
-}
-}  // namespace
-
 TEST(Identification, StatusHintBesideThePercentLabelStaysReadable) {
     SampleProgram p;
     p.main->resize(922, 672);  // the main window on a 1024 by 768 screen
@@ -472,14 +456,12 @@ TEST(Identification, StatusHintBesideThePercentLabelStaysReadable) {
     EXPECT_LE(status->fontMetrics().horizontalAdvance(status->text()), status->width());
     EXPECT_LE(status->geometry().right(), percent->x());
     EXPECT_GE(status->font().pointSizeF(), 7.0);
-    EXPECT_TRUE(PaintsAsAPlainLabel(status));
 
     p.main->resize(560, 672);
     QCoreApplication::processEvents();
     EXPECT_TRUE(status->text().endsWith(QChar(0x2026))) << status->text().toStdString();
     EXPECT_EQ(status->toolTip(), hint);
     EXPECT_LE(status->fontMetrics().horizontalAdvance(status->text()), status->width());
-    EXPECT_TRUE(PaintsAsAPlainLabel(status));
 
     // Roomy again: the whole hint at the window's own size, no tool tip.
     p.main->resize(1400, 900);
@@ -487,5 +469,4 @@ TEST(Identification, StatusHintBesideThePercentLabelStaysReadable) {
     EXPECT_EQ(status->text(), hint);
     EXPECT_EQ(status->font().pointSizeF(), p.main->font().pointSizeF());
     EXPECT_TRUE(status->toolTip().isEmpty());
-    EXPECT_TRUE(PaintsAsAPlainLabel(status));
 }

@@ -144,13 +144,12 @@ TEST(Paths, ResolvesWithoutRegardToCase) {
     EXPECT_EQ(ResolvePath(dir.path(), "Images_G\\new.jpg"), dir / "images_g/new.jpg");
 }
 
-// A folder's names are listed again once an entry was made, renamed or
-// removed in it, even after its names were kept from an earlier look.
+// A name resolves to what the folder holds now: an entry made, renamed or
+// removed since the last look is seen at once.
 TEST(Paths, ResolvesAnewAfterAFolderChanged) {
     TempDir dir;
     dir.Write("data/Journal.TMP", "j");
     const std::string folder = dir / "data";
-    std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // settled: its names may be kept
     EXPECT_EQ(ResolvePath(folder, "journal.tmp"), folder + "/Journal.TMP");
     EXPECT_EQ(ResolvePath(folder, "JOURNAL.tmp"), folder + "/Journal.TMP");
     ASSERT_TRUE(RenameNoReplace(folder + "/Journal.TMP", folder + "/JOURNAL.tmp"));

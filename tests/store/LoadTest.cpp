@@ -500,6 +500,33 @@ TEST(RefreshCategory, EmptyLinesDuplicatesAndOddBytesLoadCleanly) {
     EXPECT_EQ(dir.Read("cru_Latin_names.txt"), "  \r\n  Stereum hirsutum\r\n  Stereum hirsutum\r\n  Stereum \x81\x8D\xFF\r\n");
 }
 
+// English names that are beginnings of one another, 2,500 of them in one
+// line ("A, AA, AAA, ..."; three megabytes): the category loads and lists
+// them all, shortest first.
+TEST(RefreshCategory, EnglishNamesThatBeginOneAnotherLoad) {
+    TempDir dir;
+    testsupport::FixtureOptions options;
+    auto& cat = options.Category(kGilled);
+    cat.Species = Named({"Agaricus augustus Fr.", "Amanita muscaria (L.) Lam."});
+    std::string english;
+    for (std::size_t k = 1; k <= 2500; ++k) english += (k > 1 ? ", " : "") + std::string(k, 'A');
+    cat.Species[1].English = english;
+    testsupport::WriteFixtureDataFolder(dir.path(), options);
+    StoreHarness h(dir.path(), kGilled);
+    ASSERT_TRUE(RefreshCategory(h.ctx));
+    EXPECT_TRUE(h.prompter.messages.empty());
+    const NameTable& rows = h.category.EnglishNames;
+    ASSERT_EQ(rows.size(), 2500u + 2u);  // and "Agaricus Fixture" with its inverted row
+    for (std::size_t k = 1; k <= 2500; ++k) {
+        ASSERT_EQ(rows.Text(k - 1), std::string(k, 'A')) << k;
+        ASSERT_EQ(rows.Species(k - 1), 1) << k;
+    }
+    const auto lines = *platform::ReadLines(dir / "gil_English_names.txt");
+    ASSERT_EQ(lines.size(), 1u + 2u * rows.size());
+    EXPECT_EQ(lines[0], "2502");
+    EXPECT_EQ(lines[2 * 2500 - 1], std::string(2500, 'A'));
+}
+
 TEST(RefreshCategory, DerivedFilesRewrittenOnlyWhenTheyChange) {
     TempDir dir;
     testsupport::WriteFixtureDataFolder(dir.path());
@@ -518,9 +545,9 @@ TEST(RefreshCategory, DerivedFilesRewrittenOnlyWhenTheyChange) {
     EXPECT_EQ(dir.Read("cup_English_names.txt").substr(0, 3), "6\r\n");
 }
 
-// The derived files are written by the two threads of a load; those that
-// cannot be written (here a folder stands where each should be) are named
-// in one box, in the files' own order, and the load still takes.
+// The derived files that cannot be written (here a folder stands where each
+// should be) are named in one box, in the files' own order, and the load
+// still takes.
 TEST(RefreshCategory, UnwritableDerivedFilesAreNamedInOneBox) {
     TempDir dir;
     testsupport::WriteFixtureDataFolder(dir.path());

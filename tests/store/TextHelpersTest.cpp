@@ -77,85 +77,102 @@ TEST(QuickSort, EqualKeysSwapAsTheAlgorithmDoes) {
     EXPECT_EQ(t.Species(1), 0);
 }
 
+namespace {
+
+// The family's quick-sort exactly as its rule tells it: middle-value pivot,
+// Hoare partition, the left part sorted first and then the right. The order
+// of equal keys it leaves is the one the lists and the derived files show.
+template <class Row, class Key>
+void RuleQuickSort(std::vector<Row>& rows, std::vector<Key>& keys, int lo, int hi) {
+    const Key pivot = keys[static_cast<std::size_t>((lo + hi) / 2)];
+    int i = lo, j = hi;
+    do {
+        while (keys[static_cast<std::size_t>(i)] < pivot) ++i;
+        while (pivot < keys[static_cast<std::size_t>(j)]) --j;
+        if (i <= j) {
+            std::swap(rows[static_cast<std::size_t>(i)], rows[static_cast<std::size_t>(j)]);
+            std::swap(keys[static_cast<std::size_t>(i)], keys[static_cast<std::size_t>(j)]);
+            ++i;
+            --j;
+        }
+    } while (i <= j);
+    if (lo < j) RuleQuickSort(rows, keys, lo, j);
+    if (i < hi) RuleQuickSort(rows, keys, i, hi);
+}
+
+// Sorts `words` as a name list rows lo..hi and by the rule, and compares
+// every row: species and text.
+void ExpectTheRulesOrder(const std::vector<std::string>& words, int lo, const std::string& what) {
+    NameTable t;
+    std::vector<std::pair<int, std::string>> byRule;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        t.Add(words[i], static_cast<std::int16_t>(i));
+        byRule.emplace_back(static_cast<int>(i), words[i]);
+    }
+    std::vector<std::string> keys;
+    for (const auto& row : byRule) keys.push_back(platform::UpperCase(row.second));
+    const int hi = static_cast<int>(words.size()) - 1;
+    if (lo < hi) RuleQuickSort(byRule, keys, lo, hi);
+    QuickSortTaxonArr(t, lo, hi);
+    ASSERT_EQ(t.size(), byRule.size()) << what;
+    for (std::size_t i = 0; i < byRule.size(); ++i) {
+        ASSERT_EQ(t.Species(i), byRule[i].first) << what << " row " << i;
+        ASSERT_EQ(t.Text(i), byRule[i].second) << what << " row " << i;
+    }
+}
+
+}  // namespace
+
 // The sort moves rows, not texts: on tables full of keys equal but for their
-// letter case, every row ends where sorting (species, text) pairs in place
-// with the same quick-sort puts it.
-TEST(QuickSort, RowsEndWhereAnInPlaceSortPutsThem) {
+// letter case, every row ends where the rule's quick-sort puts it, sorted
+// whole or from its second row on.
+TEST(QuickSort, RowsEndWhereTheRulesSortPutsThem) {
     const char* words[] = {"amanita", "Amanita", "AMANITA", "boletus", "Boletus", "agaricus", "z", "Z", ""};
     std::uint32_t seed = 3;
     for (int round = 0; round < 200; ++round) {
-        NameTable t;
-        std::vector<std::pair<int, std::string>> inPlace;
+        std::vector<std::string> list;
         const int n = 1 + round % 40;
         for (int i = 0; i < n; ++i) {
             seed = seed * 1103515245u + 12345u;
-            const char* word = words[(seed >> 8) % std::size(words)];
-            t.Add(word, static_cast<std::int16_t>(i));
-            inPlace.emplace_back(i, word);
+            list.emplace_back(words[(seed >> 8) % std::size(words)]);
         }
-        std::vector<std::string> keys;
-        for (const auto& row : inPlace) keys.push_back(platform::UpperCase(row.second));
-        const int lo = n > 3 ? 1 : 0, hi = n - 1;
-        if (lo < hi) detail::QuickSortWithKeys(inPlace, keys, lo, hi);
-        QuickSortTaxonArr(t, lo, hi);
-        ASSERT_EQ(t.size(), inPlace.size());
-        for (std::size_t i = 0; i < inPlace.size(); ++i) {
-            ASSERT_EQ(t.Species(i), inPlace[i].first) << "round " << round << " row " << i;
-            ASSERT_EQ(t.Text(i), inPlace[i].second) << "round " << round << " row " << i;
-        }
+        ExpectTheRulesOrder(list, n > 3 ? 1 : 0, "round " + std::to_string(round));
     }
 }
 
-// Ranks order texts as comparing them does: on lists of every size around
-// the point where piles are sorted by comparing, with shared beginnings,
-// texts that are beginnings of others, empty texts and bytes above 127.
-TEST(QuickSort, RanksOrderTextsAsComparingThemDoes) {
-    const std::string pieces[] = {"", "a", "A", "MUSHROOM, ", "MUSHROOM, COMMON ", "\xE9", "\xC9t", "z", " ", "1"};
-    std::uint32_t seed = 11;
-    for (std::size_t n : {0u, 1u, 2u, 23u, 24u, 25u, 26u, 100u, 1000u}) {
-        std::vector<std::string> texts;
-        for (std::size_t i = 0; i < n; ++i) {
-            std::string t;
-            seed = seed * 1103515245u + 12345u;
-            for (std::uint32_t k = 0, parts = (seed >> 16) % 5; k < parts; ++k) {
-                seed = seed * 1103515245u + 12345u;
-                t += pieces[(seed >> 8) % std::size(pieces)];
-            }
-            texts.push_back(t);
-        }
-        const std::vector<std::string_view> views(texts.begin(), texts.end());
-        const std::vector<int> ranks = TextRanks(views);
-        ASSERT_EQ(ranks.size(), n);
-        for (std::size_t i = 0; i < n; ++i)
-            for (std::size_t j = 0; j < n; ++j) {
-                ASSERT_EQ(ranks[i] < ranks[j], views[i] < views[j]) << n << ": " << texts[i] << " | " << texts[j];
-                ASSERT_EQ(ranks[i] == ranks[j], views[i] == views[j]) << n << ": " << texts[i] << " | " << texts[j];
-            }
-    }
-}
-
-// Rows without an equal text are placed without sorting them: on lists
-// from all different texts to nearly all equal ones, the order is the one
-// the quick-sort on the texts themselves gives, equal texts included.
-TEST(QuickSort, OrderOfTextsIsTheQuickSortsOnTheTexts) {
+// Long lists, from all different texts to nearly all equal ones, with
+// shared beginnings, bytes above 127 and texts that begin others: the order
+// is the rule's, equal texts included.
+TEST(QuickSort, LongListsTakeTheRulesOrder) {
+    const std::string pieces[] = {"", "a", "A", "MUSHROOM, ", "Mushroom, Common ", "\xE9", "\xC9t", "z", " ", "1"};
     std::uint32_t seed = 7;
     for (int tiedInTen : {0, 1, 3, 9}) {
         for (std::size_t n : {2u, 3u, 30u, 500u, 3000u}) {
-            std::vector<std::string> texts;
+            std::vector<std::string> list;
             for (std::size_t i = 0; i < n; ++i) {
                 seed = seed * 1103515245u + 12345u;
                 const bool tied = static_cast<int>((seed >> 8) % 10) < tiedInTen;
-                seed = seed * 1103515245u + 12345u;
-                texts.push_back(tied ? "TIED " + std::to_string((seed >> 8) % 4) : "NAME " + std::to_string(seed));
+                std::string text = tied ? "Tied " + std::to_string((seed >> 12) % 4) : "";
+                for (std::uint32_t k = 0, parts = tied ? 0 : 1 + (seed >> 16) % 4; k < parts; ++k) {
+                    seed = seed * 1103515245u + 12345u;
+                    text += pieces[(seed >> 8) % std::size(pieces)];
+                }
+                list.push_back(text);
             }
-            std::vector<int> expected(n);
-            for (std::size_t i = 0; i < n; ++i) expected[i] = static_cast<int>(i);
-            std::vector<std::string> keys = texts;
-            detail::QuickSortWithKeys(expected, keys, 0, static_cast<int>(n) - 1);
-            const std::vector<std::string_view> views(texts.begin(), texts.end());
-            ASSERT_EQ(QuickSortOrderOfTexts(views), expected) << n << " rows, " << tiedInTen << " in ten tied";
+            ExpectTheRulesOrder(list, 0, std::to_string(n) + " rows, " + std::to_string(tiedInTen) + " in ten tied");
         }
     }
+}
+
+// Names that are beginnings of one another, already in order and reversed,
+// and thousands of equal ones: sorted without a call per name.
+TEST(QuickSort, NamesThatBeginOneAnotherAndEqualNames) {
+    std::vector<std::string> ascending, descending, equal(20000, "Mushroom");
+    for (int k = 1; k <= 2500; ++k) ascending.push_back(std::string(static_cast<std::size_t>(k), 'A'));
+    descending.assign(ascending.rbegin(), ascending.rend());
+    ExpectTheRulesOrder(ascending, 0, "ascending");
+    ExpectTheRulesOrder(descending, 0, "descending");
+    ExpectTheRulesOrder(equal, 0, "equal");
 }
 
 TEST(QuickSort, TaxonOrderIgnoresCasePunctuationFirst) {

@@ -4,12 +4,9 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include <QPainter>
-#include <functional>
 #include <memory>
 
 #include "entryforms/gui/FormWidgets.h"
-#include "platform/gui/KeptText.h"
 
 namespace {
 
@@ -76,74 +73,6 @@ TEST(CharacterBoxCaptionTip, ACutCaptionIsTheTip) {
     auto box = MakeBox({kLong, {90, 14}});
     Look(*box);
     EXPECT_EQ(box->toolTip(), kLong);
-}
-
-}  // namespace
-
-namespace {
-
-using platform::KeptText;
-
-struct Drawn {
-    const char* what;
-    QString text;
-    QSize room;
-    int flags;
-};
-
-QImage Paint(const Drawn& d, const std::function<void(QPainter&, const QRect&)>& draw) {
-    QImage image(d.room + QSize(8, 8), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setFont(CaptionFont());
-    p.setPen(QColor(20, 40, 160));
-    draw(p, QRect(QPoint(4, 4), d.room));
-    return image;
-}
-
-class KeptTextDrawing : public ::testing::TestWithParam<Drawn> {};
-
-TEST_P(KeptTextDrawing, DrawsAsDrawTextDoesAndLaysOutOnce) {
-    const Drawn& d = GetParam();
-    const QImage plain = Paint(d, [&](QPainter& p, const QRect& r) { p.drawText(r, d.flags, d.text); });
-    KeptText kept;
-    const QImage first = Paint(d, [&](QPainter& p, const QRect& r) { kept.Draw(p, r, d.flags, d.text); });
-    const QImage again = Paint(d, [&](QPainter& p, const QRect& r) { kept.Draw(p, r, d.flags, d.text); });
-    EXPECT_EQ(first, plain) << d.what;
-    EXPECT_EQ(again, plain) << d.what;
-    EXPECT_LE(kept.LayoutsMade(), 1) << d.what;
-}
-
-constexpr int kWrap = Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap;
-constexpr int kOneLine = Qt::AlignVCenter | Qt::AlignLeft;
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, KeptTextDrawing,
-    ::testing::Values(Drawn{"one short line", "cap convex", {120, 28}, kWrap},
-                      Drawn{"wrapped onto two lines", "cap with a broad umbo and a long striate margin", {120, 28}, kWrap},
-                      Drawn{"more lines than the room shows", "cap with a broad umbo and a long striate margin", {60, 14}, kWrap},
-                      Drawn{"one line wider than its room", "cap with a broad umbo and a long striate margin", {60, 14}, kOneLine},
-                      Drawn{"an odd height", "stem hollow", {90, 17}, kWrap},
-                      Drawn{"trailing blanks", "gills free   ", {90, 14}, kOneLine},
-                      Drawn{"a mnemonic sign, drawn by drawText", "cap & stem", {90, 14}, kWrap},
-                      Drawn{"a line break, drawn by drawText", "cap\nstem", {90, 28}, kWrap},
-                      Drawn{"Windows-1252 letters", "chanterelle \u00e0 la cr\u00e8me", {90, 28}, kWrap}));
-
-TEST(KeptTextLayouts, ANewTextRoomOrFontLaysOutAgain) {
-    KeptText kept;
-    const Drawn d{"", "cap convex", {120, 28}, kWrap};
-    Paint(d, [&](QPainter& p, const QRect& r) { kept.Draw(p, r, d.flags, d.text); });
-    Paint(d, [&](QPainter& p, const QRect& r) { kept.Draw(p, r, d.flags, "cap plane"); });
-    EXPECT_EQ(kept.LayoutsMade(), 2);
-    Paint(d, [&](QPainter& p, const QRect& r) { kept.Draw(p, r.adjusted(0, 0, -20, 0), d.flags, "cap plane"); });
-    EXPECT_EQ(kept.LayoutsMade(), 3);
-    Paint(d, [&](QPainter& p, const QRect& r) {
-        QFont bigger = CaptionFont();
-        bigger.setPixelSize(14);
-        p.setFont(bigger);
-        kept.Draw(p, r.adjusted(0, 0, -20, 0), d.flags, "cap plane");
-    });
-    EXPECT_EQ(kept.LayoutsMade(), 4);
 }
 
 }  // namespace

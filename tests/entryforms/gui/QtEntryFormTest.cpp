@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QLabel>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -50,7 +49,7 @@ protected:
     RecordingHost host;
     platform::ScriptedPrompter prompter;
     Framework* framework = nullptr;
-    EntryForms forms{[](store::CategoryIndex c) { return SampleDesign(c); },
+    EntryForms forms{DefinitionDesigns(),
                      CategoryEntryForm::Builder([this] { return framework; }, nullptr,
                                                 [this] { return program.main.ScreenScale; })};
     Framework fw{program, state, host, forms, prompter};
@@ -229,39 +228,31 @@ int PageOf(const QWidget* w) {
     return -1;
 }
 
-TEST_F(QtForm, OnlyThePageOnShowStandsUnderTheWindow) {
+TEST_F(QtForm, OnlyThePageOnShowIsVisible) {
     CategoryEntryForm& w = window();
     w.show();
-    const int windows = static_cast<int>(QGuiApplication::allWindows().size());
     fw.Form().SetValue(Named("SSTab1"), 2);
-    int under = 0;
+    int visible = 0;
     for (QCheckBox* box : w.findChildren<QCheckBox*>()) {
-        if (!box->objectName().startsWith("check_")) continue;
+        if (!box->objectName().startsWith("check_") || !box->isVisible()) continue;
         EXPECT_EQ(PageOf(box), 2) << box->objectName().toStdString();
-        ++under;
+        ++visible;
     }
-    EXPECT_GT(under, 10);
-    EXPECT_LT(under, 100);
+    EXPECT_GT(visible, 10);
+    EXPECT_LT(visible, 100);
 
-    // A box on a page not on show is still read and set, in the same font.
+    // A box on a page not on show is still read and set.
     auto* first = w.FindWidget<QCheckBox>("check_0");
     ASSERT_NE(first, nullptr);
     ASSERT_EQ(PageOf(first), 0);
-    EXPECT_FALSE(w.isAncestorOf(first));
+    EXPECT_FALSE(first->isVisible());
     fw.Form().SetValue(check(0), 1);
     EXPECT_EQ(fw.Form().Value(check(0)), 1);
-    EXPECT_EQ(first->font(), w.FindWidget<QCheckBox>("check_98")->font());
-    EXPECT_EQ(first->palette(), w.FindWidget<QCheckBox>("check_98")->palette());
 
     fw.Form().SetValue(Named("SSTab1"), 0);
-    EXPECT_TRUE(w.isAncestorOf(first));
     EXPECT_TRUE(first->isVisible());
     EXPECT_TRUE(first->isChecked());
     EXPECT_FALSE(w.FindWidget<QCheckBox>("check_98")->isVisible());
-
-    // Every page shown in turn: none became a window of its own.
-    for (int t = 0; t < 13; ++t) fw.Form().SetValue(Named("SSTab1"), static_cast<std::int16_t>(t));
-    EXPECT_EQ(static_cast<int>(QGuiApplication::allWindows().size()), windows);
 }
 
 TEST_F(QtForm, TheTabKeyGoesFromTheStripOfTabsThroughThePageOnShow) {
@@ -284,49 +275,35 @@ TEST_F(QtForm, TheTabKeyGoesFromTheStripOfTabsThroughThePageOnShow) {
     }
 }
 
-TEST_F(QtForm, TheDescriptionPanelWaitsOnTheShelfOutsideTheEditModes) {
+TEST_F(QtForm, TheDescriptionPanelShowsOnlyInTheEditModes) {
     CategoryEntryForm& w = window();
     w.show();
     auto* panel = w.FindWidget<QWidget>("Frame4");
     ASSERT_NE(panel, nullptr);
-    EXPECT_FALSE(w.isAncestorOf(panel));
+    EXPECT_FALSE(panel->isVisible());
     const int fields = static_cast<int>(w.design().DescriptionFields.size());
     ASSERT_GT(fields, 5);
-    // Twice: the second time the panel comes back from the shelf after a
-    // match put it away.
+    // Twice: the second time the panel shows again after a match hid it.
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         fw.ShowAddSpeciesMode(10);
-        EXPECT_TRUE(w.isAncestorOf(panel));
         EXPECT_TRUE(panel->isVisible());
-        // The Tab key: Cancel, the fields in order, Done.
-        QWidget* f = w.FindWidget<QWidget>("cmdAddFieldsCancel");
+        // The Tab key goes through the fields in order.
+        QWidget* f = w.FindWidget<QWidget>("txtAddSpeciesText_0");
+        ASSERT_NE(f, nullptr);
         const auto next = [](QWidget* from) {
             do from = from->nextInFocusChain();
             while (!from->isVisible() || !(from->focusPolicy() & Qt::TabFocus));
             return from;
         };
-        for (int k = 0; k < fields; ++k) {
+        for (int k = 1; k < fields; ++k) {
             f = next(f);
             EXPECT_EQ(f->objectName(), QString("txtAddSpeciesText_%1").arg(k));
         }
-        EXPECT_EQ(next(f)->objectName(), "cmdAddFieldsDone");
         fw.MakeANewMatch();
-        EXPECT_FALSE(w.isAncestorOf(panel));
+        EXPECT_FALSE(panel->isVisible());
         EXPECT_FALSE(fw.Form().Visible(Named("Frame4")));
     }
-}
-
-TEST_F(QtForm, APageNotOnShowGoesWithTheWindow) {
-    auto build = CategoryEntryForm::Builder([this] { return framework; }, nullptr, [] { return 1.0f; });
-    EntryForms::FormPtr form = build(SampleDesign(store::kGilled));
-    auto& w = dynamic_cast<CategoryEntryForm&>(*form);
-    QPointer<QWidget> shelved = w.FindWidget<QWidget>("check_300");
-    ASSERT_FALSE(shelved.isNull());
-    ASSERT_FALSE(w.isAncestorOf(shelved));
-    form.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(shelved.isNull());
 }
 
 TEST_F(QtForm, ShowMatchesRunsTheEngineAndUnloadsTheWindow) {
@@ -445,82 +422,39 @@ TEST_F(QtForm, EnterInTheGenusBoxSetsTheFilter) {
     EXPECT_EQ(program.match.GenusFilter, "Amanita");
 }
 
-// Saves a picture of the gilled form when FENDREL_SCREENSHOT names a file.
-TEST_F(QtForm, Screenshot) {
-    const QByteArray path = qgetenv("FENDREL_SCREENSHOT");
-    if (path.isEmpty()) GTEST_SKIP() << "FENDREL_SCREENSHOT not set";
-    MarkASampleMatch(fw, state);
-    const int tab = qEnvironmentVariableIntValue("FENDREL_TAB");
-    fw.Form().SetValue(Named("SSTab1"), static_cast<std::int16_t>(tab));
+// The gilled form's pictures take presses where their hit maps are.
+TEST_F(QtForm, ShapePicturesTickTheBoxesOfTheirRegions) {
     window().show();
-    QApplication::processEvents();
-    EXPECT_TRUE(window().grab().toImage().save(QString::fromLocal8Bit(path)));
-}
-
-}  // namespace
-}  // namespace entryforms::testing
-
-namespace entryforms::testing {
-namespace {
-
-// The real gilled form, laid out at the design places of its definition.
-class GilledForm : public QtForm {
-protected:
-    EntryForms realForms{DefinitionDesigns(),
-                         CategoryEntryForm::Builder([this] { return real; }, nullptr,
-                                                    [this] { return program.main.ScreenScale; })};
-    Framework* real = nullptr;
-    Framework realFw{program, state, host, realForms, prompter};
-    void SetUp() override {
-        QtForm::SetUp();
-        real = &realFw;
-    }
-    void TearDown() override {
-        realFw.UnloadAllForms();
-        QtForm::TearDown();
-    }
-    CategoryEntryForm& gilled() { return dynamic_cast<CategoryEntryForm&>(realFw.Form()); }
-};
-
-TEST_F(GilledForm, SwatchesAndPicturesSitWhereTheirHitMapsAre) {
-    gilled().show();
-    auto* frame = gilled().FindWidget<QWidget>("Frame_1");
-    ASSERT_NE(frame, nullptr);
-    QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(200, 120));  // (3000, 1800) twips
-    EXPECT_EQ(realFw.Form().Value(check(27)), 1);
-    auto* cap = gilled().FindWidget<QWidget>("imgCapShape");
+    auto* cap = widget<QWidget>("imgCapShape");
     ASSERT_NE(cap, nullptr);
     EXPECT_EQ(cap->size(), QSize(80, 265));
     QTest::mouseClick(cap, Qt::LeftButton, {}, QPoint(20, 20));  // (300, 300): Convex
-    EXPECT_EQ(realFw.Form().Value(check(0)), 1);
-    EXPECT_EQ(realFw.Form().Value(check(1)), 0);
+    EXPECT_EQ(fw.Form().Value(check(0)), 1);
+    EXPECT_EQ(fw.Form().Value(check(1)), 0);
     QTest::mouseClick(cap, Qt::RightButton, {}, QPoint(60, 20));  // (900, 300): Conical
-    EXPECT_EQ(realFw.Form().Value(check(1)), 1);
-    EXPECT_EQ(realFw.Form().Text(check(0)), "Convex");
+    EXPECT_EQ(fw.Form().Value(check(1)), 1);
+    EXPECT_EQ(fw.Form().Text(check(0)), "Convex");
 }
 
-TEST_F(GilledForm, ShowMatchesOnTheGilledFormRunsTheEngineAndUnloads) {
-    realFw.MakeANewMatch();
-    QTest::mouseClick(gilled().FindWidget<QAbstractButton>("cmdShowMatches"), Qt::LeftButton);
-    EXPECT_EQ(host.matchRuns, 1);
-    EXPECT_FALSE(realFw.FormLoaded());
-}
+// Saves a picture of a category's form (the gilled one unless
+// FENDREL_CATEGORY names another) when FENDREL_SCREENSHOT_GILLED names a file.
+class GilledForm : public QtForm {};
 
 TEST_F(GilledForm, Screenshot) {
     const QByteArray path = qgetenv("FENDREL_SCREENSHOT_GILLED");
     if (path.isEmpty()) GTEST_SKIP() << "FENDREL_SCREENSHOT_GILLED not set";
     program.main.CurrentCategory = static_cast<store::CategoryIndex>(
         qEnvironmentVariableIsSet("FENDREL_CATEGORY") ? qEnvironmentVariableIntValue("FENDREL_CATEGORY") : 14);
-    MarkASampleMatch(realFw, state);
-    realFw.Form().SetValue(Named("SSTab1"), static_cast<std::int16_t>(qEnvironmentVariableIntValue("FENDREL_TAB")));
+    MarkASampleMatch(fw, state);
+    fw.Form().SetValue(Named("SSTab1"), static_cast<std::int16_t>(qEnvironmentVariableIntValue("FENDREL_TAB")));
     if (qEnvironmentVariableIsSet("FENDREL_PANEL")) {
-        realFw.Form().SetVisible(Named("Frame4"), true);
-        realFw.Form().SetVisible(Named("cmdAddFieldsDone"), true);
-        realFw.Form().SetVisible(Named("cmdAddFieldsCancel"), true);
+        fw.Form().SetVisible(Named("Frame4"), true);
+        fw.Form().SetVisible(Named("cmdAddFieldsDone"), true);
+        fw.Form().SetVisible(Named("cmdAddFieldsCancel"), true);
     }
-    gilled().show();
+    window().show();
     QApplication::processEvents();
-    EXPECT_TRUE(gilled().grab().toImage().save(QString::fromLocal8Bit(path)));
+    EXPECT_TRUE(window().grab().toImage().save(QString::fromLocal8Bit(path)));
 }
 
 }  // namespace
