@@ -44,24 +44,27 @@ std::string TaxonDescription(const TaxonListFile::Entry& entry) {
     return entry.nameLine + "\r\n" + ParagraphBreaks(entry.text);
 }
 
-std::optional<TaxonListFile> ReadTaxonListFile(const std::string& dataFolder, const std::string& prefix, bool genera) {
-    auto lines = platform::ReadLines(
-        platform::ResolvePath(dataFolder, prefix + (genera ? "_Genera.txt" : "_Family.txt")));
-    if (!lines) return std::nullopt;
+TaxonListFile ParseTaxonListFile(const std::vector<std::string>& lines) {
     TaxonListFile file;
-    if (lines->empty()) return file;
-    file.firstLine = (*lines)[0];
+    if (lines.empty()) return file;
+    file.firstLine = lines[0];
     int n = LeadingNumber(file.firstLine);
     for (int k = 0; k < n; ++k) {
         std::size_t at = 1 + 2 * static_cast<std::size_t>(k);
-        if (at >= lines->size()) break;
+        if (at >= lines.size()) break;
         TaxonListFile::Entry e;
-        e.nameLine = (*lines)[at];
-        if (at + 1 < lines->size()) e.text = (*lines)[at + 1];
+        e.nameLine = lines[at];
+        if (at + 1 < lines.size()) e.text = lines[at + 1];
         file.entries.push_back(std::move(e));
     }
     return file;
 }
 
-}  // namespace mainwindow
+std::optional<TaxonListFile> ReadTaxonListFile(const std::string& dataFolder, const std::string& prefix, bool genera) {
+    auto lines = platform::ReadLines(
+        platform::ResolvePath(dataFolder, prefix + (genera ? "_Genera.txt" : "_Family.txt")));
+    if (!lines) return std::nullopt;
+    return ParseTaxonListFile(*lines);
+}
 
+}  // namespace mainwindow

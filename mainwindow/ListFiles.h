@@ -20,6 +20,8 @@ struct TaxonListFile {
 
 // No value when the file cannot be read.
 std::optional<TaxonListFile> ReadTaxonListFile(const std::string& dataFolder, const std::string& prefix, bool genera);
+// The same from the file's lines.
+TaxonListFile ParseTaxonListFile(const std::vector<std::string>& lines);
 
 // The list row of a name line: the part before the first blank, except that
 // a genus remark beginning with "SEC" or "SUB" keeps the line whole.

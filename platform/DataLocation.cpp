@@ -10,8 +10,12 @@ namespace platform {
 
 std::string ReadDataLocationFile(const std::string& programFolder) {
     auto lines = ReadLines(JoinPath(programFolder, "dataloc.txt"));
-    if (!lines || lines->empty()) return {};
-    std::string folder = TrimBlanks((*lines)[0]);
+    return lines ? DataLocationOf(*lines) : std::string();
+}
+
+std::string DataLocationOf(const std::vector<std::string>& lines) {
+    if (lines.empty()) return {};
+    std::string folder = TrimBlanks(lines[0]);
     // Only one trailing separator goes: a path ending in two keeps one.
     if (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
     return folder;

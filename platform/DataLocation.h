@@ -2,6 +2,7 @@
 // Where the data folder is: the first line of "dataloc.txt" beside the
 // program; else the per-user data folder; else a fixed public folder.
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -10,6 +11,8 @@ namespace platform {
 // when the file is missing, cannot be read (a folder of that name, no
 // access), has no line, or its first line is blank.
 std::string ReadDataLocationFile(const std::string& programFolder);
+// The same from the file's lines.
+std::string DataLocationOf(const std::vector<std::string>& lines);
 
 // The per-user data folder: $XDG_DATA_HOME/Sorvanta, else ~/.local/share/Sorvanta;
 // empty when neither variable is set.

@@ -79,18 +79,23 @@ std::vector<std::string> SerializeQuizOptions(const QuizOptions& o) {
 
 bool ChangeUserOptions(const std::string& dataFolder, const QuizOptions& options, std::string* error) {
     const std::string path = QuizUserPath(dataFolder);
-    std::string out;
-    out += platform::JoinLines(SerializeQuizOptions(options));
+    std::string bytes;
     if (platform::FileExists(path)) {
-        auto bytes = platform::ReadFileBytes(path);
-        if (!bytes) {
+        auto read = platform::ReadFileBytes(path);
+        if (!read) {
             if (error) *error = "Cannot read " + path;
             return false;
         }
-        const auto lines = RawLines(*bytes);
-        for (std::size_t i = kOptionLines; i < lines.size(); ++i) out.append(lines[i]);
+        bytes = std::move(*read);
     }
-    return platform::WriteFileAtomic(path, out, error);
+    return platform::WriteFileAtomic(path, WithUserOptions(bytes, options), error);
+}
+
+std::string WithUserOptions(std::string_view bytes, const QuizOptions& options) {
+    std::string out = platform::JoinLines(SerializeQuizOptions(options));
+    const auto lines = RawLines(bytes);
+    for (std::size_t i = kOptionLines; i < lines.size(); ++i) out.append(lines[i]);
+    return out;
 }
 
 bool SaveUserOptions(const QuizState& state, platform::Prompter& prompter) {

@@ -4,6 +4,7 @@
 // the score lines after line 14 kept byte for byte.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Prompter.h"
@@ -41,6 +42,9 @@ std::vector<std::string> SerializeQuizOptions(const QuizOptions& options);
 // file gets the option lines alone; one that exists but cannot be read is
 // left as it is (false, with a reason).
 bool ChangeUserOptions(const std::string& dataFolder, const QuizOptions& options, std::string* error = nullptr);
+// The new bytes of quizuser.txt from its present ones (empty when there is
+// none).
+std::string WithUserOptions(std::string_view bytes, const QuizOptions& options);
 
 // The same, reporting a failure to the player: the change stays in effect
 // for this run.

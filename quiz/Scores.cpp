@@ -170,6 +170,10 @@ bool PutHighScores(const QuizState& state, std::string* error) {
         }
         bytes = std::move(*read);
     }
+    return platform::WriteFileAtomic(path, WithHighScores(bytes, state.options, state.HighScores), error);
+}
+
+std::string WithHighScores(std::string_view bytes, const QuizOptions& options, const ScoreTables& tables) {
     const auto raw = RawLines(bytes);
     std::vector<std::string> texts;
     texts.reserve(raw.size());
@@ -179,11 +183,11 @@ bool PutHighScores(const QuizState& state, std::string* error) {
     std::string out;
     out.reserve(bytes.size() + 1024);
     // A file without its option lines gets those in force.
-    if (raw.size() < static_cast<std::size_t>(kOptionLines)) out += platform::JoinLines(SerializeQuizOptions(state.options));
+    if (raw.size() < static_cast<std::size_t>(kOptionLines)) out += platform::JoinLines(SerializeQuizOptions(options));
     else
         for (std::size_t i = 0; i < static_cast<std::size_t>(kOptionLines); ++i) out.append(raw[i]);
 
-    const std::string key = ScoreKey(state.options);
+    const std::string key = ScoreKey(options);
     std::size_t cut = file.End, resume = file.End;  // where the section goes, where copying resumes
     for (const auto& section : file.Sections)
         if (section.Key == key) {
@@ -193,9 +197,9 @@ bool PutHighScores(const QuizState& state, std::string* error) {
         }
     for (std::size_t i = kOptionLines; i < cut && i < raw.size(); ++i) out.append(raw[i]);
     EndLine(out);
-    out += platform::JoinLines(SerializeScoreSection(key, state.HighScores));
+    out += platform::JoinLines(SerializeScoreSection(key, tables));
     for (std::size_t i = std::max<std::size_t>(resume, kOptionLines); i < raw.size(); ++i) out.append(raw[i]);
-    return platform::WriteFileAtomic(path, out, error);
+    return out;
 }
 
 std::string NextQuestionCaption(int questionNumber) {

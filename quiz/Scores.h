@@ -68,6 +68,9 @@ void GetHighScores(QuizState& state, platform::Prompter& prompter);
 // there is none, after the last whole section; every other line stays byte
 // for byte. False (with a reason) when the file cannot be read or replaced.
 bool PutHighScores(const QuizState& state, std::string* error = nullptr);
+// The new bytes of quizuser.txt from its present ones (empty when there is
+// none): the section of the options' key holds `tables`.
+std::string WithHighScores(std::string_view bytes, const QuizOptions& options, const ScoreTables& tables);
 
 // The caption of the main button between questions: "->Question 4", or
 // "Question 100" before the hundredth.

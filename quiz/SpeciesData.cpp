@@ -63,12 +63,16 @@ bool GetImagePaths(const std::string& dataFolder, std::int16_t nongilledSet, Spe
                                                : store::GilledPhotoListPath(dataFolder);
     auto lines = platform::ReadLines(list);
     if (!lines) return false;
-    const std::string folder = platform::ResolvePath(dataFolder, nongilledSet != 0 ? "Images_N" : "Images_G");
-    const std::size_t n = std::min<std::size_t>(lines->size(), kMaxCount);
-    set.ImagePaths.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) set.ImagePaths.push_back(folder + "/" + (*lines)[i]);
-    set.ImageCount = static_cast<std::int16_t>(n);
+    SetImagePaths(*lines, platform::ResolvePath(dataFolder, nongilledSet != 0 ? "Images_N" : "Images_G"), set);
     return true;
+}
+
+void SetImagePaths(const std::vector<std::string>& lines, const std::string& photoFolder, SpeciesSet& set) {
+    const std::size_t n = std::min<std::size_t>(lines.size(), kMaxCount);
+    set.ImagePaths.clear();
+    set.ImagePaths.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) set.ImagePaths.push_back(photoFolder + "/" + lines[i]);
+    set.ImageCount = static_cast<std::int16_t>(n);
 }
 
 std::string PhotoListMissingMessage(std::int16_t nongilledSet) {
@@ -156,11 +160,16 @@ void ReadCommonList(const std::string& commonListFile, SpeciesSet& set) {
     if (commonListFile.empty()) return;
     auto lines = platform::ReadLines(commonListFile);
     if (!lines) return;
+    SetCommonNames(*lines, set);
+}
+
+void SetCommonNames(const std::vector<std::string>& lines, SpeciesSet& set) {
+    set.CommonNames.clear();
     std::vector<const std::string*> askable;
     for (const auto& entry : set.LatinNames)
         if (CanBeAsked(entry)) askable.push_back(&entry);
     int photoLines = 0;
-    for (const auto& line : *lines) {
+    for (const auto& line : lines) {
         if (set.CommonNames.size() >= static_cast<std::size_t>(kMaxCount)) break;
         set.CommonNames.push_back(WithoutDots(line));
         const std::string& name = set.CommonNames.back();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Prompter.h"
 #include "quiz/Chance.h"
@@ -30,6 +31,9 @@ bool CanBeAsked(std::string_view entry);
 // the generator from the clock, then fills ImagePaths and ImageCount. False
 // when the list cannot be read; the set then has no photographs.
 bool GetImagePaths(const std::string& dataFolder, std::int16_t nongilledSet, SpeciesSet& set, Chance& chance);
+// ImagePaths and ImageCount from the photo list's lines, each file name
+// placed in `photoFolder`.
+void SetImagePaths(const std::vector<std::string>& lines, const std::string& photoFolder, SpeciesSet& set);
 std::string PhotoListMissingMessage(std::int16_t nongilledSet);
 
 // LatinNames, LatinCategories, LatinCount and PhotoSpeciesCount. False when a
@@ -44,6 +48,8 @@ bool GetEnglishNames(const std::string& dataFolder, std::int16_t nongilledSet, S
 // path `commonListFile`; a list that cannot be read is empty, without a word
 // (the enough-species check reports the shortage).
 void ReadCommonList(const std::string& commonListFile, SpeciesSet& set);
+// CommonNames, CommonCount and CommonPhotoCount from the list's lines.
+void SetCommonNames(const std::vector<std::string>& lines, SpeciesSet& set);
 
 // The message shown when a file the quiz needs cannot be read; the quiz
 // closes after it.

@@ -64,6 +64,88 @@ FamilySplit SplitFamily(std::string_view fam, bool gilled) {
     return out;
 }
 
+bool ReadCategoryRecords(RecordReader& file, CategoryIndex category, const std::vector<std::string>& mainPhotoNames,
+                         std::vector<std::string> commonListNames, CategoryRecords& out, std::string* error,
+                         const std::function<void(double)>& progress) {
+    const bool gilled = category == kGilled;
+    CategoryState& next = out.Tables;
+    next.CommonListNames = std::move(commonListNames);
+
+    const int n = Category(category).RecordLineCount;
+    const int count = file.Count();
+    const int first = 0, last = count - 1;
+    // The three per-species files' lines are about as long as the names they hold.
+    for (std::string* bytes : {&out.LatinNames, &out.LatinAll, &out.FamilyOrder})
+        bytes->reserve(static_cast<std::size_t>(count) * 64);
+    next.FamilyOfSpecies.reserve(static_cast<std::size_t>(count));
+    next.FullLatinNames.reserve(static_cast<std::size_t>(count));
+    next.RegionFlags.reserve(static_cast<std::size_t>(count));
+    next.LatinNames.reserve(static_cast<std::size_t>(count));
+    next.CommonFlags.reserve(static_cast<std::size_t>(count));
+    // Most species have one species-epithet row, an alternate name or two and
+    // two English rows: room for that, so the lists seldom grow row by row.
+    const auto rows = static_cast<std::size_t>(count);
+    next.SpeciesNames.reserve(rows, rows * 32);
+    next.AlternateNames.reserve(rows, rows * 64);
+    next.EnglishNames.reserve(rows * 2, rows * 2 * 24);
+    const MainPhotoLookup lookup(mainPhotoNames);
+    const CommonNameSet commonNames(next.CommonListNames);
+
+    std::string bare, previous;
+    // The records are worked on as the file is read, each while its bytes
+    // are fresh in the cache; the last one is kept whole.
+    for (int i = first; i <= last; ++i) {
+        auto record = file.Next(error);
+        if (!record) break;
+        const std::span<const std::string_view> line = *record;
+        auto number = ParseRecordNumber(line[0]);
+        if (!number || *number != i + 1) out.NumberedWrong = true;
+        const std::string_view latinLine = line[2];
+        const std::string_view latin = MidView(latinLine, 16);
+        GetBareNameInto(latin, bare);
+        // A file out of order is said once, with the first record found out
+        // of place and how many more there are.
+        if (bare < previous && out.OutOfOrder++ == 0)
+            out.FirstOutOfOrder = "ASSERT! " + bare + " found after " + previous;
+
+        next.RegionFlags.emplace_back();
+        next.RegionFlags.back().fill(0);
+        SetRegionsFromNotes(n > 4 ? line[4] : std::string_view(), next.RegionFlags.back());
+
+        const FamilySplit family = SplitFamily(MidView(line[1], 9), gilled);
+        next.FamilyOfSpecies.emplace_back(family.Family);
+        family.AppendLine(out.FamilyOrder);
+        out.FamilyOrder.append("\r\n", 2);
+
+        AppendLine(out.LatinAll, latin);
+        next.FullLatinNames.emplace_back(latin);
+        const auto species = static_cast<std::int16_t>(i);
+        bool illustrated = false;
+        AddBareSpeciesListEntry(next, lookup, commonNames, bare, species, illustrated, out.LatinNames);
+        out.LatinNames.append("\r\n", 2);
+        AddAlternateNames(next, latinLine, species, illustrated);
+        AddSpeciesEpithetName(next, latin, species, illustrated);
+        AddEnglishNames(next, MidView(line[3], 18), species, illustrated);
+        std::swap(previous, bare);
+
+        // The record buffer holds the last record read, as after a load
+        // species by species.
+        if (i == last)
+            for (std::size_t j = 0; j < static_cast<std::size_t>(n); ++j) next.RecordLines[j].assign(line[j]);
+
+        if (progress && i % 30 == 0 && last != first)
+            progress(static_cast<double>(i - first) / static_cast<double>(last - first));
+    }
+    // A file that ends before its last record gives nothing.
+    if (file.Broken()) return false;
+    next.SpeciesCount = static_cast<std::int16_t>(count);
+    SortNameLists(next);
+    out.AlternateNamesFile = CountedNameFileBytes(next.AlternateNames);
+    out.SpeciesNamesFile = CountedNameFileBytes(next.SpeciesNames);
+    out.EnglishNamesFile = CountedNameFileBytes(next.EnglishNames);
+    return true;
+}
+
 bool RefreshCategory(StoreContext& ctx) {
     const CategoryIndex category = ctx.main.CurrentCategory;
     const std::string& folder = ctx.main.DataFolder;
@@ -85,112 +167,41 @@ bool RefreshCategory(StoreContext& ctx) {
         return false;
     }
 
-    CategoryState next;
     const PhotoIndex& photos = CurrentPhotoIndex(ctx.category, folder, gilled);
-    next.CommonListNames = ReadCommonList(ctx);
-
-    const int n = Category(category).RecordLineCount;
-    const int count = file->Count();
-    const int first = 0, last = count - 1;
-    // The derived files are built as their bytes, and written once the load
-    // is complete. The three per-species files' lines are about as long as
-    // the names they hold.
-    enum : std::size_t { kLatinNames, kLatinAll, kFamily, kAlternate, kSpeciesNames, kEnglish, kPhotoList, kFiles };
-    std::array<DerivedFile, kFiles> derived;
-    derived[kLatinNames].Path = DerivedFilePath(folder, category, kLatinNamesSuffix);
-    derived[kLatinAll].Path = DerivedFilePath(folder, category, kLatinAllSuffix);
-    derived[kFamily].Path = DerivedFilePath(folder, category, kFamilyOrderSuffix);
-    derived[kAlternate].Path = DerivedFilePath(folder, category, kAlternateNamesSuffix);
-    derived[kSpeciesNames].Path = DerivedFilePath(folder, category, kSpeciesNamesSuffix);
-    derived[kEnglish].Path = DerivedFilePath(folder, category, kEnglishNamesSuffix);
-    derived[kPhotoList].Path = gilled ? GilledPhotoListPath(folder) : NongilledPhotoListPath(folder);
-    std::string& latinNamesBytes = derived[kLatinNames].Bytes;
-    std::string& latinAllBytes = derived[kLatinAll].Bytes;
-    std::string& familyBytes = derived[kFamily].Bytes;
-    for (std::string* bytes : {&latinNamesBytes, &latinAllBytes, &familyBytes})
-        bytes->reserve(static_cast<std::size_t>(count) * 64);
-    next.FamilyOfSpecies.reserve(static_cast<std::size_t>(count));
-    next.FullLatinNames.reserve(static_cast<std::size_t>(count));
-    next.RegionFlags.reserve(static_cast<std::size_t>(count));
-    next.LatinNames.reserve(static_cast<std::size_t>(count));
-    next.CommonFlags.reserve(static_cast<std::size_t>(count));
-    // Most species have one species-epithet row, an alternate name or two and
-    // two English rows: room for that, so the lists seldom grow row by row.
-    const auto rows = static_cast<std::size_t>(count);
-    next.SpeciesNames.reserve(rows, rows * 32);
-    next.AlternateNames.reserve(rows, rows * 64);
-    next.EnglishNames.reserve(rows * 2, rows * 2 * 24);
-    const MainPhotoLookup lookup(photos.MainPhotoNames);
-    const CommonNameSet commonNames(next.CommonListNames);
-
-    bool numberedWrong = false;
-    std::string bare, previous;
-    // A file out of order is said once, with the first record found out of
-    // place and how many more there are: one box per record would leave a
-    // reversed file unusable behind a hundred boxes.
-    int outOfOrder = 0;
-    std::string firstOutOfOrder;
-    // The records are worked on as the file is read, each while its bytes
-    // are fresh in the cache; the last one is kept whole.
-    for (int i = first; i <= last; ++i) {
-        auto record = file->Next(&error);
-        if (!record) break;
-        const std::span<const std::string_view> line = *record;
-        auto number = ParseRecordNumber(line[0]);
-        if (!number || *number != i + 1) numberedWrong = true;
-        const std::string_view latinLine = line[2];
-        const std::string_view latin = MidView(latinLine, 16);
-        GetBareNameInto(latin, bare);
-        if (bare < previous && outOfOrder++ == 0) firstOutOfOrder = "ASSERT! " + bare + " found after " + previous;
-
-        next.RegionFlags.emplace_back();
-        next.RegionFlags.back().fill(0);
-        SetRegionsFromNotes(n > 4 ? line[4] : std::string_view(), next.RegionFlags.back());
-
-        const FamilySplit family = SplitFamily(MidView(line[1], 9), gilled);
-        next.FamilyOfSpecies.emplace_back(family.Family);
-        family.AppendLine(familyBytes);
-        familyBytes.append("\r\n", 2);
-
-        AppendLine(latinAllBytes, latin);
-        next.FullLatinNames.emplace_back(latin);
-        const auto species = static_cast<std::int16_t>(i);
-        bool illustrated = false;
-        AddBareSpeciesListEntry(next, lookup, commonNames, bare, species, illustrated, latinNamesBytes);
-        latinNamesBytes.append("\r\n", 2);
-        AddAlternateNames(next, latinLine, species, illustrated);
-        AddSpeciesEpithetName(next, latin, species, illustrated);
-        AddEnglishNames(next, MidView(line[3], 18), species, illustrated);
-        std::swap(previous, bare);
-
-        // The record buffer holds the last record read, as after a load
-        // species by species.
-        if (i == last)
-            for (std::size_t j = 0; j < static_cast<std::size_t>(n); ++j) next.RecordLines[j].assign(line[j]);
-
-        if (i % 30 == 0 && last != first)
-            ctx.services.SetProgressFill(static_cast<double>(i - first) / static_cast<double>(last - first));
-    }
+    CategoryRecords records;
     // A file that ends before its last record changes nothing either.
-    if (file->Broken()) {
+    if (!ReadCategoryRecords(*file, category, photos.MainPhotoNames, ReadCommonList(ctx), records, &error,
+                             [&ctx](double fill) { ctx.services.SetProgressFill(fill); })) {
         ShowFileProblem(ctx.prompter, recordPath, error);
         return false;
     }
-    if (numberedWrong)
+    CategoryState& next = records.Tables;
+    if (records.NumberedWrong)
         ctx.prompter.MsgBox("ASSERT! " + PathForMessage(recordPath) + "\r\nNumbered wrong!\r\n" + kAuthors);
     ctx.services.SetProgressFill(1.0);
-    if (outOfOrder > 0) {
+    // One box for a file out of order, with the first record found out of
+    // place and how many more there are: one box per record would leave a
+    // reversed file unusable behind a hundred boxes.
+    if (records.OutOfOrder > 0) {
         std::string more;
-        if (outOfOrder == 2) more = "1 more record is out of order.\r\n";
-        if (outOfOrder > 2) more = std::to_string(outOfOrder - 1) + " more records are out of order.\r\n";
-        ctx.prompter.MsgBox(firstOutOfOrder + "\r\n" + more + kAuthors);
+        if (records.OutOfOrder == 2) more = "1 more record is out of order.\r\n";
+        if (records.OutOfOrder > 2) more = std::to_string(records.OutOfOrder - 1) + " more records are out of order.\r\n";
+        ctx.prompter.MsgBox(records.FirstOutOfOrder + "\r\n" + more + kAuthors);
     }
-    next.SpeciesCount = static_cast<std::int16_t>(count);
-    SortNameLists(next);
-    derived[kAlternate].Bytes = CountedNameFileBytes(next.AlternateNames);
-    derived[kSpeciesNames].Bytes = CountedNameFileBytes(next.SpeciesNames);
-    derived[kEnglish].Bytes = CountedNameFileBytes(next.EnglishNames);
-    derived[kPhotoList].Bytes = platform::JoinLines(photos.ListFileLines);
+
+    // The derived files are written once the load is complete.
+    enum : std::size_t { kLatinNames, kLatinAll, kFamily, kAlternate, kSpeciesNames, kEnglish, kPhotoList, kFiles };
+    std::array<DerivedFile, kFiles> derived;
+    derived[kLatinNames] = {DerivedFilePath(folder, category, kLatinNamesSuffix), std::move(records.LatinNames)};
+    derived[kLatinAll] = {DerivedFilePath(folder, category, kLatinAllSuffix), std::move(records.LatinAll)};
+    derived[kFamily] = {DerivedFilePath(folder, category, kFamilyOrderSuffix), std::move(records.FamilyOrder)};
+    derived[kAlternate] = {DerivedFilePath(folder, category, kAlternateNamesSuffix),
+                           std::move(records.AlternateNamesFile)};
+    derived[kSpeciesNames] = {DerivedFilePath(folder, category, kSpeciesNamesSuffix),
+                              std::move(records.SpeciesNamesFile)};
+    derived[kEnglish] = {DerivedFilePath(folder, category, kEnglishNamesSuffix), std::move(records.EnglishNamesFile)};
+    derived[kPhotoList] = {gilled ? GilledPhotoListPath(folder) : NongilledPhotoListPath(folder),
+                           platform::JoinLines(photos.ListFileLines)};
     for (DerivedFile& d : derived) d.Write();
     GlossaryTables glossary = BuildGlossaryTables(folder);
     next.GlossaryEntries = std::move(glossary.Entries);

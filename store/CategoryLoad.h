@@ -8,6 +8,7 @@
 // The match state is not touched here: the category switch re-creates the
 // match arrays (matching/CategorySwitch.h), and a refresh of the same
 // category keeps the current match.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,31 @@
 #include "store/StoreContext.h"
 
 namespace store {
+
+class RecordReader;
+
+// What a category's records give, built without touching the loaded
+// category or a file: the new tables and the derived name files' bytes.
+struct CategoryRecords {
+    // SpeciesCount, the last record, the per-species tables, the sorted name
+    // lists and the common list they were marked from.
+    CategoryState Tables;
+    // <code>_Latin_names.txt, _Latin_all.txt, _Family_Order.txt,
+    // _Alternate_names.txt, _Species_names.txt, _English_names.txt.
+    std::string LatinNames, LatinAll, FamilyOrder, AlternateNamesFile, SpeciesNamesFile, EnglishNamesFile;
+    bool NumberedWrong = false;   // a number line that is not its record's number
+    int OutOfOrder = 0;           // records whose bare name sorts before the one above
+    std::string FirstOutOfOrder;  // "ASSERT! <name> found after <name>"
+};
+
+// Reads every record `file` announces, for `category`: the main photos
+// (sorted, as PhotoIndex holds them) mark illustrated species, the common
+// list's names the common ones. False when the file ends before its last
+// record (*error says why; `out` is then incomplete). `progress` hears every
+// 30th record.
+bool ReadCategoryRecords(RecordReader& file, CategoryIndex category, const std::vector<std::string>& mainPhotoNames,
+                         std::vector<std::string> commonListNames, CategoryRecords& out, std::string* error,
+                         const std::function<void(double)>& progress = {});
 
 // Loads ctx.main.CurrentCategory. False when its record file could not be
 // read: the user has been told which file and why, and the tables and the

@@ -17,6 +17,12 @@ std::string CommonListPath(const MainState& main, const UserSettings& settings) 
     return platform::ResolvePath(main.DataFolder, onDisk);
 }
 
+std::vector<std::string> CommonListNames(std::vector<std::string> lines) {
+    if (lines.empty()) return std::vector<std::string>(1);
+    if (lines.size() > 1) SortNames(lines);
+    return lines;
+}
+
 std::vector<std::string> ReadCommonList(StoreContext& ctx) {
     std::vector<std::string> names(1);
     std::string path = CommonListPath(ctx.main, ctx.settings);
@@ -33,8 +39,7 @@ std::vector<std::string> ReadCommonList(StoreContext& ctx) {
         }
         return names;
     }
-    if (!lines->empty()) names = std::move(*lines);
-    if (names.size() > 1) SortNames(names);
+    names = CommonListNames(std::move(*lines));
 
     const CategoryState& index = ctx.category;
     if (ctx.main.VerifyCommonMode == kTrue && index.AllSpeciesLoaded[0] == kTrue) {

@@ -12,6 +12,10 @@ namespace store {
 // as is when absolute, else inside the data folder. Empty when none is set.
 std::string CommonListPath(const MainState& main, const UserSettings& settings);
 
+// A list's names from its lines, sorted by upper-cased text; one empty text
+// for a list without lines.
+std::vector<std::string> CommonListNames(std::vector<std::string> lines);
+
 // Reads the chosen list, sorted by upper-cased text; always at least one
 // entry (one empty text when there is no list or its file does not exist
 // yet). A list that exists but cannot be read is reported once per run and

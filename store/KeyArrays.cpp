@@ -61,7 +61,8 @@ KeyArraysRead DecodeKeyArrays(const std::string& bytes, int speciesCount, Charac
     const auto copyRow = [&](std::size_t from, std::size_t unit, void* to) {
         if (from >= bytes.size()) return;
         const std::size_t whole = std::min(static_cast<std::size_t>(species), (bytes.size() - from) / unit);
-        std::memcpy(to, bytes.data() + from, whole * unit);
+        // Tables of no species have no room at all, not even an address.
+        if (whole > 0) std::memcpy(to, bytes.data() + from, whole * unit);
     };
     float* values = measurements.Values().data();
     const auto stride = static_cast<std::size_t>(speciesCount);

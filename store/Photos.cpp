@@ -180,15 +180,16 @@ int BankersMiddle(int low, int high) {
 
 }  // namespace
 
-GlossaryTables BuildGlossaryTables(const std::string& dataFolder) {
+GlossaryTables MakeGlossaryTables(std::vector<std::string> pictureNames,
+                                  const std::optional<std::vector<std::string>>& glossaryLines,
+                                  const std::optional<std::vector<std::string>>& glossary2Lines) {
     GlossaryTables tables;
-    FolderListing pictures = ListPhotoFolder(dataFolder, "GlosItem");
-    std::vector<std::string> names = pictures.Names;
+    std::vector<std::string>& names = pictureNames;
     std::vector<std::string> keys;
     for (const auto& n : names) keys.push_back(platform::UpperCase(TermPart(n)));
     if (names.size() >= 2) detail::QuickSortWithKeys(names, keys, 0, static_cast<int>(names.size()) - 1);
 
-    if (auto lines = platform::ReadLines(platform::ResolvePath(dataFolder, "glossary.txt"))) {
+    if (const auto& lines = glossaryLines) {
         for (std::size_t i = 0; i < lines->size(); i += 2) {
             std::string term = (*lines)[i];
             if (std::size_t cut = term.find(" #"); cut != std::string::npos) term.erase(cut);
@@ -220,11 +221,17 @@ GlossaryTables BuildGlossaryTables(const std::string& dataFolder) {
         for (const auto& e : tables.Entries) termKeys.push_back(platform::UpperCase(e.Term));
         detail::QuickSortWithKeys(tables.Entries, termKeys, 0, static_cast<int>(tables.Entries.size()) - 1);
     }
-    if (auto lines = platform::ReadLines(platform::ResolvePath(dataFolder, "glossary2.txt"))) {
+    if (const auto& lines = glossary2Lines) {
         for (std::size_t i = 0; i < lines->size(); i += 2)
             tables.Links.push_back({(*lines)[i], i + 1 < lines->size() ? (*lines)[i + 1] : std::string()});
     }
     return tables;
+}
+
+GlossaryTables BuildGlossaryTables(const std::string& dataFolder) {
+    return MakeGlossaryTables(ListPhotoFolder(dataFolder, "GlosItem").Names,
+                              platform::ReadLines(platform::ResolvePath(dataFolder, "glossary.txt")),
+                              platform::ReadLines(platform::ResolvePath(dataFolder, "glossary2.txt")));
 }
 
 void LoadGlossary(CategoryState& category, const std::string& dataFolder) {

@@ -6,6 +6,7 @@
 // GlosItem as "<term> # <credit>.jpg". The data names these folders in
 // varying letter case; they are found without regard to it. A missing
 // folder simply holds no photos.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,11 @@ struct GlossaryTables {
 // A missing glossary file gives no rows; a file that ends after a term line
 // keeps that term with an empty definition.
 GlossaryTables BuildGlossaryTables(const std::string& dataFolder);
+// The same from the lines of glossary.txt and glossary2.txt (no value: the
+// file is missing) and the names of the pictures in GlosItem.
+GlossaryTables MakeGlossaryTables(std::vector<std::string> pictureNames,
+                                  const std::optional<std::vector<std::string>>& glossaryLines,
+                                  const std::optional<std::vector<std::string>>& glossary2Lines);
 void LoadGlossary(CategoryState& category, const std::string& dataFolder);
 
 // The full path on disk of a photo row (its file name is a Windows-1252

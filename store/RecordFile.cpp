@@ -112,19 +112,25 @@ const char kUnreadable[] = "The file cannot be opened.";
 
 }  // namespace
 
+std::optional<RecordFile> ParseRecordFile(std::string_view bytes, int linesPerRecord, std::string* error) {
+    std::vector<std::string> lines = platform::SplitLines(bytes);
+    auto count = CheckFrame(lines, linesPerRecord, error);
+    if (!count) return std::nullopt;
+    RecordFile file;
+    file.SpeciesCount = *count;
+    file.LinesPerRecord = linesPerRecord;
+    file.Lines = std::move(lines);
+    return file;
+}
+
 std::optional<RecordFile> ReadRecordFile(const std::string& path, int linesPerRecord, std::string* error) {
-    auto lines = platform::ReadLines(path);
-    if (!lines) {
+    auto bytes = platform::ReadFileBytes(path);
+    if (!bytes) {
         if (error) *error = kUnreadable;
         return std::nullopt;
     }
-    auto count = CheckFrame(*lines, linesPerRecord, error);
-    if (!count) return std::nullopt;
-    RecordFile file;
-    file.Path = path;
-    file.SpeciesCount = *count;
-    file.LinesPerRecord = linesPerRecord;
-    file.Lines = std::move(*lines);
+    auto file = ParseRecordFile(*bytes, linesPerRecord, error);
+    if (file) file->Path = path;
     return file;
 }
 
@@ -135,11 +141,22 @@ std::optional<RecordFile> ReadRecordFile(const std::string& path, int linesPerRe
 RecordReader::RecordReader(platform::FileReader file, std::size_t pieceBytes, int linesPerRecord)
     : file_(std::move(file)), buffer_(std::max<std::size_t>(pieceBytes, 1)), linesPerRecord_(linesPerRecord) {}
 
+// An empty text may have no address at all; the line search needs one.
+RecordReader::RecordReader(std::string_view bytes, int linesPerRecord)
+    : memory_(bytes.data() ? bytes : std::string_view("")), linesPerRecord_(linesPerRecord), have_(bytes.size()), inMemory_(true), ended_(true) {}
+
 std::optional<RecordReader> RecordReader::Open(const std::string& path, int linesPerRecord, std::string* error,
                                                std::size_t pieceBytes) {
     auto file = platform::OpenFileReader(path);
     if (!file) return Fail(error, kUnreadable);
-    RecordReader reader(std::move(*file), pieceBytes, linesPerRecord);
+    return ReadHeader(RecordReader(std::move(*file), pieceBytes, linesPerRecord), error);
+}
+
+std::optional<RecordReader> RecordReader::OverBytes(std::string_view bytes, int linesPerRecord, std::string* error) {
+    return ReadHeader(RecordReader(bytes, linesPerRecord), error);
+}
+
+std::optional<RecordReader> RecordReader::ReadHeader(RecordReader reader, std::string* error) {
     reader.BeginGroup();
     if (!reader.ReadLine() || !reader.ReadLine()) return Fail(error, reader.failed_ ? kUnreadable : kNoHeader);
     const auto header = reader.Group();
@@ -169,9 +186,10 @@ void RecordReader::BeginGroup() {
 
 bool RecordReader::ReadLine() {
     for (;;) {
-        const char* at = static_cast<const char*>(std::memchr(buffer_.data() + next_, '\n', have_ - next_));
+        const char* data = Data();
+        const char* at = static_cast<const char*>(std::memchr(data + next_, '\n', have_ - next_));
         std::size_t end = have_;
-        if (at) end = static_cast<std::size_t>(at - buffer_.data());
+        if (at) end = static_cast<std::size_t>(at - data);
         else if (!ended_) {
             Fill();
             continue;
@@ -180,7 +198,7 @@ bool RecordReader::ReadLine() {
         }
         // A line, or the last one without an end.
         std::size_t stop = end;
-        if (stop > next_ && buffer_[stop - 1] == '\r') --stop;
+        if (stop > next_ && data[stop - 1] == '\r') --stop;
         starts_.push_back(next_);
         lengths_.push_back(stop - next_);
         next_ = at ? end + 1 : end;
@@ -206,7 +224,7 @@ void RecordReader::Fill() {
 
 std::span<const std::string_view> RecordReader::Group() {
     views_.clear();
-    for (std::size_t k = 0; k < starts_.size(); ++k) views_.emplace_back(buffer_.data() + starts_[k], lengths_[k]);
+    for (std::size_t k = 0; k < starts_.size(); ++k) views_.emplace_back(Data() + starts_[k], lengths_[k]);
     return views_;
 }
 

@@ -42,6 +42,8 @@ struct RecordFile {
 // 1, a second line holding a species count 0..32767 and at least that many
 // records. On failure gives no value and a reason (Windows-1252 text).
 std::optional<RecordFile> ReadRecordFile(const std::string& path, int linesPerRecord, std::string* error);
+// The same checks on a record file's bytes held in memory (Path stays empty).
+std::optional<RecordFile> ParseRecordFile(std::string_view bytes, int linesPerRecord, std::string* error);
 std::optional<RecordFile> ReadCategoryRecordFile(const std::string& dataFolder, CategoryIndex category,
                                                  std::string* error);
 

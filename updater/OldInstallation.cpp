@@ -36,9 +36,12 @@ std::string Unquoted(std::string text) {
 
 std::string ReadRegistryValue(const std::string& settingsFile, const std::string& section, const std::string& key) {
     auto lines = platform::ReadLines(settingsFile);
-    if (!lines) return {};
+    return lines ? RegistryValueIn(*lines, section, key) : std::string();
+}
+
+std::string RegistryValueIn(const std::vector<std::string>& lines, const std::string& section, const std::string& key) {
     bool inSection = false;
-    for (const auto& raw : *lines) {
+    for (const auto& raw : lines) {
         std::string line = platform::TrimBlanks(raw);
         if (line.empty() || line.front() == ';' || line.front() == '#') continue;
         if (line.front() == '[') {
@@ -72,8 +75,12 @@ std::string FirstDelimitedField(std::string_view line) {
 std::string ReadOldDataLoc(const std::string& oldInstallDir) {
     if (oldInstallDir.empty()) return {};
     auto lines = platform::ReadLines(platform::ResolvePath(oldInstallDir, "dataloc.txt"));
-    if (!lines || lines->empty()) return {};
-    std::string folder = FirstDelimitedField((*lines)[0]);
+    return lines ? OldDataLocOf(*lines) : std::string();
+}
+
+std::string OldDataLocOf(const std::vector<std::string>& lines) {
+    if (lines.empty()) return {};
+    std::string folder = FirstDelimitedField(lines[0]);
     if (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
     return folder;
 }

@@ -49,6 +49,8 @@ struct InstallationPlaces {
 // file, the section or the key is missing, or the value is longer than 2047
 // bytes.
 std::string ReadRegistryValue(const std::string& settingsFile, const std::string& section, const std::string& key);
+// The same from the settings file's lines.
+std::string RegistryValueIn(const std::vector<std::string>& lines, const std::string& section, const std::string& key);
 
 // The folder of a program path: the text before its last "/" (or "\").
 // Empty for a path that is not absolute, since a relative one names a
@@ -64,6 +66,8 @@ std::string FirstDelimitedField(std::string_view line);
 // its first line, one trailing "\" or "/" dropped. Empty when the file is
 // missing or empty.
 std::string ReadOldDataLoc(const std::string& oldInstallDir);
+// The same from dataloc.txt's lines.
+std::string OldDataLocOf(const std::vector<std::string>& lines);
 
 // The data folder of an installation whose dataloc.txt names none.
 std::string DataFolderRule(std::int16_t versionCode, const std::string& oldInstallDir,

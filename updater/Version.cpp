@@ -1,9 +1,9 @@
 #include "updater/Version.h"
 
 #include <algorithm>
-#include <fstream>
 #include <vector>
 
+#include "platform/Files.h"
 #include "platform/Version.h"
 
 namespace updater {
@@ -40,40 +40,44 @@ std::optional<FileVersion> ParseFileVersion(std::string_view text) {
     return version;
 }
 
-std::optional<FileVersion> ReadFileVersion(const std::string& programFile) {
-    std::ifstream in(programFile, std::ios::binary);
-    if (!in) return std::nullopt;
+std::optional<FileVersion> VersionScan::Add(std::string_view piece, bool last) {
     const std::string_view tag = platform::kFileVersionTag;
-    // The longest version with the byte after it is 24 bytes; chunks overlap
-    // by the tag and that much, so a tag across a chunk border is found.
+    // The longest version with the byte after it is 24 bytes; what is kept
+    // of one piece for the next is the tag and that much, so a tag across a
+    // piece border is found.
     const std::size_t longest = 24;
     const std::size_t keep = tag.size() + longest;
-    const std::size_t chunk = 1 << 20;
-    std::string buffer;
-    std::vector<char> block(chunk);
-    bool atEnd = false;
-    while (!atEnd) {
-        in.read(block.data(), static_cast<std::streamsize>(block.size()));
-        std::size_t got = static_cast<std::size_t>(in.gcount());
-        atEnd = got < block.size();
-        buffer.append(block.data(), got);
-        std::size_t from = 0;
-        while (true) {
-            std::size_t hit = buffer.find(tag, from);
-            if (hit == std::string::npos) break;
-            std::size_t start = hit + tag.size();
-            if (!atEnd && buffer.size() - start < longest) break;  // wait for the rest of this one
-            std::size_t used = 0;
-            std::string_view rest(buffer.data() + start, buffer.size() - start);
-            auto version = ParseLeadingVersion(rest, used);
-            // The version ends the text: a digit or dot after it means it was cut short.
-            if (version && (used == rest.size() || (!IsDigit(rest[used]) && rest[used] != '.'))) return version;
-            from = hit + 1;
-        }
-        if (buffer.size() > keep) buffer.erase(0, buffer.size() - keep);
-        if (in.bad()) return std::nullopt;
+    buffer_.append(piece.data(), piece.size());
+    std::size_t from = 0;
+    while (true) {
+        std::size_t hit = buffer_.find(tag, from);
+        if (hit == std::string::npos) break;
+        std::size_t start = hit + tag.size();
+        if (!last && buffer_.size() - start < longest) break;  // wait for the rest of this one
+        std::size_t used = 0;
+        std::string_view rest(buffer_.data() + start, buffer_.size() - start);
+        auto version = ParseLeadingVersion(rest, used);
+        // The version ends the text: a digit or dot after it means it was cut short.
+        if (version && (used == rest.size() || (!IsDigit(rest[used]) && rest[used] != '.'))) return version;
+        from = hit + 1;
     }
+    if (buffer_.size() > keep) buffer_.erase(0, buffer_.size() - keep);
     return std::nullopt;
+}
+
+std::optional<FileVersion> ReadFileVersion(const std::string& programFile) {
+    auto file = platform::OpenFileReader(programFile);
+    if (!file) return std::nullopt;
+    // Pieces of a megabyte, or of the file's size when it is smaller.
+    std::vector<char> block(std::clamp<std::size_t>(file->Size(), 1, 1 << 20));
+    VersionScan scan;
+    for (;;) {
+        const auto got = file->Read(block.data(), block.size());
+        if (!got) return std::nullopt;
+        const bool last = *got == 0;
+        if (auto version = scan.Add(std::string_view(block.data(), *got), last)) return version;
+        if (last) return std::nullopt;
+    }
 }
 
 std::int16_t VersionCodeOf(const FileVersion& v) {

@@ -22,6 +22,18 @@ struct FileVersion {
 // "2.4.0.2": four decimal parts of at most 65535 each, nothing else.
 std::optional<FileVersion> ParseFileVersion(std::string_view text);
 
+// Looks for the version in a program file's bytes, handed on piece by
+// piece: the first version tag that four numbers follow.
+class VersionScan {
+public:
+    // Takes the next piece (`last`: the file ends after it); the version once
+    // it is found.
+    std::optional<FileVersion> Add(std::string_view piece, bool last);
+
+private:
+    std::string buffer_;  // the end of the pieces so far that a tag may begin in
+};
+
 // The version carried by a program file: the first version tag in its bytes
 // that four numbers follow. No value when the file cannot be read or carries
 // no version.

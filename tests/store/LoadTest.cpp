@@ -462,6 +462,23 @@ TEST(KeyArrays, ShortMissingAndGarbageFilesAreReported) {
     }
 }
 
+// A category of no species (an empty one, or a file read before its record
+// file) takes nothing from a character file, whatever count it announces
+// and whatever follows.
+TEST(KeyArrays, NoSpeciesTakeNothingFromAnyFile) {
+    const std::string three = std::string("3\0", 2) + std::string(3 * 538, '\x01');
+    for (const std::string& bytes : {std::string("0\0", 2), std::string("0\0junk", 6), three}) {
+        CharacterMatrix characters;
+        MeasurementTable measurements;
+        const KeyArraysRead read = DecodeKeyArrays(bytes, 0, characters, measurements);
+        EXPECT_EQ(read.FileCount, bytes[0] - '0');
+        EXPECT_FALSE(read.Truncated);
+        EXPECT_EQ(characters.SpeciesCount(), 0);
+        EXPECT_TRUE(characters.Bytes().empty());
+        EXPECT_TRUE(measurements.Values().empty());
+    }
+}
+
 TEST(KeyArrays, WriteReplacesALongerFileWhole) {
     TempDir dir;
     testsupport::WriteFixtureDataFolder(dir.path());

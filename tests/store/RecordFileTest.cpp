@@ -1,5 +1,6 @@
 // The record file read piece by piece finds the same records, and the same
-// faults, as the file read whole, wherever the pieces happen to end.
+// faults, as the file read whole, wherever the pieces happen to end; and so
+// do both readers over the file's bytes in memory.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,6 +44,29 @@ Outcome ReadInPieces(const std::string& path, int linesPerRecord, std::size_t pi
     return out;
 }
 
+// The same reader over the file's bytes in memory.
+Outcome ReadInMemory(std::string_view bytes, int linesPerRecord) {
+    Outcome out;
+    auto reader = RecordReader::OverBytes(bytes, linesPerRecord, &out.Error);
+    if (!reader) return out;
+    std::vector<std::vector<std::string>> records;
+    while (auto record = reader->Next(&out.Error)) records.emplace_back(record->begin(), record->end());
+    if (reader->Broken()) return out;
+    out.Records = std::move(records);
+    return out;
+}
+
+Outcome ParseWhole(std::string_view bytes, int linesPerRecord) {
+    Outcome out;
+    auto file = ParseRecordFile(bytes, linesPerRecord, &out.Error);
+    if (!file) return out;
+    for (int s = 0; s < file->SpeciesCount; ++s) {
+        out.Records.emplace_back();
+        for (int k = 0; k < linesPerRecord; ++k) out.Records.back().push_back(file->Line(s, k));
+    }
+    return out;
+}
+
 }  // namespace
 
 TEST(RecordReader, FindsWhatTheWholeFileHoldsWhereverThePiecesEnd) {
@@ -72,6 +96,9 @@ TEST(RecordReader, FindsWhatTheWholeFileHoldsWhereverThePiecesEnd) {
         const Outcome whole = ReadWhole(path, 2);
         for (std::size_t piece : {1u, 2u, 3u, 5u, 8u, 64u, 256u * 1024u})
             EXPECT_EQ(ReadInPieces(path, 2, piece), whole) << c.name << ", pieces of " << piece;
+        // The bytes in memory, read record by record and whole.
+        EXPECT_EQ(ReadInMemory(c.bytes, 2), whole) << c.name;
+        EXPECT_EQ(ParseWhole(c.bytes, 2), whole) << c.name;
     }
     std::string error;
     EXPECT_FALSE(RecordReader::Open(dir / "missing.txt", 2, &error));

@@ -78,6 +78,22 @@ TEST(ProgramFileVersion, FindsTheTagAnywhereInTheFile) {
     EXPECT_EQ(CheckSorvantaVersion(dir / "Sorvanta"), 221);
 }
 
+// However the reads cut a program file, its version is found, and a cut or
+// oversized one before it is passed over.
+TEST(ProgramFileVersion, FoundWhereverTheReadsCutTheFile) {
+    const std::string tag(platform::kFileVersionTag);
+    const std::string bytes = "ab" + tag + "2.3" + std::string(1, '\0') + tag + "2.70000.0.0" + "z" + tag +
+                              "2.2.0.3" + std::string(1, '\0') + "tail";
+    for (std::size_t piece = 1; piece <= bytes.size(); ++piece) {
+        VersionScan scan;
+        std::optional<FileVersion> found;
+        for (std::size_t at = 0; !found && at < bytes.size(); at += piece)
+            found = scan.Add(std::string_view(bytes).substr(at, piece), at + piece >= bytes.size());
+        ASSERT_TRUE(found) << "pieces of " << piece;
+        EXPECT_EQ(VersionCodeOf(*found), 221) << "pieces of " << piece;
+    }
+}
+
 TEST(ProgramFileVersion, NoVersionGivesTheOldestCode) {
     TempDir dir;
     dir.Write("plain", std::string(5000, 'a'));
