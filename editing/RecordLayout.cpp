@@ -270,7 +270,9 @@ DescriptionFields FieldsFromRecord(CategoryIndex category, const std::vector<std
     if (category == store::kGilled) {
         if (std::size_t p = InStr(family, " of Order"); p > 0) {
             f[0] = Span(family, 7, p - 1);
-            f[20] = store::Mid(family, InStr(family, "Order") + 6);
+            // The order follows the " of Order " the family ends at, not an
+            // "Order" the family text itself may hold.
+            f[20] = store::Mid(family, p + 10);
         } else {
             f[0] = SkipLabelPrefix(family);
         }

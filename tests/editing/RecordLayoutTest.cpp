@@ -149,6 +149,31 @@ TEST(RecordLayout, FamilyLineForms) {
     EXPECT_TRUE(prompter.messages.empty());
 }
 
+// A gilled family text may hold the word "Order" (a family line written in
+// the other categories' form, say): the order field is what follows the
+// " of Order " the family ends at, so a save and a reopening change nothing,
+// where the text once grew by an "of Order" at every save.
+TEST(RecordLayout, GilledFamilyHoldingTheWordOrderOpensAsItWasSaved) {
+    platform::ScriptedPrompter prompter;
+    const std::pair<std::string, std::string> cases[] = {
+        {"Russulaceae, Order Russulales", ""},
+        {"Auriscalpiaceae, Order Russulales, Class Agaricomycetes", "Russulales"},
+        {"Agaricaceae", "Agaricales Order"},
+        {"Agaricaceae", ""},
+    };
+    for (const auto& [family, order] : cases) {
+        DescriptionFields f = FullFields(store::kGilled);
+        f[0] = family;
+        f[20] = order;
+        const auto saved = editing::BuildSpeciesRecord(store::kGilled, f, "1", prompter);
+        const DescriptionFields opened = editing::FieldsFromRecord(store::kGilled, saved, prompter);
+        EXPECT_EQ(opened[0], family);
+        EXPECT_EQ(opened[20], order) << family;
+        EXPECT_EQ(editing::BuildSpeciesRecord(store::kGilled, opened, "1", prompter), saved) << family;
+    }
+    EXPECT_TRUE(prompter.messages.empty());
+}
+
 TEST(RecordLayout, OrderClassPhylumFieldOfTheWrongShapeIsReportedOnceAndKeepsTheOrder) {
     struct Case {
         const char* field;
