@@ -1,44 +1,85 @@
 #include "fuzz/FuzzSupport.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/Files.h"
 #include "platform/Paths.h"
+#include "platform/Text.h"
 #include "tests/support/StoreFixture.h"
 
 namespace fuzzsupport {
 
 namespace {
 
+std::string made;  // a folder this run made, removed at its end
+
+void RemoveMadeFolder() {
+    std::error_code ec;
+    if (!made.empty()) std::filesystem::remove_all(made, ec);
+}
+
 std::string MakeFolder() {
     if (const char* given = std::getenv("FENDREL_FUZZ_DATA"); given && *given) return given;
     std::string pattern = (std::filesystem::temp_directory_path() / "fendrel-fuzz-XXXXXX").string();
-    const char* made = mkdtemp(pattern.data());
-    if (!made) std::abort();
+    const char* folder = mkdtemp(pattern.data());
+    if (!folder) std::abort();
+    made = folder;
+    std::atexit(RemoveMadeFolder);
     testsupport::WriteFixtureDataFolder(made);
     return made;
 }
 
 }  // namespace
 
+Input Split(const std::uint8_t* data, std::size_t size, int variants) {
+    Input input;
+    if (size == 0) return input;
+    input.Variant = (data[0] & 0x7F) % (variants > 0 ? variants : 1);
+    input.ThroughFile = (data[0] & 0x80) != 0;
+    input.Bytes = std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1);
+    return input;
+}
+
 const std::string& DataFolder() {
     static const std::string folder = MakeFolder();
     return folder;
 }
 
-std::string WriteInput(const std::string& name, const std::uint8_t* data, std::size_t size) {
+std::string WriteInput(const std::string& name, std::string_view bytes) {
     std::string path = platform::JoinPath(DataFolder(), name);
-    if (!platform::WriteFileAtomic(path, std::string(reinterpret_cast<const char*>(data), size))) std::abort();
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) std::abort();
     return path;
 }
 
-std::vector<std::string> Lines(const std::uint8_t* data, std::size_t size) {
-    std::string path = WriteInput("fuzz-lines.txt", data, size);
-    auto lines = platform::ReadLines(path);
-    return lines ? *lines : std::vector<std::string>{};
+std::vector<std::string> Lines(std::string_view bytes) { return platform::SplitLines(bytes); }
+
+bool UpperLess(std::string_view a, std::string_view b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return static_cast<unsigned char>(platform::UpperCaseChar(x)) <
+               static_cast<unsigned char>(platform::UpperCaseChar(y));
+    });
 }
 
-int Pick(const std::uint8_t* data, std::size_t size, int count) { return size == 0 ? 0 : data[0] % count; }
+bool SameKeyTables(const store::CharacterMatrix& a, const store::MeasurementTable& am, const store::CharacterMatrix& b,
+                   const store::MeasurementTable& bm) {
+    return a.SpeciesCount() == b.SpeciesCount() && am.SpeciesCount() == bm.SpeciesCount() && a.Bytes() == b.Bytes() &&
+           am.Values().size() == bm.Values().size() &&
+           (am.Values().empty() ||
+            std::memcmp(am.Values().data(), bm.Values().data(), am.Values().size() * sizeof(float)) == 0);
+}
+
+void Check(bool holds, const char* property) {
+    if (holds) return;
+    std::fprintf(stderr, "\n== Broken property: %s\n", property);
+    std::abort();
+}
 
 }  // namespace fuzzsupport

@@ -1,29 +1,54 @@
 #pragma once
-// What the fuzz targets share: the data folder a reader runs in, and the way
-// an input becomes a file of that folder or a file's lines.
+// What the fuzz targets share: how an input is split into a choice and a
+// file's bytes, the folder where a reader's file case runs, and the check
+// that turns a broken property into a finding.
 //
-// A target that reads a file of the data folder writes its input over that
-// file and runs the reader on the folder, so every other file the reader
-// meets is valid and the input alone is strange. The folder is the one named
-// by FENDREL_FUZZ_DATA (fuzz/run.sh points it at a fresh copy of the sample
-// data), else a small valid folder made once per run.
+// Every reader is fuzzed through its core, which parses bytes (or lines)
+// held in memory: no file is written and no category built per input. The
+// first byte of an input chooses the variant (which file, which category)
+// in its low seven bits; its high bit asks for the file case as well: the
+// bytes are written to a file of the data folder and the reader's own
+// file-reading function must find what the core found. The data folder is
+// the one named by FENDREL_FUZZ_DATA (fuzz/run.sh points it at a fresh copy
+// of the sample data, one per target), else a small valid folder made once
+// per run and removed at its end.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "store/State.h"
 
 namespace fuzzsupport {
 
+struct Input {
+    int Variant = 0;           // the first byte's low seven bits, modulo the count of variants
+    bool ThroughFile = false;  // the first byte's high bit
+    std::string_view Bytes;    // the rest: the file
+};
+Input Split(const std::uint8_t* data, std::size_t size, int variants = 1);
+
 const std::string& DataFolder();
 
-// Writes the input over `name` inside the data folder; returns its path.
-std::string WriteInput(const std::string& name, const std::uint8_t* data, std::size_t size);
+// Writes `bytes` as `name` inside the data folder and returns its path. A
+// plain write, neither through a temporary copy nor flushed to disk: the
+// file is read back at once and then forgotten.
+std::string WriteInput(const std::string& name, std::string_view bytes);
 
-// The input's lines as the program's line reader splits a file.
-std::vector<std::string> Lines(const std::uint8_t* data, std::size_t size);
+// The lines of `bytes` as the program's line reader splits a file.
+std::vector<std::string> Lines(std::string_view bytes);
 
-// A byte of the input that picks one of `count` variants; the rest of the
-// input (from *offset on) is the file.
-int Pick(const std::uint8_t* data, std::size_t size, int count);
+// The order of the program's sorted lists: upper-cased text, byte by byte.
+bool UpperLess(std::string_view a, std::string_view b);
+
+// Whether two character tables hold the same species and the same bytes
+// (measurements compared bit for bit, so a NaN read equals itself).
+bool SameKeyTables(const store::CharacterMatrix& a, const store::MeasurementTable& am, const store::CharacterMatrix& b,
+                   const store::MeasurementTable& bm);
+
+// Stops the run as a finding (libFuzzer keeps the input) when a property
+// does not hold.
+void Check(bool holds, const char* property);
 
 }  // namespace fuzzsupport

@@ -1,18 +1,32 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets (Clang, libFuzzer, AddressSanitizer and
+# Builds the fuzz targets once (Clang, libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs each for SECONDS (default 5) over its
-# seeds: the files of a fresh sample data folder and the inputs kept in
-# fuzz/corpus/<target>/. A crash, a hang, a runaway allocation or a sanitizer
-# finding stops the run with a non-zero exit and leaves the input in
-# build-fuzz/findings/.
+# seeds: small files made from a fresh sample data folder and the inputs
+# kept in fuzz/corpus/<target>/. A crash, a hang, a runaway allocation, a
+# sanitizer finding or a broken property stops that target with a non-zero
+# exit and leaves the input in build-fuzz/findings/. Each target ends with
+# a summary line: its runs, its seconds and its inputs a second.
 #
-#   fuzz/run.sh                 every target, 5 seconds each
-#   fuzz/run.sh 600             a long session: ten minutes each
-#   fuzz/run.sh 60 glossary     only the named targets
+#   fuzz/run.sh                      every target, 5 seconds each
+#   fuzz/run.sh 600 -j 4             a long session: ten minutes each, four at a time
+#   fuzz/run.sh 60 glossary          only the named targets
+#   fuzz/run.sh 600 -j 4 --merge     ... and keep what they found: each target's
+#                                    corpus is minimised (-merge=1) with the new inputs
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-seconds="${1:-5}"
-shift || true
+seconds=5
+jobs=1
+merge=0
+targets=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    -j) jobs="$2"; shift 2 ;;
+    -j*) jobs="${1#-j}"; shift ;;
+    --merge) merge=1; shift ;;
+    [0-9]*) seconds="$1"; shift ;;
+    *) targets+=("$1"); shift ;;
+  esac
+done
 build="${FENDREL_FUZZ_BUILD:-$root/build-fuzz}"
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFENDREL_FUZZ=ON \
@@ -28,35 +42,59 @@ if [ ! -x "$maker" ]; then
 fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-"$maker" "$work/sample" >/dev/null
-
-# Seeds: a file with the byte a target reads first to choose what the file is.
-seeds="$work/seeds"
-seed() {  # seed <target> <choice byte or -> <file> [name]
-  local dir="$seeds/$1" name="${4:-$(basename "$3")}"
-  mkdir -p "$dir"
-  [ -e "$3" ] || return 0
-  if [ "$2" = "-" ]; then cp "$3" "$dir/$name"; else { printf "\\x$(printf %02x "$2")"; cat "$3"; } >"$dir/$2-$name"; fi
-}
+"$maker" "$work/sample" >/dev/null 2>&1
 s="$work/sample"
-seed category_load 0 "$s/bol.txt"; seed category_load 1 "$s/bolData.dta"
-seed category_load 2 "$s/gil.txt"; seed category_load 3 "$s/gilData.dta"
-seed user_settings - "$s/user.txt"; seed user_settings - "$s/userorig.txt"
-seed glossary 0 "$s/glossary.txt"; seed glossary 1 "$s/glossary2.txt"
-for f in "$s"/*.qzc "$s"/*.cqz; do seed common_list - "$f"; done
-for code in bol gil cor; do seed taxon_lists 0 "$s/${code}_Genera.txt"; seed taxon_lists 1 "$s/${code}_Family.txt"; done
-seed photo_lists 0 "$s/latin_gilled.txt"; seed photo_lists 1 "$s/latin_nongilled.txt"
-seed quiz_files 0 "$s/quizuser.txt"; seed quiz_files 1 "$s/quizsave.txt"; seed quiz_files 2 "$s/quizuser.txt"; seed quiz_files 3 "$s/quizlabels.txt"
+
+# Seeds: small files of the sample data, each after the byte a target reads
+# first (its variant; 128 added asks for the file case too). Small, because
+# libFuzzer mutates its seeds at their size: large files are the structured
+# target's (large_records).
+seeds="$work/seeds"
+seed() {  # seed <target> <choice byte> <file, or - for standard input> <name>
+  mkdir -p "$seeds/$1"
+  if [ "$3" != "-" ] && [ ! -e "$3" ]; then return 0; fi
+  { printf "\\x$(printf %02x "$2")"; if [ "$3" = "-" ]; then cat; else cat "$3"; fi; } >"$seeds/$1/$4"
+}
+head_of() { head -n "$2" "$1" 2>/dev/null || true; }
+# A record file cut to its first three species.
+records() {  # records <code> <lines per record>
+  awk -v L="$2" 'NR == 2 { print "3\r"; next } NR <= 2 + 3 * L' "$s/$1.txt"
+}
+# A character file of three species: the count, then the first bytes of the real one.
+characters() { printf '3\0'; head -c 1617 "$s/$1Data.dta" | tail -c +4; }
 i=0
 for code in bol pol too vei mor cup bir cor clu jel cru puf tru oth gil; do
-  mkdir -p "$seeds/description" "$seeds/range_text"
-  { printf "\\x$(printf %02x $i)"; head -n 40 "$s/$code.txt"; } >"$seeds/description/$code"
+  case "$code" in bir) L=15 ;; clu) L=18 ;; jel | cru | oth) L=11 ;; *) L=19 ;; esac
+  file=$((i % 5 == 0 ? 128 : 0))
+  records "$code" "$L" | seed category_load $((2 * i + file)) - "r-$code"
+  characters "$code" | seed category_load $((2 * i + 1 + file)) - "c-$code"
+  records "$code" "$L" | seed record_edits "$i" - "$code"
+  head_of "$s/$code.txt" 40 | seed description "$i" - "$code"
+  mkdir -p "$seeds/range_text"
   grep -a '^NOTES' "$s/$code.txt" | head -n 5 >"$seeds/range_text/$code" || true
+  head_of "$s/${code}_Genera.txt" 30 | seed taxon_lists $((i % 2 == 0 ? 128 : 0)) - "g-$code"
+  head_of "$s/${code}_Family.txt" 30 | seed taxon_lists $((i % 2 == 0 ? 129 : 1)) - "f-$code"
   i=$((i + 1))
 done
-for f in "$root"/updater/lists/*.txt; do seed updater_files 0 "$f"; done
+characters bol | seed record_edits 15 - characters
+seed user_settings 128 "$s/user.txt" user.txt
+seed user_settings 0 "$s/userorig.txt" userorig.txt
+head_of "$s/glossary.txt" 40 | seed glossary 128 - glossary.txt
+head_of "$s/glossary2.txt" 40 | seed glossary 129 - glossary2.txt
+{ ls "$s/GlosItem" 2>/dev/null || true; } | head -n 40 | seed glossary 2 - pictures
+for f in "$s"/*.qzc; do head_of "$f" 60 | seed common_list 128 - "$(basename "$f")"; done
+head_of "$s/latin_gilled.txt" 60 | seed photo_lists 128 - latin_gilled.txt
+head_of "$s/latin_nongilled.txt" 60 | seed photo_lists 1 - latin_nongilled.txt
+seed quiz_files 128 "$s/quizuser.txt" quizuser.txt
+seed quiz_files 129 "$s/quizsave.txt" quizsave.txt
+seed quiz_files 130 "$s/quizuser.txt" scores
+head_of "$s/quizlabels.txt" 200 | seed quiz_files 131 - quizlabels.txt
+for f in "$root"/updater/lists/*.txt; do seed updater_files 128 "$f" "$(basename "$f")"; done
+printf '[Sorvanta.exe]\r\nDefault=/opt/fendrel/Sorvanta\r\n' | seed updater_files 129 - AppPaths.conf
+printf 'ELF\0\0SORVANTA_FILE_VERSION=2.4.1.0\0more\r\n2.4.0.2\r\n' | seed updater_files 130 - program
+printf ' "/srv/fendrel data", beta\r\n' | seed updater_files 131 - dataloc.txt
+printf '  /usr/local/share/Sorvanta/ \r\n' | seed dataloc 128 - dataloc.txt
 
-targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for f in "$root"/fuzz/targets/*.cpp; do targets+=("$(basename "$f" .cpp)"); done
 fi
@@ -64,15 +102,76 @@ mkdir -p "$build/findings"
 # Leak checks stop the world through ptrace, which some containers forbid:
 # they run in long sessions only, unless FENDREL_FUZZ_LEAKS says otherwise.
 leaks="${FENDREL_FUZZ_LEAKS:-$([ "$seconds" -ge 60 ] && echo 1 || echo 0)}"
-for t in "${targets[@]}"; do
-  echo "== fuzz_$t: $seconds s"
-  rm -rf "$work/data" "$work/new"
-  cp -r "$s" "$work/data"
-  mkdir -p "$work/new" "$seeds/$t"
-  dirs=("$work/new" "$seeds/$t")
+
+# The longest input libFuzzer makes: the structured target's inputs are a
+# few hundred bytes that it builds megabytes from; the record files' seeds
+# are a few kilobytes.
+max_len() {
+  case "$1" in
+    large_records) echo 256 ;;
+    category_load | record_edits) echo 8192 ;;
+    *) echo 4096 ;;
+  esac
+}
+
+run_one() {  # run_one <target>: runs it, says how it went, leaves "ok" or "failed" in $work/<target>/outcome
+  local t="$1" dir="$work/$1"
+  mkdir -p "$dir/new" "$seeds/$t"
+  cp -r "$s" "$dir/data"
+  local dirs=("$dir/new" "$seeds/$t")
   [ -d "$root/fuzz/corpus/$t" ] && dirs+=("$root/fuzz/corpus/$t")
-  FENDREL_FUZZ_DATA="$work/data" "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -detect_leaks="$leaks" \
-    -artifact_prefix="$build/findings/$t-" -print_final_stats=0 "${dirs[@]}" 2>"$work/log" ||
-    { tail -n 60 "$work/log"; echo "fuzz_$t found a fault; the input is in $build/findings/" >&2; exit 1; }
-  grep -E '^Done [0-9]+ runs' "$work/log" | tail -n 1 || true
+  if FENDREL_FUZZ_DATA="$dir/data" "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -max_len="$(max_len "$t")" -detect_leaks="$leaks" -artifact_prefix="$build/findings/$t-" -print_final_stats=1 \
+    "${dirs[@]}" 2>"$dir/log"; then
+    [ "$merge" = 1 ] && merge_one "$t"
+    summary "$t"
+    echo ok >"$dir/outcome"
+  else
+    { tail -n 60 "$dir/log"; echo "fuzz_$t found a fault; the input is in $build/findings/"; } >&2
+    echo failed >"$dir/outcome"
+  fi
+}
+
+# The target's corpus minimised over its seeds, its corpus and what this
+# run found; inputs that are seeds themselves are not kept, as every run
+# makes its seeds anew.
+merge_one() {
+  local t="$1" dir="$work/$1" corpus="$root/fuzz/corpus/$1"
+  mkdir -p "$dir/merged" "$corpus"
+  FENDREL_FUZZ_DATA="$dir/data" "$build/fuzz/fuzz_$t" -merge=1 -timeout=10 -rss_limit_mb=2048 \
+    -max_len="$(max_len "$t")" -detect_leaks=0 "$dir/merged" "$seeds/$t" "$corpus" "$dir/new" >"$dir/merge.log" 2>&1 ||
+    { echo "fuzz_$t: the corpus could not be merged; it is kept as it was" >&2; return 0; }
+  for f in "$seeds/$t"/*; do
+    [ -e "$f" ] && rm -f "$dir/merged/$(sha1sum <"$f" | cut -d' ' -f1)"
+  done
+  rm -rf "$corpus"
+  mkdir -p "$corpus"
+  cp "$dir/merged"/* "$corpus"/ 2>/dev/null || true
+}
+
+summary() {  # summary <target>
+  local t="$1" dir="$work/$1" runs rate
+  runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$dir/log" | tail -n 1)"
+  rate="$(sed -n 's/^stat::average_exec_per_sec: *//p' "$dir/log" | tail -n 1)"
+  echo "fuzz_$t: ${runs:-?} runs in $seconds s, ${rate:-?} inputs/s"
+}
+
+for t in "${targets[@]}"; do
+  if [ ! -x "$build/fuzz/fuzz_$t" ]; then echo "no fuzz target $t" >&2; exit 2; fi
 done
+echo "== ${#targets[@]} targets, $seconds s each, $jobs at a time"
+running=0
+for t in "${targets[@]}"; do
+  run_one "$t" &
+  running=$((running + 1))
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+done
+wait || true
+failed=0
+for t in "${targets[@]}"; do
+  [ "$(cat "$work/$t/outcome" 2>/dev/null)" = ok ] || failed=1
+done
+exit "$failed"

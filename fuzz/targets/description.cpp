@@ -4,8 +4,9 @@
 #include "store/Description.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const int category = fuzzsupport::Pick(data, size, 15);
-    std::vector<std::string> lines = fuzzsupport::Lines(data + (size ? 1 : 0), size ? size - 1 : 0);
+    const auto input = fuzzsupport::Split(data, size, store::kCategoryCount);
+    const int category = input.Variant;
+    std::vector<std::string> lines = fuzzsupport::Lines(input.Bytes);
     lines.resize(20);
     for (bool shortened : {false, true}) {
         store::DescriptionOptions options;

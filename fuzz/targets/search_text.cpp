@@ -4,9 +4,10 @@
 #include "store/CategoryTable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const int category = fuzzsupport::Pick(data, size, 15);
+    const auto input = fuzzsupport::Split(data, size, store::kCategoryCount);
+    const int category = input.Variant;
     matching::MatchState match;
-    match.SearchText.assign(reinterpret_cast<const char*>(data) + (size ? 1 : 0), size ? size - 1 : 0);
+    match.SearchText.assign(input.Bytes);
     matching::ParseSearchText(match, static_cast<store::CategoryIndex>(category));
     return 0;
 }
