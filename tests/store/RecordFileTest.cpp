@@ -21,9 +21,10 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
-Outcome ReadWhole(const std::string& path, int linesPerRecord) {
+// What a whole-file read found.
+Outcome OutcomeOf(const std::optional<RecordFile>& file, std::string error, int linesPerRecord) {
     Outcome out;
-    auto file = ReadRecordFile(path, linesPerRecord, &out.Error);
+    out.Error = std::move(error);
     if (!file) return out;
     for (int s = 0; s < file->SpeciesCount; ++s) {
         out.Records.emplace_back();
@@ -32,39 +33,43 @@ Outcome ReadWhole(const std::string& path, int linesPerRecord) {
     return out;
 }
 
-Outcome ReadInPieces(const std::string& path, int linesPerRecord, std::size_t pieceBytes) {
+Outcome ReadWhole(const std::string& path, int linesPerRecord) {
+    std::string error;
+    auto file = ReadRecordFile(path, linesPerRecord, &error);
+    return OutcomeOf(file, error, linesPerRecord);
+}
+
+Outcome ParseWhole(std::string_view bytes, int linesPerRecord) {
+    std::string error;
+    auto file = ParseRecordFile(bytes, linesPerRecord, &error);
+    return OutcomeOf(file, error, linesPerRecord);
+}
+
+// What the record reader found: nothing but the reason for a broken file,
+// as read whole.
+Outcome ReadRecords(std::optional<RecordReader> reader, std::string error) {
     Outcome out;
-    auto reader = RecordReader::Open(path, linesPerRecord, &out.Error, pieceBytes);
+    out.Error = std::move(error);
     if (!reader) return out;
     std::vector<std::vector<std::string>> records;
     while (auto record = reader->Next(&out.Error)) records.emplace_back(record->begin(), record->end());
-    if (reader->Broken()) return out;  // a broken file gives no records, as read whole
+    if (reader->Broken()) return out;
     EXPECT_EQ(static_cast<int>(records.size()), reader->Count());
     out.Records = std::move(records);
     return out;
 }
 
-// The same reader over the file's bytes in memory.
-Outcome ReadInMemory(std::string_view bytes, int linesPerRecord) {
-    Outcome out;
-    auto reader = RecordReader::OverBytes(bytes, linesPerRecord, &out.Error);
-    if (!reader) return out;
-    std::vector<std::vector<std::string>> records;
-    while (auto record = reader->Next(&out.Error)) records.emplace_back(record->begin(), record->end());
-    if (reader->Broken()) return out;
-    out.Records = std::move(records);
-    return out;
+Outcome ReadInPieces(const std::string& path, int linesPerRecord, std::size_t pieceBytes) {
+    std::string error;
+    auto reader = RecordReader::Open(path, linesPerRecord, &error, pieceBytes);
+    return ReadRecords(std::move(reader), error);
 }
 
-Outcome ParseWhole(std::string_view bytes, int linesPerRecord) {
-    Outcome out;
-    auto file = ParseRecordFile(bytes, linesPerRecord, &out.Error);
-    if (!file) return out;
-    for (int s = 0; s < file->SpeciesCount; ++s) {
-        out.Records.emplace_back();
-        for (int k = 0; k < linesPerRecord; ++k) out.Records.back().push_back(file->Line(s, k));
-    }
-    return out;
+// The same reader over the file's bytes in memory.
+Outcome ReadInMemory(std::string_view bytes, int linesPerRecord) {
+    std::string error;
+    auto reader = RecordReader::OverBytes(bytes, linesPerRecord, &error);
+    return ReadRecords(std::move(reader), error);
 }
 
 }  // namespace
