@@ -24,8 +24,12 @@ const ScoreTable& CurrentTable(const QuizState& state) {
 
 std::string PlayerKey(std::string_view name) { return platform::UpperCase(platform::TrimBlanks(name)); }
 
+// Ends the last line copied when the file's last line had no line end. A
+// lone CR there is half of one (the readers take it as the end): it gets
+// its LF, not a second CR, which would become part of the line.
 void EndLine(std::string& out) {
-    if (!out.empty() && out.back() != '\n') out += "\r\n";
+    if (out.empty() || out.back() == '\n') return;
+    out += out.back() == '\r' ? "\n" : "\r\n";
 }
 
 }  // namespace

@@ -177,6 +177,24 @@ TEST(HighScores, AMissingSectionIsAppendedWithItsEightCounts) {
     EXPECT_EQ(tail, expected);
 }
 
+// A last line ended by a lone CR (its LF lost) reads without it; a section
+// added after it gives it the LF it lacks, where a second CR once became
+// part of the last score line.
+TEST(HighScores, ASectionAddedAfterALastLineEndingInALoneCRLeavesThatLineAsItRead) {
+    ScoreFolder f;
+    f.dir.Write("quizuser.txt", ScoreFileBytes(quiztest::DefaultQuizUser()) + "\r");
+    const std::vector<std::string> before = f.Lines();
+    f.state.options.ShowCommonOnly = kTrue;
+    f.state.options.CommonListFile = f.dir / "Winter.qzc";
+    GetHighScores(f.state, f.prompter);
+    ASSERT_TRUE(f.End("Ann", 10, 8));
+    const std::vector<std::string> after = f.Lines();
+    ASSERT_GT(after.size(), before.size());
+    EXPECT_EQ(std::vector<std::string>(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(before.size())),
+              before);
+    EXPECT_EQ(after[before.size()], "Winter");
+}
+
 TEST(HighScores, DamagedScoreLinesAreKeptAndNewScoresGoBeforeThem) {
     TempDir dir;
     auto lines = quiztest::DefaultQuizUser();
