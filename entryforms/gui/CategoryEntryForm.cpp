@@ -304,6 +304,7 @@ QList<QWidget*> CategoryEntryForm::AllWidgets() const {
 QWidget* CategoryEntryForm::MakeNamed(const std::string& name, QWidget* parent) {
     const auto button = [&](std::function<void(Framework*)> action) {
         auto* b = new QPushButton(parent);
+        b->setAutoDefault(true);  // Enter presses the button that has the focus
         connect(b, &QPushButton::clicked, this, [this, action] {
             if (Framework* f = fw()) action(f);
         });
@@ -318,6 +319,7 @@ QWidget* CategoryEntryForm::MakeNamed(const std::string& name, QWidget* parent) 
             if (Framework* f = fw()) (f->*onFocus)();
         };
         edit->setPlaceholderText(hint);
+        edit->ownsEnter = true;  // Enter looks the typed text up at once
         edit->FitWholeText();
         return edit;
     };
@@ -348,6 +350,8 @@ QWidget* CategoryEntryForm::MakeNamed(const std::string& name, QWidget* parent) 
                                      "QPushButton:pressed { background: #d9d0b5; }")
                                  .arg(mark));
         }
+        // Enter presses SHOW MATCHES unless a mode makes another button the default.
+        if (name == "cmdShowMatches") b->setDefault(true);
         if (name == "cmdShowMatches" || name == "cmdSaveChanges" || name == "cmdAddFieldsDone") {
             b->setStyleSheet("QPushButton { background: #3f6e3a; color: white; border-radius: 4px; font-weight: bold; "
                              "font-size: 11px; } QPushButton:pressed { background: #2f522b; }"
@@ -431,6 +435,9 @@ void CategoryEntryForm::WireSizeBox(int k, QWidget* parent, const QRect& label, 
         const int b = 2 * k + d;
         auto* spin = new SpinButton(parent);
         spin->setFont(CaptionFont());
+        // A spin button steps under the mouse only; from the keyboard the
+        // value is typed, so the buttons are no stops of the Tab key.
+        spin->setFocusPolicy(Qt::NoFocus);
         Add({"cmdChangeNum", b}, spin);
         spin->setGeometry(d == 0 ? down : up);
         spin->onDown = [this, b](bool shift) {
@@ -490,8 +497,15 @@ void CategoryEntryForm::BuildFromDefinition(const defs::FormLayout& layout) {
         }
     }
     for (std::size_t j = 0; j < def.Swatches.size() && j < layout.Swatches.size(); ++j) {
-        if (auto* frame = dynamic_cast<SwatchFrame*>(Widget({"Frame", def.Swatches[j].Frame})))
-            frame->swatches.push_back({PxRect(layout.Swatches[j]), ToQColor(def.Swatches[j].Fill)});
+        auto* frame = dynamic_cast<SwatchFrame*>(Widget({"Frame", def.Swatches[j].Frame}));
+        if (!frame) continue;
+        // The frame's swatches come in the order its design lists them.
+        int character = -1;
+        for (const FrameDesign& f : design_.Frames)
+            if (f.Index == def.Swatches[j].Frame && frame->swatches.size() < f.Swatches.size())
+                character = f.Swatches[frame->swatches.size()].Character;
+        frame->swatches.push_back({PxRect(layout.Swatches[j]), ToQColor(def.Swatches[j].Fill)});
+        frame->swatchCharacters.push_back(character);
     }
     for (std::size_t j = 0; j < def.Pictures.size(); ++j) {
         const defs::PictureDefinition& p = def.Pictures[j];
@@ -563,6 +577,7 @@ void CategoryEntryForm::BuildFromDefinition(const defs::FormLayout& layout) {
 
 QWidget* CategoryEntryForm::NewCharacterBox(int i, QWidget* frame) {
     auto* cb = new CharacterBox(ToQString(design_.Characters[static_cast<std::size_t>(i)]), frame);
+    cb->character = i;
     cb->setFont(CaptionFont());
     Add(check(i), cb);
     connect(cb, &QCheckBox::stateChanged, this, [this, i] { Raise(check(i)); });
@@ -782,6 +797,59 @@ void CategoryEntryForm::ShowModeless() {
 void CategoryEntryForm::PopupContextMenu() {
     if (QGuiApplication::platformName() == "offscreen") return;  // no one to choose from it
     menu_->popup(QCursor::pos());
+}
+
+QPushButton* CategoryEntryForm::DefaultButton() const {
+    for (const auto& [ref, control] : controls_)
+        if (auto* button = qobject_cast<QPushButton*>(control.widget); button && button->isDefault()) return button;
+    return nullptr;
+}
+
+void CategoryEntryForm::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && mods == Qt::NoModifier) {
+        // A button with the focus takes Enter itself (auto-default), as in a dialog.
+        QPushButton* button = DefaultButton();
+        if (button && button->isVisibleTo(this) && button->isEnabled()) button->click();
+        return;
+    }
+    if (key == Qt::Key_Escape && mods == Qt::NoModifier) {
+        close();
+        return;
+    }
+    if (mods.testFlag(Qt::ControlModifier) && !mods.testAnyFlags(Qt::AltModifier | Qt::MetaModifier)) {
+        const bool shift = mods.testFlag(Qt::ShiftModifier);
+        if ((key == Qt::Key_Tab && !shift) || (key == Qt::Key_PageDown && !shift)) return StepTab(1);
+        if (key == Qt::Key_Backtab || (key == Qt::Key_Tab && shift) || (key == Qt::Key_PageUp && !shift))
+            return StepTab(-1);
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CategoryEntryForm::StepTab(int step) {
+    // Not while the strip is hidden or the description panel covers the pages.
+    if (!Visible(Named("SSTab1")) || Visible(Named("Frame4"))) return;
+    const int count = tabBar_->count();
+    const int from = tabBar_->currentIndex();
+    QWidget* focused = focusWidget();
+    const bool onPage = focused && from >= 0 && Page(from)->isAncestorOf(focused);
+    for (int i = 1; i < count; ++i) {
+        const int t = ((from + step * i) % count + count) % count;
+        if (!tabBar_->isTabVisible(t) || !tabBar_->isTabEnabled(t)) continue;
+        tabBar_->setCurrentIndex(t);
+        if (onPage) {
+            // The first control of the new page that the Tab key stops at.
+            QWidget* page = Page(t);
+            for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+                if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+                    w->isVisibleTo(this)) {
+                    w->setFocus(Qt::TabFocusReason);
+                    break;
+                }
+        }
+        return;
+    }
 }
 
 void CategoryEntryForm::closeEvent(QCloseEvent* event) {

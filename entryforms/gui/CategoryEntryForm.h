@@ -17,6 +17,7 @@
 #include "platform/ProgressPaint.h"
 
 class QMenu;
+class QPushButton;
 class QTabBar;
 class QTimer;
 
@@ -102,6 +103,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The keys the control with the focus leaves to the form: Enter presses
+    // the default button, Escape closes the form
+    // as its close box does, Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown and
+    // Ctrl+PageUp go to the next or previous page.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct Control {
@@ -153,6 +159,10 @@ private:
     void Raise(const matching::ControlRef& c);  // a Click of a check box
     void RaiseChange(const matching::ControlRef& c);
     void ApplyColours(Control& control);
+    QPushButton* DefaultButton() const;
+    // Shows the next shown tab in `step`'s direction, wrapping round; the
+    // focus follows onto the new page when it was on the old one.
+    void StepTab(int step);
     Framework* fw() const { return detached_ ? nullptr : framework_(); }
 
     FormDesign design_;
@@ -168,6 +178,7 @@ private:
     std::vector<DesignState> designStates_;
     QPoint designPos_;
     QString designTitle_;
+    QPushButton* designDefault_ = nullptr;
     QStringList designTabTexts_;
     QString designMenuTitle_;
     std::function<float()> currentScale_;

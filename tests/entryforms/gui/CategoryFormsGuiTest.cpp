@@ -230,6 +230,51 @@ TEST_P(CategoryFormWindows, EverySwatchTicksTheBoxOfItsRowWhereItIsDrawn) {
     }
 }
 
+// Pixels of `colour` in `image`.
+int PixelsOf(const QImage& image, QColor colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour ? 1 : 0;
+    return n;
+}
+
+// From the keyboard a user has to see where the focus is: the box that has
+// it is framed in the highlight colour, and so is the swatch of its row.
+TEST_P(CategoryFormWindows, TheBoxWithTheFocusAndTheSwatchOfItsRowStandOut) {
+    for (store::CategoryIndex c : {store::kBoletes, store::kToothed, store::kCorals}) {
+        CategoryEntryForm& w = Open(c);
+        SCOPED_TRACE(w.objectName().toStdString());
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        formwidgets::SwatchFrame* frame = nullptr;
+        for (auto* f : w.findChildren<formwidgets::SwatchFrame*>())
+            if (!frame && !f->swatches.empty() && f->isVisible()) frame = f;
+        ASSERT_NE(frame, nullptr);
+        ASSERT_EQ(frame->swatchCharacters.size(), frame->swatches.size());
+        const std::size_t row = frame->swatches.size() / 2;
+        auto* box = w.FindWidget<QCheckBox>(QString("check_%1").arg(frame->swatchCharacters[row]));
+        ASSERT_NE(box, nullptr);
+        const QColor highlight = box->palette().color(QPalette::Highlight);
+        // The swatch and a few pixels round it.
+        const QRect around = frame->swatches[row].first.adjusted(-4, -4, 4, 4);
+        const auto shot = [&] {
+            QApplication::processEvents();
+            return std::pair{box->grab().toImage(), frame->grab(around).toImage()};
+        };
+        const auto [boxBefore, swatchBefore] = shot();
+        box->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(box->hasFocus());
+        const auto [boxAfter, swatchAfter] = shot();
+        EXPECT_EQ(PixelsOf(boxBefore, highlight), 0);
+        EXPECT_GT(PixelsOf(boxAfter, highlight), 20);
+        EXPECT_EQ(PixelsOf(swatchBefore, highlight), 0);
+        EXPECT_GT(PixelsOf(swatchAfter, highlight), 20);
+        // Only that row's swatch: the next one stays as it was.
+        const QRect next = frame->swatches[row + 1].first.adjusted(-4, -4, 4, 4);
+        EXPECT_EQ(PixelsOf(frame->grab(next).toImage(), highlight), 0);
+    }
+}
+
 TEST_P(CategoryFormWindows, CupAndNestSwatchesAndPicturesTakeRealPresses) {
     const bool large = GetParam().twipsPerPixel == 12;
     CategoryEntryForm& cups = Open(store::kCups);
