@@ -103,6 +103,24 @@ TEST(QuizStart, ClosingTheQuizClosesThePhotoWindowAndGivesBackTheMark) {
     EXPECT_FALSE(platform::IsProgramRunning("quiz"));
 }
 
+// Ctrl+Q ends the quiz as Exit Program does, from the photo window too.
+TEST(QuizStart, ControlQQuitsFromTheQuizAndFromItsPhotoWindow) {
+    for (bool fromPhoto : {false, true}) {
+        SCOPED_TRACE(fromPhoto ? "photo window" : "quiz window");
+        QuizWindowTest t(Options(0, 0, 10));
+        ASSERT_TRUE(t.Start());
+        t.StartAs("Ann");
+        QWidget* active = &t.W();
+        if (fromPhoto) active = t.W().Photo();
+        ASSERT_TRUE(active && active->isVisible());
+        active->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(active));
+        QTest::keyClick(active, Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_FALSE(t.W().isVisible());
+        EXPECT_FALSE(t.W().RunningMarkHeld());
+    }
+}
+
 TEST(PhotoWindowOnScreen, ShowsThePhotographAndCreditAtTheLowerRight) {
     QuizWindowTest t(Options(0, 0, 10));
     ASSERT_TRUE(t.Start());
