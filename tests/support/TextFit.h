@@ -122,7 +122,7 @@ inline std::vector<std::string> TextProblems(const QWidget* window) {
     std::vector<std::string> problems;
     std::vector<const QWidget*> shown;
     for (const QWidget* w : window->findChildren<QWidget*>())
-        if (!w->isWindow() && w->isVisibleTo(window) && !PartOfACompound(w, window)) shown.push_back(w);
+        if (w->window() == window && w->isVisibleTo(window) && !PartOfACompound(w, window)) shown.push_back(w);
     for (const QWidget* w : shown) {
         if (!Fits(w)) problems.push_back(Describe(w) + " does not show its text whole");
         const QRect place = TextPlace(w);
