@@ -3,6 +3,9 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QKeyEvent>
+#include <QStyle>
+#include <algorithm>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -122,6 +125,17 @@ void CompareWindow::LayOut() {
     // The first title spans the window over the list; in the description
     // view the second stands over the right-hand box and the first gives way.
     titles_[1]->raise();
+    // Each title's text begins where the text under it begins, so that the
+    // names in the title stand over the columns they head.
+    const int itemMargin = list1_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list1_) + 1;
+    const auto textLeft = [](QWidget* box, qreal margin) {
+        return box->x() + static_cast<QAbstractScrollArea*>(box)->viewport()->x() + static_cast<int>(margin);
+    };
+    const int under0 = list1_->isVisibleTo(this) ? textLeft(list1_, itemMargin)
+                                                 : textLeft(text2_[0], text2_[0]->document()->documentMargin());
+    const int under1 = textLeft(text2_[1], text2_[1]->document()->documentMargin());
+    titles_[0]->setIndent(std::max(0, under0 - titles_[0]->x()));
+    titles_[1]->setIndent(std::max(0, under1 - titles_[1]->x()));
     SetDescriptionFont(font_);
     layingOut_ = false;
 }
@@ -129,6 +143,15 @@ void CompareWindow::LayOut() {
 void CompareWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     LayOut();
+}
+
+void CompareWindow::keyPressEvent(QKeyEvent* event) {
+    // Escape closes the window as OK and its close box do.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void CompareWindow::closeEvent(QCloseEvent* event) {
