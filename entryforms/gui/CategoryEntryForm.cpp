@@ -182,15 +182,13 @@ void CategoryEntryForm::Build() {
     tabBar_->setExpanding(false);
     tabBar_->setUsesScrollButtons(false);
     tabBar_->setDrawBase(false);
-    tabBar_->setStyleSheet(
-        "QTabBar::tab { padding: 3px 4px; background: #d9d2bd; border: 1px solid #a39a80; font-size: 10px; }"
-        "QTabBar::tab:selected { background: #f6f2e6; font-weight: bold; border-bottom-color: #f6f2e6; }");
     const int pages = std::max<int>(1, static_cast<int>(design_.TabCaptions.size()));
     for (int t = 0; t < pages; ++t)
         tabBar_->addTab(t < static_cast<int>(design_.TabCaptions.size())
                             ? ToQString(design_.TabCaptions[static_cast<std::size_t>(t)])
                             : QString());
     for (int t : design_.HiddenTabs) tabBar_->setTabVisible(t, false);
+    FitTabs();
     const int barHeight = tabBar_->sizeHint().height();
     tabBar_->setGeometry(0, Px(15), width(), barHeight);
     auto* pane = new QFrame(tabs_);
@@ -241,6 +239,32 @@ void CategoryEntryForm::Build() {
     if (panel_) panel_->raise();
     for (const char* name : {"cmdAddFieldsDone", "cmdAddFieldsCancel"})
         if (QWidget* w = Widget(Named(name))) w->raise();
+}
+
+void CategoryEntryForm::FitTabs() {
+    // The strip of tabs ends short of the window's right edge whichever tab
+    // is selected (its caption is bold, so wider): on a form of many long
+    // captions the tabs' side padding narrows until it does.
+    QFont normal = tabBar_->font();
+    normal.setPixelSize(10);
+    QFont bold = normal;
+    bold.setBold(true);
+    const QFontMetrics fm(normal), bm(bold);
+    int widest = 0, current = 0;
+    for (int t = 0; t < tabBar_->count(); ++t) {
+        if (!tabBar_->isTabVisible(t)) continue;
+        const int extra = bm.horizontalAdvance(tabBar_->tabText(t)) - fm.horizontalAdvance(tabBar_->tabText(t));
+        widest = std::max(widest, extra);
+        if (t == tabBar_->currentIndex()) current = extra;
+    }
+    for (int padding = 4; padding >= 1; --padding) {
+        tabBar_->setStyleSheet(QString("QTabBar::tab { padding: 3px %1px; background: #d9d2bd; border: 1px solid "
+                                       "#a39a80; font-size: 10px; }"
+                                       "QTabBar::tab:selected { background: #f6f2e6; font-weight: bold; "
+                                       "border-bottom-color: #f6f2e6; }")
+                                   .arg(padding));
+        if (tabBar_->sizeHint().width() - current + widest <= width() - 3) break;
+    }
 }
 
 QWidget* CategoryEntryForm::Page(int tab) const {
@@ -642,7 +666,10 @@ void CategoryEntryForm::SetText(const ControlRef& c, const std::string& text) {
     const QString q = ToQString(text);
     if (c.name == "Form") return setWindowTitle(q);
     if (c.name == "TabCaption") {
-        if (c.index >= 0 && c.index < tabBar_->count()) tabBar_->setTabText(c.index, q);
+        if (c.index >= 0 && c.index < tabBar_->count() && tabBar_->tabText(c.index) != q) {
+            tabBar_->setTabText(c.index, q);
+            FitTabs();
+        }
         return;
     }
     if (c.name == "mnuContextHelp") return menu_->setTitle(q);
@@ -661,6 +688,11 @@ void CategoryEntryForm::SetText(const ControlRef& c, const std::string& text) {
         }
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setText(q);
+        // The instructions of the modes differ in length: the label grows
+        // down to take every line of the one it shows (a load puts its
+        // design height back).
+        if (label->wordWrap() && label->heightForWidth(label->width()) > label->height())
+            label->resize(label->width(), label->heightForWidth(label->width()));
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         // Design captions pad with blanks to centre them on two lines.
         button->setText(c.name == "cmdShowMatches" || c.name == "cmdSaveChanges" || c.name == "cmdUndoChanges"

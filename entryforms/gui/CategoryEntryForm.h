@@ -160,6 +160,8 @@ private:
     void RaiseChange(const matching::ControlRef& c);
     void ApplyColours(Control& control);
     QPushButton* DefaultButton() const;
+    // Narrows the tabs' padding until the strip fits the window.
+    void FitTabs();
     // Shows the next shown tab in `step`'s direction, wrapping round; the
     // focus follows onto the new page when it was on the old one.
     void StepTab(int step);
