@@ -824,6 +824,10 @@ void CategoryEntryForm::ShowModeless() {
     show();
     raise();
     activateWindow();
+    // A form opened without a control in hand starts at the first box of
+    // its page, where a user working from the keyboard begins.
+    if (QWidget* focused = focusWidget(); (!focused || !focused->isVisibleTo(this)) && tabBar_->currentIndex() >= 0)
+        FocusFirstOn(Page(tabBar_->currentIndex()));
 }
 
 void CategoryEntryForm::PopupContextMenu() {
@@ -870,18 +874,17 @@ void CategoryEntryForm::StepTab(int step) {
         const int t = ((from + step * i) % count + count) % count;
         if (!tabBar_->isTabVisible(t) || !tabBar_->isTabEnabled(t)) continue;
         tabBar_->setCurrentIndex(t);
-        if (onPage) {
-            // The first control of the new page that the Tab key stops at.
-            QWidget* page = Page(t);
-            for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
-                if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
-                    w->isVisibleTo(this)) {
-                    w->setFocus(Qt::TabFocusReason);
-                    break;
-                }
-        }
+        if (onPage) FocusFirstOn(Page(t));
         return;
     }
+}
+
+void CategoryEntryForm::FocusFirstOn(QWidget* page) {
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
 }
 
 void CategoryEntryForm::closeEvent(QCloseEvent* event) {

@@ -160,6 +160,8 @@ private:
     void RaiseChange(const matching::ControlRef& c);
     void ApplyColours(Control& control);
     QPushButton* DefaultButton() const;
+    // Gives the focus to the first control of `page` the Tab key stops at.
+    void FocusFirstOn(QWidget* page);
     // Narrows the tabs' padding until the strip fits the window.
     void FitTabs();
     // Shows the next shown tab in `step`'s direction, wrapping round; the

@@ -538,6 +538,21 @@ TEST_F(QtForm, EscapeClosesTheFormAsItsCloseBoxDoes) {
     }
 }
 
+// A new match opens the form with the focus on the first box of its
+// first page, where a user working from the keyboard begins.
+TEST_F(QtForm, ANewMatchOpensWithTheFocusOnTheFirstBox) {
+    for (int round = 0; round < 2; ++round) {  // built, then reset for the next match
+        SCOPED_TRACE(round);
+        fw.MakeANewMatch();
+        ActivateWindow();
+        QWidget* focused = window().focusWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->objectName(), "check_0");
+        fw.UnloadForm();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // Ctrl+Tab and Ctrl+PageDown go to the next page, Ctrl+Shift+Tab and
 // Ctrl+PageUp to the previous one, round from the last to the first; the
 // focus goes along when it stood on the page.
