@@ -122,6 +122,13 @@ void CompareWindow::LayOut() {
         place(titles_[i], L.Titles[i]);
     }
     place(cmdOK_, L.cmdOK);
+    // The strip above the list and the boxes holds a title line whole, and
+    // they end above OK.
+    const int top = std::max(list1_->y(), titles_[0]->fontMetrics().height() + 2);
+    const int bottom = cmdOK_->y() - Px(60);
+    for (QWidget* w : std::initializer_list<QWidget*>{list1_, text2_[0], text2_[1]})
+        w->setGeometry(w->x(), top, w->width(), std::max(0, std::min(bottom, w->geometry().bottom() + 1) - top));
+    for (QLabel* title : titles_) title->resize(title->width(), top);
     // The first title spans the window over the list; in the description
     // view the second stands over the right-hand box and the first gives way.
     titles_[1]->raise();

@@ -15,6 +15,7 @@
 #include "data/quizlabels/QuizLabels.h"
 #include "platform/gui/QtText.h"
 #include "tests/quiz/gui/QuizWindowFixture.h"
+#include "tests/support/TextFit.h"
 
 using namespace quiz;
 using quizguitest::Options;
@@ -131,6 +132,8 @@ TEST(CompareWindow, TheTitlesStandOverTheirColumnsAndEscapeCloses) {
     const int titleInk = FirstInk(shot, title), listInk = FirstInk(shot, row);
     ASSERT_GT(titleInk, title.left());
     EXPECT_EQ(titleInk, listInk);
+    // The title's line stands whole above the list, descenders and all.
+    EXPECT_EQ(testsupport::TextProblems(&w), std::vector<std::string>{});
 
     // The descriptions: each title over the text of its box.
     c.Caption = "Descriptions for Comparison";
@@ -149,6 +152,7 @@ TEST(CompareWindow, TheTitlesStandOverTheirColumnsAndEscapeCloses) {
         const QRect text(box->viewport()->mapTo(&w, QPoint()), QSize(box->viewport()->width(), box->fontMetrics().height() + 8));
         EXPECT_NEAR(FirstInk(shot, w.Title(i)->geometry()), FirstInk(shot, text), 1) << i;
     }
+    EXPECT_EQ(testsupport::TextProblems(&w), std::vector<std::string>{});
 
     bool closed = false;
     QObject::connect(&w, &gui::CompareWindow::closed, [&] { closed = true; });
