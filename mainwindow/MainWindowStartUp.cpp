@@ -179,6 +179,12 @@ void MainWindow::UnloadSecondaryForms() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // An edit is settled before anything closes; a save that fails keeps the
+    // program open with the form and its edits.
+    if (!PromptSaveChanges() || (framework_ && !framework_->UnloadForm())) {
+        event->ignore();
+        return;
+    }
     UnloadSecondaryForms();
     runningMark_.reset();
     event->accept();

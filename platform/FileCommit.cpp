@@ -339,7 +339,9 @@ bool ReplaceFilesTogether(const std::string& journalPath, const std::vector<File
     // be taken for this change's, and a journal must not be overwritten
     // while it still holds the way back.
     std::vector<std::string> pending;
-    FinishAllLocked(folder, pending);
+    if (FinishAllLocked(folder, pending) > 0)
+        return Fail(error, "An interrupted earlier change of these files was completed first; nothing of this change "
+                           "was made, as it was built on the files before. Please try again.");
     if (!pending.empty()) return Fail(error, "An earlier change could not be completed: " + pending.front());
 
     auto cleanUp = [&] {
@@ -428,6 +430,15 @@ bool FinishInterruptedReplacement(const std::string& journalPath, std::string* e
     if (!Exists(journalPath)) return true;
     FolderLock lock(FolderOf(journalPath));
     return FinishLocked(journalPath, error);
+}
+
+bool FinishInterruptedReplacements(const std::string& folder, std::string* error) {
+    if (error) error->clear();
+    if (JournalsOf(folder).empty()) return true;
+    FolderLock lock(folder);
+    std::vector<std::string> problems;
+    FinishAllLocked(folder, problems);
+    return problems.empty() || Fail(error, problems.front());
 }
 
 FolderSettlement SettleFolder(const std::string& folder) {

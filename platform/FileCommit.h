@@ -44,7 +44,10 @@ struct FileRename {
 // the journal's name must end in ".commit". False (with a reason in *error)
 // when anything failed; *leftAsWas then tells whether every file is as it
 // was (false only when putting the old files back failed too: the journal
-// then stays, and the next start puts them back).
+// then stays, and the next start puts them back). A change that finds an
+// interrupted one still pending settles it and refuses itself: its new
+// contents were built on files that were not yet whole (callers settle the
+// folder before they read, so this guards against a missed call).
 bool ReplaceFilesTogether(const std::string& journalPath, const std::vector<FileReplacement>& files,
                           std::string* error = nullptr, bool* leftAsWas = nullptr);
 bool ReplaceFilesTogether(const std::string& journalPath, const std::vector<FileReplacement>& files,
@@ -56,6 +59,11 @@ bool ReplaceFilesTogether(const std::string& journalPath, const std::vector<File
 // are whole again; false (reason in *error) when the journal could not be
 // read or a step failed, in which case the journal stays for the next try.
 bool FinishInterruptedReplacement(const std::string& journalPath, std::string* error = nullptr);
+
+// Settles every journal of the folder ("*.commit"): to be called before the
+// files a change builds its new contents on are read. False (with the first
+// problem in *error) when one could not be settled.
+bool FinishInterruptedReplacements(const std::string& folder, std::string* error = nullptr);
 
 // What settling a folder did.
 struct FolderSettlement {

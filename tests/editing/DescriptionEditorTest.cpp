@@ -177,7 +177,8 @@ TEST_F(DescriptionEditor, AFailedSaveKeepsTheFormAndRenamesNothing) {
     EXPECT_TRUE(platform::FileExists(dir / "Images_G/Agaricus augustus # A Tester.jpg"));
     EXPECT_EQ(Lines("Everything.qzc"), (std::vector<std::string>{"Agaricus augustus", "Boletus edulis"}));
     EXPECT_EQ(Read("gil.txt"), before);
-    EXPECT_EQ(prompter.CountStartingWith("Error has occurred."), 1);
+    EXPECT_EQ(prompter.CountStartingWith("The change was not saved; the species data were left as they were."), 1);
+    EXPECT_EQ(prompter.CountStartingWith("Error has occurred."), 0);  // nothing to restore
 }
 
 TEST_F(DescriptionEditor, AOneSpeciesCategoryKeepsItsPlaceOnARename) {

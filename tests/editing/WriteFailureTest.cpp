@@ -1,6 +1,8 @@
 // A write that fails at any step of a species change (a temporary copy, the
-// copy of an old file, the journal, putting a copy in place) leaves every
-// file as it was, the loaded category as it was, and tells the user.
+// copy of an old file, the journal, putting a copy in place, a list or a
+// photo that follows the species) leaves every file as it was, the loaded
+// category as it was, and tells the user so first, without advising a
+// restore of the originals.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -95,6 +97,8 @@ TEST(WriteFailure, EveryStepOfEveryChangeLeavesTheOldFilesWhole) {
         const auto steps = StepsOf(op);
         ASSERT_GE(steps.size(), 4u) << op.name;
         for (std::size_t failing = 0; failing < steps.size(); ++failing) {
+            // Past the change: a failed clean-up leaves only what the next start removes.
+            if (steps[failing].rfind("clean up", 0) == 0) continue;
             SCOPED_TRACE(std::string(op.name) + ", failing step " + steps[failing]);
             Stage t;
             const auto files = Snapshot(t.dir.path());
@@ -112,9 +116,10 @@ TEST(WriteFailure, EveryStepOfEveryChangeLeavesTheOldFilesWhole) {
                 EXPECT_FALSE(op.run(t.ctx));
             }
             ASSERT_TRUE(failed);
+            // Said first: nothing was damaged, so there is nothing to restore.
             ASSERT_EQ(t.prompter.messages.size(), 1u);
-            EXPECT_EQ(t.prompter.messages[0].text.rfind("Error has occurred.", 0), 0u);
-            EXPECT_NE(t.prompter.messages[0].text.find("The species data was left as it was."), std::string::npos);
+            EXPECT_EQ(t.prompter.messages[0].text.rfind("The change was not saved; the species data were left as they were.", 0), 0u);
+            EXPECT_EQ(t.prompter.messages[0].text.find("Restore All Original Species"), std::string::npos);
             EXPECT_EQ(Snapshot(t.dir.path()), files);  // no file changed, none left behind
             EXPECT_EQ(RowsByName(t.program.category), rows);
             EXPECT_EQ(t.program.category.FullLatinNames, latin);

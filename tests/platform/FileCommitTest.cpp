@@ -115,10 +115,18 @@ TEST(FileCommit, AJournalThatPointsOutsideItsFolderIsNotFollowed) {
     EXPECT_TRUE(platform::FileExists(dir / "x.commit"));  // kept for whoever mends it
 }
 
+// A change that finds an interrupted one pending settles it, and refuses
+// itself once: its new content was built on the files before.
 TEST(FileCommit, AnUnfinishedChangeIsSettledBeforeTheNextOne) {
     TempDir dir;
     Interrupted(dir, "forward");
     std::string error;
+    bool leftAsWas = false;
+    EXPECT_FALSE(platform::ReplaceFilesTogether(dir / "x.commit", {{dir / "a.txt", "newer a"}}, &error, &leftAsWas));
+    EXPECT_TRUE(leftAsWas);
+    EXPECT_NE(error.find("try again"), std::string::npos) << error;
+    EXPECT_EQ(Contents(dir), (std::map<std::string, std::string>{
+                                 {"a.txt", "new a"}, {"b.dta", "new b"}, {"log.txt", "new log"}}));
     ASSERT_TRUE(platform::ReplaceFilesTogether(dir / "x.commit", {{dir / "a.txt", "newer a"}}, &error)) << error;
     EXPECT_EQ(Contents(dir), (std::map<std::string, std::string>{
                                  {"a.txt", "newer a"}, {"b.dta", "new b"}, {"log.txt", "new log"}}));
@@ -251,8 +259,11 @@ TEST(FileCommit, TwoJournalsNeverShareATemporaryNameAndPendingOnesGoFirst) {
     ASSERT_TRUE(testsupport::KilledAtStep(firstReplace, [&] { platform::ReplaceFilesTogether(dir / "one.commit", first); }));
     ASSERT_TRUE(platform::FileExists(dir / "one.commit"));
     EXPECT_TRUE(platform::FileExists(dir / ".log.txt.one.new"));
-    // The second change, of another journal, builds on what the first made.
+    // The second change, of another journal, builds on what the first made,
+    // once it is settled.
     std::string error;
+    ASSERT_TRUE(platform::FinishInterruptedReplacements(dir.path(), &error)) << error;
+    EXPECT_EQ(dir.Read("log.txt"), "entry 0\r\nentry 1\r\n");
     ASSERT_TRUE(platform::ReplaceFilesTogether(dir / "two.commit",
                                                {{dir / "b.txt", "b2"}, {dir / "log.txt", "entry 0\r\nentry 1\r\nentry 2\r\n"}},
                                                &error))
