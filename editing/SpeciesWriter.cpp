@@ -245,7 +245,9 @@ bool CheckNameIsFree(EditContext& ctx, const std::string& latin, int except) {
     const int other = SpeciesBearingName(ctx.program.category, latin, except);
     if (other < 0) return true;
     const std::string& theirs = ctx.program.category.FullLatinNames[static_cast<std::size_t>(other)];
-    Refuse(ctx, "Another species of this category is named " + platform::TrimBlanks(theirs.substr(0, theirs.find(';'))) +
+    // Its primary name, without the mark that ends the short part.
+    Refuse(ctx, "Another species of this category is named " +
+                    Without(platform::TrimBlanks(theirs.substr(0, theirs.find(';'))), "^") +
                     ".\r\nPhotographs and common-list entries go by the species' name, so two species cannot share "
                     "one: give this species another name.");
     return false;

@@ -92,6 +92,9 @@ bool MainWindow::FormLoad(const StartOptions& options) {
                          platform::Buttons::Ok, "Data folder not found", platform::Icon::Critical);
         return false;
     }
+    // Before anything reads the folder (the settings first of all), changes a
+    // crash interrupted are completed or undone, and what they left removed.
+    SettleDataFolder(m.DataFolder, prompter_);
     // 4. Hourglass.
     SetBusy(true);
     // 5. Size and place the window in the work area.

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "editing/CharacterEditor.h"
+#include "editing/CommonLists.h"
 #include "editing/DescriptionEditor.h"
 #include "editing/SpeciesWriter.h"
 #include "editing/Validation.h"
@@ -95,8 +96,8 @@ void MainWindow::mnuAdvancedDeleteSpecies_Click() {
     }
     const std::string full = latin[static_cast<std::size_t>(m.CurrentSpecies)];
     // Cancel changes nothing: the mode is set only once the user agreed.
-    if (!Confirmed(prompter_, DeleteQuestion(platform::TrimBlanks(full.substr(0, full.find(';'))),
-                                             store::CategoryTitle(m.CurrentCategory))))
+    const std::string named = editing::Without(platform::TrimBlanks(full.substr(0, full.find(';'))), "^");
+    if (!Confirmed(prompter_, DeleteQuestion(named, store::CategoryTitle(m.CurrentCategory))))
         return;
     if (!PromptSaveChanges()) return;
     // A save on the way may have added or moved species: the one named goes.
