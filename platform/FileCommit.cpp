@@ -247,7 +247,10 @@ bool Settle(const std::string& folder, const std::string& mode, const std::vecto
                 // Never put in place: the old file is still there.
                 ::unlink(temp.c_str());
             } else if (!backup.empty()) {
-                if (Exists(backup) && std::rename(backup.c_str(), target.c_str()) != 0)
+                if (!Exists(backup)) continue;
+                if (WriteStepFails("put back", target))
+                    ok = Fail(error, "Cannot put back " + target + " (test)");
+                else if (std::rename(backup.c_str(), target.c_str()) != 0)
                     ok = Fail(error, "Cannot put back " + target + ": " + Reason());
             } else if (!e.IsRemoval() && Exists(target) && ::unlink(target.c_str()) != 0) {
                 ok = Fail(error, "Cannot remove " + target + ": " + Reason());

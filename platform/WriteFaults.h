@@ -11,7 +11,8 @@
 // temporary copy), "backup" (keeping the old file until the change is
 // complete), "journal" (recording a change in progress), "replace" (putting
 // a temporary copy in place of its file), "remove" (removing a file the
-// change drops), "rename" (giving a file its new name) and "clean up"
+// change drops), "rename" (giving a file its new name), "put back" (an old
+// file taking its place again when a change is undone) and "clean up"
 // (removing the kept old files and the journal of a change that is complete;
 // failed, they are left for the next start to remove).
 //
