@@ -134,24 +134,6 @@ std::vector<platform::FileReplacement> ListsWithRenamed(const std::string& dataF
     return changes;
 }
 
-bool AddToEverythingList(const std::string& dataFolder, const std::string& name, platform::Prompter& prompter) {
-    auto change = EverythingWithAdded(dataFolder, name, prompter);
-    return change && Write(prompter, change->Path, change->Bytes);
-}
-
-bool RemoveFromEverythingList(const std::string& dataFolder, const std::string& name, platform::Prompter& prompter) {
-    auto change = EverythingWithout(dataFolder, name, prompter);
-    return change && Write(prompter, change->Path, change->Bytes);
-}
-
-bool RenameInCommonLists(const std::string& dataFolder, const std::string& oldName, const std::string& newName,
-                         platform::Prompter& prompter) {
-    bool changed = false;
-    for (const auto& change : ListsWithRenamed(dataFolder, oldName, newName, prompter))
-        changed = Write(prompter, change.Path, change.Bytes) || changed;
-    return changed;
-}
-
 CommonListChange AddToCommonList(matching::Program& program, store::MainServices& services,
                                  platform::Prompter& prompter, const std::string& name) {
     const std::string path = store::CommonListPath(program.main, program.settings);

@@ -6,9 +6,10 @@
 // species to the chosen list or remove it.
 //
 // A list is a text of bare Latin names, one a line, CR LF, no header. The
-// operations here write names without full stops. Every rewrite goes through
-// a temporary copy beside the list; a list that cannot be read is reported
-// and left as it is, never rewritten as if it were empty.
+// operations here write names without full stops. The lists that follow a
+// species change are put in place with it; the results list's keys rewrite
+// the chosen list through a temporary copy beside it. A list that cannot be
+// read is reported and left as it is, never rewritten as if it were empty.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,22 +49,6 @@ std::optional<platform::FileReplacement> EverythingWithout(const std::string& da
 // are left out.
 std::vector<platform::FileReplacement> ListsWithRenamed(const std::string& dataFolder, const std::string& oldName,
                                                         const std::string& newName, platform::Prompter& prompter);
-
-// The same changes written at once, each list on its own.
-// Appends `name` without full stops to "Everything.qzc". False (reported)
-// when the list is missing or cannot be read or written.
-bool AddToEverythingList(const std::string& dataFolder, const std::string& name, platform::Prompter& prompter);
-
-// Removes from "Everything.qzc" the first line that equals `name` without
-// "." and "*" (lines compared without their full stops); the list is written
-// back without full stops. False when nothing was changed.
-bool RemoveFromEverythingList(const std::string& dataFolder, const std::string& name, platform::Prompter& prompter);
-
-// Replaces the entry oldName (without "*" and ".") by newName (without ".")
-// in every "*.qzc" of the data folder that holds it. Lists without the name
-// are left untouched. True when a list was changed.
-bool RenameInCommonLists(const std::string& dataFolder, const std::string& oldName, const std::string& newName,
-                         platform::Prompter& prompter);
 
 enum class CommonListChange { Changed, Declined, NotInList, NoList, Failed };
 

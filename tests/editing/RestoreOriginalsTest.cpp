@@ -126,7 +126,7 @@ TEST_F(RestoreOriginals, AddedEditedAndDeletedSpeciesListsAndPhotoRenamesAreUndo
 }
 
 TEST_F(RestoreOriginals, NoChangesNothingButTheWindowsAreClosed) {
-    ASSERT_TRUE(editing::AddToEverythingList(folder, "Agaricus testensis", prompter));
+    ASSERT_TRUE(platform::WriteFileAtomic(folder + "/Everything.qzc", dir.Read("data/Everything.qzc") + "Agaricus testensis\r\n"));
     const Snapshot before = testsupport::FolderSnapshot(folder);
     EXPECT_EQ(Restore(platform::Answer::No), RestoreOutcome::Declined);
     EXPECT_EQ(testsupport::FolderSnapshot(folder), before);
@@ -136,7 +136,7 @@ TEST_F(RestoreOriginals, NoChangesNothingButTheWindowsAreClosed) {
 }
 
 TEST_F(RestoreOriginals, AMissingOrUnsoundOriginalRefusesTheRestoreBeforeAnythingIsCopied) {
-    ASSERT_TRUE(editing::AddToEverythingList(folder, "Agaricus testensis", prompter));
+    ASSERT_TRUE(platform::WriteFileAtomic(folder + "/Everything.qzc", dir.Read("data/Everything.qzc") + "Agaricus testensis\r\n"));
     dir.Write("data/user.txt", "changed settings\r\n");
     struct Case {
         const char* what;
