@@ -580,6 +580,14 @@ std::string CategoryEntryForm::Text(const ControlRef& c) const {
     return {};
 }
 
+std::optional<platform::CharacterOutsideCp1252> CategoryEntryForm::CharacterOutsideCodePage(const ControlRef& c) const {
+    QWidget* w = Widget(c);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) return platform::FirstOutsideCp1252(edit->text().toStdString());
+    if (auto* text = qobject_cast<QPlainTextEdit*>(w))
+        return platform::FirstOutsideCp1252(text->toPlainText().toStdString());
+    return std::nullopt;
+}
+
 void CategoryEntryForm::SetText(const ControlRef& c, const std::string& text) {
     const QString q = ToQString(text);
     if (c.name == "Form") return setWindowTitle(q);

@@ -47,6 +47,8 @@ public:
     std::int16_t Value(const matching::ControlRef& c) const override;
     void SetValue(const matching::ControlRef& c, std::int16_t value) override;
     std::string Text(const matching::ControlRef& c) const override;
+    std::optional<platform::CharacterOutsideCp1252> CharacterOutsideCodePage(
+        const matching::ControlRef& c) const override;
     void SetText(const matching::ControlRef& c, const std::string& text) override;
     bool Visible(const matching::ControlRef& c) const override;
     void SetVisible(const matching::ControlRef& c, bool visible) override;
