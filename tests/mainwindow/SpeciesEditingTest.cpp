@@ -361,8 +361,9 @@ TEST(SpeciesEditing, AFailedSaveKeepsTheFormItsSpeciesAndItsEditsWhereverItWasAs
         EXPECT_EQ(p.Form().Value(check(0)), flip);
         EXPECT_EQ(p.Form().Text(size(0)), "12");
         EXPECT_EQ(p.Form().Text(size(3)), "twelve");
+        // Every way out asked, and the save failed.
+        ASSERT_FALSE(p.prompter.messages.empty());
         // Mended, the same way out saves it (it is asked about again).
-        if (p.prompter.messages.empty()) continue;  // a way the form does not offer
         p.Form().SetText(size(3), "3");
         p.prompter.messages.clear();
         p.prompter.answers = {Answer::Yes};
