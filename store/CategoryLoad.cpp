@@ -86,7 +86,8 @@ bool RefreshCategory(StoreContext& ctx) {
     }
 
     CategoryState next;
-    const PhotoIndex& photos = CurrentPhotoIndex(ctx.category, folder, gilled);
+    // Listed at every load, so a photo added, removed or renamed is always seen.
+    const PhotoIndex photos = gilled ? BuildGilledPhotoIndex(folder) : BuildNongilledPhotoIndex(folder);
     next.CommonListNames = ReadCommonList(ctx);
 
     const int n = Category(category).RecordLineCount;
