@@ -7,11 +7,9 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 
 #include <cstdio>
 #include <functional>
-#include <thread>
 #include <vector>
 
 #include "bench/BenchSupport.h"
@@ -38,10 +36,6 @@ struct Data {
         // in a real data folder.
         testsupport::StoreHarness first(dir.path(), store::kGilled);
         store::RefreshCategory(first.ctx);
-        // A load trusts its photo folders to be unchanged only once their
-        // last change is two seconds old (file times move in clock ticks); a
-        // real data folder's photos are older than that.
-        std::this_thread::sleep_for(std::chrono::milliseconds(2100));
     }
 };
 
@@ -103,23 +97,18 @@ BENCHMARK(BM_AllSpeciesIndex)->Unit(benchmark::kMillisecond);
 void BM_LoadFigures(benchmark::State& state) {
     testsupport::StoreHarness h(Shared().dir.path(), store::kGilled);
     const std::string path = Shared().dir / "gil.txt";
-    double load = 0, read = 0, listing = 0;
+    double load = 0, read = 0;
     for (auto _ : state) {
-        std::vector<double> l, r, f;
+        std::vector<double> l, r;
         for (int run = 0; run < 15; ++run) {
             l.push_back(MedianSeconds([&] { benchmark::DoNotOptimize(store::RefreshCategory(h.ctx)); }, 1));
             r.push_back(MedianSeconds([&] { benchmark::DoNotOptimize(platform::ReadLines(path)); }, 1));
-            // The same load with its photo folders listed anew, as the first
-            // load of a run or the first after a photo changed.
-            h.category.HeldPhotoIndexes = {};
-            f.push_back(MedianSeconds([&] { benchmark::DoNotOptimize(store::RefreshCategory(h.ctx)); }, 1));
         }
-        load = benchsupport::Median(l), read = benchsupport::Median(r), listing = benchsupport::Median(f);
+        load = benchsupport::Median(l), read = benchsupport::Median(r);
     }
     state.counters["load_ms"] = load * 1e3;
     std::printf("RefreshCategory of %d sample-shaped species (%zu bytes): %.2f ms, median of 15 (budget 20 ms)\n",
                 kSpecies, platform::ReadFileBytes(path)->size(), load * 1e3);
-    std::printf("  the same load listing its photo folders anew: %.2f ms\n", listing * 1e3);
     std::printf("  reading the record file into lines (ReadLines): %.2f ms\n", read * 1e3);
 }
 BENCHMARK(BM_LoadFigures)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -87,16 +87,14 @@ bool SaveSpeciesCharacters(EditContext& ctx, const CharacterEntry& entry, char d
         return false;
     }
     const store::CategoryInfo& info = store::Category(p.main.CurrentCategory);
-    // Columns the form does not show keep what they hold.
-    SpeciesRow row = RowOf(p.category.Characters, p.category.Measurements, species);
+    // Boxes and characters the form does not show keep what they hold.
     const std::size_t boxes = std::min<std::size_t>(sizes->size(), static_cast<std::size_t>(info.MeasurementCount));
-    for (std::size_t k = 0; k < boxes; ++k) row.Measurements[k] = (*sizes)[k];
+    const std::vector<float> stored(sizes->begin(), sizes->begin() + static_cast<std::ptrdiff_t>(boxes));
     const std::size_t characters = std::min<std::size_t>(entry.Checks.size(), static_cast<std::size_t>(info.CharacterCount));
     std::vector<std::int16_t> checks(entry.Checks.begin(), entry.Checks.begin() + static_cast<std::ptrdiff_t>(characters));
     for (auto& d : checks) d = d == 0 ? 0 : 1;
-    for (std::size_t c = 0; c < characters; ++c) row.Characters[c] = static_cast<std::uint8_t>(checks[c]);
+    const std::vector<std::uint8_t> ticks(checks.begin(), checks.end());
 
-    const std::vector<float> stored(sizes->begin(), sizes->begin() + static_cast<std::ptrdiff_t>(boxes));
     std::vector<std::string> log = {SizesLine(stored, decimalMark), CharactersLine(checks)};
     const char* logName = nullptr;
     if (mode == matching::AddSpecies) {
@@ -105,14 +103,14 @@ bool SaveSpeciesCharacters(EditContext& ctx, const CharacterEntry& entry, char d
         logName = kCharactersChangedLog;
         log.insert(log.begin(), p.main.CurrentSpeciesName);
     }
-    if (!StoreSpeciesRow(ctx, row, logName, log)) return false;
+    if (!StoreSpeciesRow(ctx, stored, ticks, logName, log)) return false;
     p.main.SpeciesDataSaved = kTrue;
     return true;
 }
 
-void PromptSaveChanges(EditContext& ctx, const SavePromptSteps& steps) {
+bool PromptSaveChanges(EditContext& ctx, const SavePromptSteps& steps) {
     bool& running = ctx.editing.SavePromptRunning;
-    if (running) return;
+    if (running) return true;
     running = true;
     struct Done {
         bool& flag;
@@ -128,7 +126,11 @@ void PromptSaveChanges(EditContext& ctx, const SavePromptSteps& steps) {
         const auto answer = prompter.MsgBox("Do you want to save any additions you have made to description?",
                                             platform::Buttons::YesNo, "Save changes?");
         if (answer == platform::Answer::Yes) {
-            if (steps.DescriptionDone) steps.DescriptionDone();
+            if (steps.DescriptionDone && !steps.DescriptionDone()) {
+                main.DescriptionEditPending = kTrue;
+                main.ArrowNavigation = kFalse;
+                return false;
+            }
         } else if (steps.DescriptionCancel) {
             steps.DescriptionCancel();
         }
@@ -140,16 +142,20 @@ void PromptSaveChanges(EditContext& ctx, const SavePromptSteps& steps) {
     const bool ownsSpecies = now == matching::ChangeCharacters || (now == matching::AddSpecies && mode == now &&
                                                                    main.DescriptionEditing == kFalse);
     if (ownsSpecies && main.SpeciesDataChanged == kTrue && main.SpeciesDataSaved == kFalse) {
-        bool kept = true;
         const auto answer = prompter.MsgBox("Do you want to save any changes you have made to species data?",
                                             platform::Buttons::YesNo, "Save changes?");
-        if (answer == platform::Answer::Yes && steps.SaveCharacters) kept = steps.SaveCharacters();
+        if (answer == platform::Answer::Yes && steps.SaveCharacters && !steps.SaveCharacters()) {
+            // The form stays on its species, its changes still unsaved.
+            main.ArrowNavigation = kFalse;
+            return false;
+        }
         main.SpeciesDataChanged = kFalse;
-        if (kept && steps.UnloadIfNoArrow) steps.UnloadIfNoArrow();
+        if (steps.UnloadIfNoArrow) steps.UnloadIfNoArrow();
     }
     main.ArrowNavigation = kFalse;
     main.SpeciesDataChanged = kFalse;
     main.SpeciesDataSaved = kFalse;
+    return true;
 }
 
 }  // namespace editing

@@ -56,9 +56,9 @@ bool SaveSpeciesCharacters(EditContext& ctx, const CharacterEntry& entry, char d
 
 // What the save question runs on the entry form.
 struct SavePromptSteps {
-    std::function<bool()> SaveCharacters;     // SaveSpeciesCharacters with the form's entry
+    std::function<bool()> SaveCharacters;     // SaveSpeciesCharacters with the form's entry; false: nothing stored
     std::function<void()> UnloadIfNoArrow;    // unload the form unless a species arrow moved
-    std::function<void()> DescriptionDone;    // DONE: check and save the description fields
+    std::function<bool()> DescriptionDone;    // DONE: check and save the description fields; false: not saved
     std::function<void()> DescriptionCancel;  // CANCEL: drop them
 };
 
@@ -66,9 +66,14 @@ struct SavePromptSteps {
 // description fields are asked about first, while the form still holds
 // them; then changed characters of an existing species ("Do you want to save
 // any changes you have made to species data?"), and the form is unloaded
-// unless a species arrow moved or the save failed (the form keeps what the
-// user filled in). A call made while one runs (the form's own unload) does
-// nothing.
-void PromptSaveChanges(EditContext& ctx, const SavePromptSteps& steps);
+// unless a species arrow moved. A call made while one runs (the form's own
+// unload) does nothing and gives true.
+//
+// False when the user asked to save and the save failed (a field the check
+// refused, a size that is not a number, a file that could not be written):
+// the form, its species and what the user filled in stay as they are, the
+// edit still counts as unsaved, and the caller must not go on with what
+// would replace it (a pick, a close, a category switch, a new match).
+bool PromptSaveChanges(EditContext& ctx, const SavePromptSteps& steps);
 
 }  // namespace editing

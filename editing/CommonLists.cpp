@@ -20,9 +20,9 @@ void CannotRead(platform::Prompter& prompter, const std::string& path) {
                        "\" cannot be read.\r\nIt was left as it is.");
 }
 
-bool Write(platform::Prompter& prompter, const std::string& path, const std::vector<std::string>& lines) {
+bool Write(platform::Prompter& prompter, const std::string& path, std::string_view bytes) {
     std::string error;
-    if (platform::WriteLinesAtomic(path, lines, &error)) return true;
+    if (platform::WriteFileAtomic(path, bytes, &error)) return true;
     Warn(prompter, "The common species file \"" + store::PathForMessage(path) + "\" could not be written (" +
                        store::PathForMessage(error) + ").\r\nIt was left as it is.");
     return false;
@@ -77,20 +77,22 @@ std::vector<std::string> ListEntries(const std::vector<std::string>& lines) {
     return entries;
 }
 
-bool AddToEverythingList(const std::string& dataFolder, const std::string& name, platform::Prompter& prompter) {
+std::optional<platform::FileReplacement> EverythingWithAdded(const std::string& dataFolder, const std::string& name,
+                                                             platform::Prompter& prompter) {
     const std::string entry = Without(name, ".");
     const std::string path = platform::ResolvePath(dataFolder, kEverythingList);
     auto lines = ReadEverything(path, entry + " was not added to it", prompter);
-    if (!lines) return false;
+    if (!lines) return std::nullopt;
     lines->push_back(entry);
-    return Write(prompter, path, *lines);
+    return platform::FileReplacement{path, platform::JoinLines(*lines)};
 }
 
-bool RemoveFromEverythingList(const std::string& dataFolder, const std::string& name, platform::Prompter& prompter) {
+std::optional<platform::FileReplacement> EverythingWithout(const std::string& dataFolder, const std::string& name,
+                                                           platform::Prompter& prompter) {
     const std::string key = Without(name, ".*");
     const std::string path = platform::ResolvePath(dataFolder, kEverythingList);
     auto lines = ReadEverything(path, key + " was not removed from it", prompter);
-    if (!lines) return false;
+    if (!lines) return std::nullopt;
     std::vector<std::string> kept;
     kept.reserve(lines->size());
     bool dropped = false;
@@ -101,16 +103,16 @@ bool RemoveFromEverythingList(const std::string& dataFolder, const std::string& 
         else
             kept.push_back(std::move(entry));
     }
-    if (kept == *lines) return false;
-    return Write(prompter, path, kept) && dropped;
+    if (!dropped) return std::nullopt;
+    return platform::FileReplacement{path, platform::JoinLines(kept)};
 }
 
-bool RenameInCommonLists(const std::string& dataFolder, const std::string& oldName, const std::string& newName,
-                         platform::Prompter& prompter) {
+std::vector<platform::FileReplacement> ListsWithRenamed(const std::string& dataFolder, const std::string& oldName,
+                                                        const std::string& newName, platform::Prompter& prompter) {
+    std::vector<platform::FileReplacement> changes;
     const std::string from = Without(oldName, "*.");
     const std::string to = Without(newName, ".");
-    if (from == to) return false;
-    bool changed = false;
+    if (from == to) return changes;
     for (const auto& file : platform::ListFiles(dataFolder, "*.qzc")) {
         const std::string path = platform::JoinPath(dataFolder, file);
         auto lines = platform::ReadLines(path);
@@ -127,9 +129,9 @@ bool RenameInCommonLists(const std::string& dataFolder, const std::string& oldNa
                 holds = true;
             }
         }
-        if (holds && Write(prompter, path, entries)) changed = true;
+        if (holds) changes.push_back({path, platform::JoinLines(entries)});
     }
-    return changed;
+    return changes;
 }
 
 CommonListChange AddToCommonList(matching::Program& program, store::MainServices& services,
@@ -152,7 +154,7 @@ CommonListChange AddToCommonList(matching::Program& program, store::MainServices
             if (Without(entry, ".") != key) lines.push_back(std::move(entry));
     }
     lines.push_back(key);
-    if (!Write(prompter, path, lines)) return CommonListChange::Failed;
+    if (!Write(prompter, path, platform::JoinLines(lines))) return CommonListChange::Failed;
     Reload(program, services, prompter);
     return CommonListChange::Changed;
 }
@@ -181,7 +183,7 @@ CommonListChange RemoveFromCommonList(matching::Program& program, store::MainSer
             kept.push_back(std::move(dotless));
     }
     if (!dropped) return CommonListChange::NotInList;
-    if (!Write(prompter, path, kept)) return CommonListChange::Failed;
+    if (!Write(prompter, path, platform::JoinLines(kept))) return CommonListChange::Failed;
     Reload(program, services, prompter);
     return CommonListChange::Changed;
 }

@@ -6,14 +6,17 @@
 // species to the chosen list or remove it.
 //
 // A list is a text of bare Latin names, one a line, CR LF, no header. The
-// operations here write names without full stops. Every rewrite goes through
-// a temporary copy beside the list; a list that cannot be read is reported
-// and left as it is, never rewritten as if it were empty.
+// operations here write names without full stops. The lists that follow a
+// species change are put in place with it; the results list's keys rewrite
+// the chosen list through a temporary copy beside it. A list that cannot be
+// read is reported and left as it is, never rewritten as if it were empty.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "matching/Program.h"
+#include "platform/FileCommit.h"
 #include "platform/Prompter.h"
 #include "store/MainServices.h"
 
@@ -29,20 +32,23 @@ std::string Without(std::string_view text, std::string_view chars);
 // removed.
 std::vector<std::string> ListEntries(const std::vector<std::string>& lines);
 
-// Appends `name` without full stops to "Everything.qzc". False (reported)
-// when the list is missing or cannot be read or written.
-bool AddToEverythingList(const std::string& dataFolder, const std::string& name, platform::Prompter& prompter);
-
-// Removes from "Everything.qzc" the first line that equals `name` without
-// "." and "*" (lines compared without their full stops); the list is written
-// back without full stops. False when nothing was changed.
-bool RemoveFromEverythingList(const std::string& dataFolder, const std::string& name, platform::Prompter& prompter);
-
-// Replaces the entry oldName (without "*" and ".") by newName (without ".")
-// in every "*.qzc" of the data folder that holds it. Lists without the name
-// are left untouched. True when a list was changed.
-bool RenameInCommonLists(const std::string& dataFolder, const std::string& oldName, const std::string& newName,
-                         platform::Prompter& prompter);
+// The list changes that go with a change of the species data, as new
+// contents to put in place with it (nothing is written here). A list that is
+// missing or cannot be read is reported and left out.
+//
+// "Everything.qzc" with `name` (without full stops) as its last line.
+std::optional<platform::FileReplacement> EverythingWithAdded(const std::string& dataFolder, const std::string& name,
+                                                             platform::Prompter& prompter);
+// "Everything.qzc" without its first line equal to `name` without "." and
+// "*" (lines compared, and written, without their full stops); no value when
+// no line holds the name.
+std::optional<platform::FileReplacement> EverythingWithout(const std::string& dataFolder, const std::string& name,
+                                                           platform::Prompter& prompter);
+// Every "*.qzc" of the data folder that holds the entry oldName (without "*"
+// and ".") with newName (without ".") in its place; lists without the name
+// are left out.
+std::vector<platform::FileReplacement> ListsWithRenamed(const std::string& dataFolder, const std::string& oldName,
+                                                        const std::string& newName, platform::Prompter& prompter);
 
 enum class CommonListChange { Changed, Declined, NotInList, NoList, Failed };
 

@@ -207,16 +207,13 @@ ConversionOutcome ConvertDataFolder(const std::string& dataFolder, std::string_v
                                     double factor, const std::vector<platform::FileReplacement>& alongside,
                                     const std::function<void(double)>& progress) {
     std::string error;
-    // A change that a crash interrupted (of every category, or below of
-    // one) is settled first, so the files converted are whole.
-    if (!platform::FinishInterruptedReplacement(store::AllCategoriesJournalPath(dataFolder), &error))
-        return Failed(store::AllCategoriesJournalPath(dataFolder), store::PathForMessage(error), false);
+    // A change that a crash interrupted is settled first, so the files
+    // converted are whole.
+    if (!platform::FinishInterruptedReplacements(dataFolder, &error))
+        return Failed({}, store::PathForMessage(error), false);
     std::vector<platform::FileReplacement> files;
     files.reserve(2 * store::kCategoryCount + alongside.size());
     for (store::CategoryIndex c = 0; c < store::kCategoryCount; ++c) {
-        const std::string journal = store::CategoryJournalPath(dataFolder, c);
-        if (!platform::FinishInterruptedReplacement(journal, &error))
-            return Failed(journal, store::PathForMessage(error), false);
         auto share = [&](double within) {
             if (progress) progress((static_cast<double>(c) + within) / store::kCategoryCount);
         };
@@ -255,8 +252,12 @@ ConversionOutcome ConvertDataFolder(const std::string& dataFolder, std::string_v
         share(1.0);
     }
     files.insert(files.end(), alongside.begin(), alongside.end());
-    if (!platform::ReplaceFilesTogether(store::AllCategoriesJournalPath(dataFolder), files, &error))
-        return Failed({}, store::PathForMessage(error), false);
+    bool leftAsWas = true;
+    if (!platform::ReplaceFilesTogether(store::AllCategoriesJournalPath(dataFolder), files, &error, &leftAsWas)) {
+        ConversionOutcome failed = Failed({}, store::PathForMessage(error), false);
+        failed.leftAsWas = leftAsWas;
+        return failed;
+    }
     ConversionOutcome done;
     done.ok = true;
     return done;
@@ -278,7 +279,12 @@ bool ConvertUnits(matching::Program& program, store::MainServices& services, pla
         std::string text = std::string("The sizes were not changed to ") + (toCentimetres ? "centimetres" : "inches") +
                            ".\r\n\r\n";
         if (!outcome.file.empty()) text += "File: " + store::PathForMessage(outcome.file) + "\r\n";
-        text += outcome.reason + "\r\n\r\nNo file was changed: every size is still in " + was + ".";
+        if (outcome.leftAsWas) {
+            text += outcome.reason + "\r\n\r\nNo file was changed: every size is still in " + was + ".";
+        } else {
+            text += outcome.reason + "\r\n\r\nThe change could not be undone completely; Fendrel finishes undoing "
+                                     "it when it next starts, and every size is then in " + was + " again.";
+        }
         if (outcome.unreadable) text += "\r\n\r\n" + store::RestoreAdviceText();
         prompter.MsgBox(text, platform::Buttons::Ok, {}, platform::Icon::Warning);
         return false;

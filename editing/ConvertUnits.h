@@ -63,6 +63,8 @@ struct ConversionOutcome {
     bool unreadable = false;  // a data file could not be read (damaged or missing)
     std::string file;         // the file that failed, when one did (UTF-8 path)
     std::string reason;       // why (Windows-1252 text)
+    bool leftAsWas = true;    // on failure: every file as it was (false: the way back failed too,
+                              // and the next start completes it)
 };
 
 // The file work: reads, converts and puts in place the record file and the

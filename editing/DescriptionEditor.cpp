@@ -71,6 +71,8 @@ DescriptionSaveOutcome SaveEditedDescription(EditContext& ctx, const Description
         return out;
     }
 
+    // Decided on the data as they are: another running copy may have changed them.
+    if (!CheckLoadedData(ctx, true)) return out;
     const auto& changed = p.main.DescriptionFieldChanged;
     auto isChanged = [&](int k) { return changed[static_cast<std::size_t>(k)] == kTrue; };
     const std::int16_t species = p.main.CurrentSpecies;
@@ -80,32 +82,34 @@ DescriptionSaveOutcome SaveEditedDescription(EditContext& ctx, const Description
     if (isChanged(1) || markFlipped) {
         const std::string oldName = p.main.CurrentSpeciesName;
         const std::string newName = store::GetBareName(store::TrimLeadingSpaces(fields[1]));
+        // Photos and list entries follow the name, in the same change as the
+        // record: a save that fails renames nothing, and one a crash cuts
+        // short is completed with them.
+        FollowingChanges follow;
+        if (Without(oldName, "*.") != Without(newName, "*.")) {
+            // Refused before anything is planned: the other species' photos
+            // would only be reported as names taken.
+            if (!CheckNameIsFree(ctx, fields[1], species)) return out;
+            const std::string& folder = p.main.DataFolder;
+            PhotoRenamePlan photos = PlanPhotoRenames(folder, p.main.CurrentCategory, oldName, newName, ctx.prompter);
+            follow.Files = ListsWithRenamed(folder, oldName, newName, ctx.prompter);
+            if (photos.Log) follow.Files.push_back(std::move(*photos.Log));
+            follow.Renames = std::move(photos.Renames);
+        }
         const bool keeps = species >= 0 && species < p.category.SpeciesCount &&
                            KeepsItsPlace(p.category, species, newName);
         if (keeps && !markFlipped) {
-            if (!ReplaceSpeciesRecord(ctx, fields)) return out;
+            if (!ReplaceSpeciesRecord(ctx, fields, follow)) return out;
             p.category.AllSpeciesLoaded[0] = kFalse;
             matching::RefreshCurrentCategory(p, ctx.services, ctx.prompter);
             out.SelectSpecies = species;
             out.ShowList = true;
         } else {
-            auto moved = AddSpeciesRecord(ctx, fields);
+            auto moved = AddSpeciesRecord(ctx, fields, follow);
             if (!moved) return out;
             out.SelectSpecies = *moved;
             out.ListCategory = true;
             out.ShowList = true;
-        }
-        // Photos and list entries follow the name once the record has it:
-        // a failed save renames nothing.
-        if (Without(oldName, "*.") != Without(newName, "*.")) {
-            const std::string& folder = p.main.DataFolder;
-            const bool photos = RenameImageFiles(folder, p.main.CurrentCategory, oldName, newName, ctx.prompter);
-            const bool lists = RenameInCommonLists(folder, oldName, newName, ctx.prompter);
-            // The photo marks and the common flags of the list follow.
-            if (photos || lists) {
-                p.category.AllSpeciesLoaded[0] = kFalse;
-                matching::RefreshCurrentCategory(p, ctx.services, ctx.prompter);
-            }
         }
         out.Saved = true;
         out.UnloadForm = true;

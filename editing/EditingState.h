@@ -22,6 +22,10 @@ struct EditingState {
     // The save question is being asked: the form's unload it leads to asks
     // nothing again.
     bool SavePromptRunning = false;
+    // A change found the category's files changed by another running copy
+    // of the program and read them again: the results list must be shown
+    // anew, as its rows name species by their old places.
+    bool CategoryReread = false;
 };
 
 struct EditContext {

@@ -2,12 +2,14 @@
 
 #include <cctype>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <vector>
 
 #include <sys/stat.h>
 
 #include "editing/CommonLists.h"
+#include "platform/FileCommit.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -109,31 +111,32 @@ bool IsPhotoOf(const std::string& fileName, const std::string& bareName) {
     return p > digits && p < fileName.size() && (fileName[p] == ' ' || fileName[p] == '.');
 }
 
-bool RenameImageFiles(const std::string& dataFolder, store::CategoryIndex category, const std::string& oldName,
-                      const std::string& newName, platform::Prompter& prompter) {
+PhotoRenamePlan PlanPhotoRenames(const std::string& dataFolder, store::CategoryIndex category,
+                                 const std::string& oldName, const std::string& newName, platform::Prompter& prompter) {
+    PhotoRenamePlan plan;
     if (oldName.empty() || newName.empty()) {
         prompter.MsgBox("ASSERT! Empty filename\r\nPlease contact the authors", platform::Buttons::Ok);
-        return false;
+        return plan;
     }
     const std::string from = Without(oldName, "*."), to = Without(newName, ".");
-    if (from == to) return false;
+    if (from == to) return plan;
     const char* folderName = PhotoFolderName(category);
     const std::string folder = platform::ResolvePath(dataFolder, folderName);
 
     struct Rename {
         std::string From, To;  // file names, Windows-1252
     };
-    std::vector<Rename> plan;
+    std::vector<Rename> found;
     for (const auto& name : platform::ListFiles(folder, "*.jpg")) {
         const std::string file = platform::Utf8ToCp1252(name);
-        if (IsPhotoOf(file, from)) plan.push_back({file, to + file.substr(from.size())});
+        if (IsPhotoOf(file, from)) found.push_back({file, to + file.substr(from.size())});
     }
-    if (plan.empty()) return false;
+    if (found.empty()) return plan;
 
     // A photo of the new name would be lost under the renamed one.
     const std::set<std::string> taken = TakenNames(folder);
     std::vector<std::string> clashes;
-    for (const auto& r : plan) {
+    for (const auto& r : found) {
         const std::string target = platform::Cp1252ToUtf8(r.To);
         const bool caseOnly = platform::UpperCase(r.To) == platform::UpperCase(r.From);
         if (Exists(platform::JoinPath(folder, target)) ||
@@ -144,7 +147,7 @@ bool RenameImageFiles(const std::string& dataFolder, store::CategoryIndex catego
         prompter.MsgBox("The photographs of " + from + " keep their names: these names of " + to +
                             " are taken already in " + folderName + "." + NameList(clashes),
                         platform::Buttons::Ok, {}, platform::Icon::Warning);
-        return false;
+        return plan;
     }
 
     const std::string logPath = platform::ResolvePath(dataFolder, kRenameLog);
@@ -155,49 +158,45 @@ bool RenameImageFiles(const std::string& dataFolder, store::CategoryIndex catego
             prompter.MsgBox("The photographs of " + from + " keep their names: the log of photo renames " +
                                 store::PathForMessage(logPath) + " cannot be read.",
                             platform::Buttons::Ok, {}, platform::Icon::Warning);
-            return false;
+            return plan;
         }
         log = std::move(*bytes);
         if (!log.empty() && log.back() != '\n') log += "\r\n";
     }
-
-    int renamed = 0;
-    std::vector<std::string> problems;
-    for (auto r = plan.rbegin(); r != plan.rend(); ++r) {
-        const std::string src = platform::JoinPath(folder, platform::Cp1252ToUtf8(r->From));
-        const std::string dst = platform::JoinPath(folder, platform::Cp1252ToUtf8(r->To));
-        std::string error;
-        if (!platform::RenameNoReplace(src, dst, &error)) {
-            problems.push_back(r->From + ": " + store::PathForMessage(error));
-            continue;
-        }
-        // Logged once done: the log names only renames that happened, and
-        // a rename the log cannot hold is taken back.
-        std::string next = log + platform::JoinLines({LogEntry(folderName, r->From), LogEntry(folderName, r->To)});
-        if (!platform::WriteFileAtomic(logPath, next, &error)) {
-            platform::RenameNoReplace(dst, src);
-            problems.push_back("The log of photo renames cannot be written: " + store::PathForMessage(error));
-            break;
-        }
-        log = std::move(next);
-        ++renamed;
+    // The last-listed first; the log names them in the order they are made,
+    // and it is in place before the first of them.
+    for (auto r = found.rbegin(); r != found.rend(); ++r) {
+        plan.Renames.push_back({platform::JoinPath(folder, platform::Cp1252ToUtf8(r->From)),
+                                platform::JoinPath(folder, platform::Cp1252ToUtf8(r->To))});
+        log += platform::JoinLines({LogEntry(folderName, r->From), LogEntry(folderName, r->To)});
     }
-    if (!problems.empty())
-        prompter.MsgBox("Not every photograph of " + from + " could be renamed to " + to + "." + NameList(problems),
-                        platform::Buttons::Ok, {}, platform::Icon::Warning);
-    return renamed > 0;
+    plan.Log = platform::FileReplacement{logPath, std::move(log)};
+    return plan;
 }
 
-RenameUndo UndoPhotoRenames(const std::string& dataFolder, platform::Prompter& prompter) {
-    RenameUndo result;
+bool RenameImageFiles(const std::string& dataFolder, store::CategoryIndex category, const std::string& oldName,
+                      const std::string& newName, platform::Prompter& prompter) {
+    platform::FinishInterruptedReplacements(dataFolder);
+    const PhotoRenamePlan plan = PlanPhotoRenames(dataFolder, category, oldName, newName, prompter);
+    if (plan.Renames.empty()) return false;
+    std::string error;
+    if (platform::ReplaceFilesTogether(PhotoJournalPath(dataFolder), {*plan.Log}, plan.Renames, &error)) return true;
+    prompter.MsgBox("The photographs of " + Without(oldName, "*.") + " keep their names: " +
+                        store::PathForMessage(error),
+                    platform::Buttons::Ok, {}, platform::Icon::Warning);
+    return false;
+}
+
+RenameUndoPlan PlanPhotoRenameUndo(const std::string& dataFolder, platform::Prompter& prompter) {
+    RenameUndoPlan plan;
     const std::string logPath = platform::ResolvePath(dataFolder, kRenameLog);
-    if (!platform::FileExists(logPath)) return result;
+    if (!platform::FileExists(logPath)) return plan;
     auto lines = platform::ReadLines(logPath);
     if (!lines) {
         prompter.MsgBox("The photo renames could not be undone: " + store::PathForMessage(logPath) +
                             " cannot be read. It was left as it is.",
                         platform::Buttons::Ok, {}, platform::Icon::Warning);
-        return result;
+        return plan;
     }
     struct Pair {
         std::vector<std::string> Lines;  // old path, new path (one line when the log ends early)
@@ -211,9 +210,18 @@ RenameUndo UndoPhotoRenames(const std::string& dataFolder, platform::Prompter& p
         pairs.back().Lines.push_back(line);
     }
 
+    // The folder as the renames planned so far will leave it: a chain of
+    // renames is undone step by step, each finding the file the one after
+    // it puts back.
+    std::map<std::string, bool> planned;
+    auto present = [&](const std::string& path) {
+        auto it = planned.find(path);
+        return it != planned.end() ? it->second : Exists(path);
+    };
     // Files whose rename back failed: an earlier rename that led to them
     // must not be undone over them either.
     std::set<std::string> blocked;
+    RenameUndo& result = plan.Counts;
     for (auto p = pairs.rbegin(); p != pairs.rend(); ++p) {
         auto keep = [&](const std::string& why) {
             p->Keep = true;
@@ -235,44 +243,62 @@ RenameUndo UndoPhotoRenames(const std::string& dataFolder, platform::Prompter& p
             keep("a later rename of this photo could not be undone");
             continue;
         }
-        if (!Exists(now.Path)) {
+        if (!present(now.Path)) {
             ++result.Gone;
             continue;
         }
-        std::string error;
-        if (!IsPlainFile(now.Path)) {
-            error = "not a plain file";
-        } else if (Exists(old.Path)) {
-            error = "a photo of the old name exists";
-        } else if (platform::RenameNoReplace(now.Path, old.Path, &error)) {
+        const bool planned_here = planned.count(now.Path) > 0;
+        if (!planned_here && !IsPlainFile(now.Path)) {
+            blocked.insert(old.Path);
+            keep("not a plain file");
+        } else if (present(old.Path)) {
+            blocked.insert(old.Path);
+            keep("a photo of the old name exists");
+        } else {
+            plan.Renames.push_back({now.Path, old.Path});
+            planned[now.Path] = false;
+            planned[old.Path] = true;
             ++result.Undone;
-            continue;
         }
-        blocked.insert(old.Path);
-        keep(store::PathForMessage(error));
     }
 
-    std::vector<std::string> keptLines, reasons;
+    std::vector<std::string> keptLines;
     for (const auto& p : pairs) {
         if (!p.Keep) continue;
         keptLines.insert(keptLines.end(), p.Lines.begin(), p.Lines.end());
-        reasons.push_back(p.Lines.back() + ": " + p.Why);
+        plan.Reasons.push_back(p.Lines.back() + ": " + p.Why);
     }
-    if (keptLines.empty()) {
-        if (!platform::RemoveFile(logPath))
-            prompter.MsgBox("The photo renames were undone, but " + store::PathForMessage(logPath) +
-                                " could not be removed.",
-                            platform::Buttons::Ok, {}, platform::Icon::Warning);
-        return result;
-    }
-    std::string error;
-    const bool logged = platform::WriteLinesAtomic(logPath, keptLines, &error);
-    prompter.MsgBox(std::to_string(result.Kept) + " photo renames could not be undone; " +
+    // The log goes, or keeps what could not be undone.
+    plan.Log = keptLines.empty() ? platform::FileReplacement{logPath, {}, true}
+                                 : platform::FileReplacement{logPath, platform::JoinLines(keptLines)};
+    return plan;
+}
+
+void ReportPhotoRenameUndo(const RenameUndoPlan& plan, bool logged, platform::Prompter& prompter) {
+    if (plan.Counts.Kept == 0) return;
+    prompter.MsgBox(std::to_string(plan.Counts.Kept) + " photo renames could not be undone; " +
                         (logged ? "they are kept in " + std::string(kRenameLog) + "."
                                 : "the log " + std::string(kRenameLog) + " could not be rewritten.") +
-                        NameList(reasons),
+                        NameList(plan.Reasons),
                     platform::Buttons::Ok, {}, platform::Icon::Warning);
-    return result;
+}
+
+RenameUndo UndoPhotoRenames(const std::string& dataFolder, platform::Prompter& prompter) {
+    platform::FinishInterruptedReplacements(dataFolder);
+    const RenameUndoPlan plan = PlanPhotoRenameUndo(dataFolder, prompter);
+    if (!plan.Log) return plan.Counts;
+    std::string error;
+    if (!platform::ReplaceFilesTogether(PhotoJournalPath(dataFolder), {*plan.Log}, plan.Renames, &error)) {
+        prompter.MsgBox("The photo renames could not be undone: " + store::PathForMessage(error),
+                        platform::Buttons::Ok, {}, platform::Icon::Warning);
+        return {};
+    }
+    ReportPhotoRenameUndo(plan, true, prompter);
+    return plan.Counts;
+}
+
+std::string PhotoJournalPath(const std::string& dataFolder) {
+    return platform::ResolvePath(dataFolder, "photos.commit");
 }
 
 }  // namespace editing

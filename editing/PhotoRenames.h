@@ -9,9 +9,13 @@
 // A rename never overwrites a photo: when a new name is taken already, the
 // species' photos keep their names and the user is told. Undoing the log
 // renames only files inside the two photo folders, again never over an
-// existing file; what could not be undone stays in the log.
+// existing file; what could not be undone stays in the log. The renames and
+// their log change together, with the species data they follow.
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/FileCommit.h"
 #include "platform/Prompter.h"
 #include "store/CategoryTable.h"
 
@@ -28,10 +32,22 @@ const char* PhotoFolderName(store::CategoryIndex category);
 // another taxon and does not match.
 bool IsPhotoOf(const std::string& fileName, const std::string& bareName);
 
-// Renames the photos of oldName (without "*" and ".") to newName (without
-// ".") in the category's photo folder, the last-listed first, logging each
-// rename once it is done. Empty names show "ASSERT! Empty filename". True
-// when a photo was renamed.
+// The renames that give the photos of oldName (without "*" and ".") the
+// name newName (without ".") in the category's photo folder, the last-listed
+// first, with the rename log that names them (in place before the first
+// rename is made): to be made as part of the species' change. Nothing when
+// there is no photo to rename; nothing either, with a message, when a new
+// name is taken or the log cannot be read (the photos keep their names).
+// Empty names show "ASSERT! Empty filename".
+struct PhotoRenamePlan {
+    std::vector<platform::FileRename> Renames;
+    std::optional<platform::FileReplacement> Log;
+};
+PhotoRenamePlan PlanPhotoRenames(const std::string& dataFolder, store::CategoryIndex category,
+                                 const std::string& oldName, const std::string& newName, platform::Prompter& prompter);
+
+// The same renames made at once, as one change with their log. True when a
+// photo was renamed.
 bool RenameImageFiles(const std::string& dataFolder, store::CategoryIndex category, const std::string& oldName,
                       const std::string& newName, platform::Prompter& prompter);
 
@@ -41,8 +57,25 @@ struct RenameUndo {
     int Kept = 0;     // renames that could not be undone: kept in the log
 };
 
-// Undoes the logged renames, the last first, then removes the log, or
-// rewrites it with the renames that could not be undone (and says how many).
+// The renames that undo the logged ones, the last first (a chain of renames
+// back to the first name), and the log's change: removed, or rewritten with
+// the renames that cannot be undone. No log change when there is no log (or
+// it cannot be read: told).
+struct RenameUndoPlan {
+    std::vector<platform::FileRename> Renames;
+    std::optional<platform::FileReplacement> Log;
+    RenameUndo Counts;
+    std::vector<std::string> Reasons;  // of the renames kept
+};
+RenameUndoPlan PlanPhotoRenameUndo(const std::string& dataFolder, platform::Prompter& prompter);
+// Once the plan was carried out (`logged`: with its log change): says how
+// many renames could not be undone, when any.
+void ReportPhotoRenameUndo(const RenameUndoPlan& plan, bool logged, platform::Prompter& prompter);
+
+// Undoes the logged renames at once, as one change with the log's.
 RenameUndo UndoPhotoRenames(const std::string& dataFolder, platform::Prompter& prompter);
+
+// The journal of a change of photos alone ("photos.commit").
+std::string PhotoJournalPath(const std::string& dataFolder);
 
 }  // namespace editing

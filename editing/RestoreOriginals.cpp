@@ -86,6 +86,13 @@ bool PlanLists(const std::string& folder, RestorePlan& plan, std::vector<std::st
 std::optional<RestorePlan> ReadPlan(const std::string& folder, std::vector<std::string>& problems) {
     RestorePlan plan;
     bool ok = true;
+    // The lists and the rename log are read as they are once a change a
+    // crash interrupted is settled.
+    std::string error;
+    if (!platform::FinishInterruptedReplacements(folder, &error)) {
+        problems.push_back(store::PathForMessage(error));
+        return std::nullopt;
+    }
     const std::string userOriginal = platform::ResolvePath(folder, kUserSettingsOriginal);
     if (auto bytes = platform::ReadFileBytes(userOriginal); bytes && platform::FileExists(userOriginal)) {
         plan.UserSettings = std::move(*bytes);
@@ -110,21 +117,23 @@ std::optional<RestorePlan> ReadPlan(const std::string& folder, std::vector<std::
     return plan;
 }
 
-// Writes the plan; false (with the reason) at the first failure.
-bool WritePlan(const std::string& folder, const RestorePlan& plan, RestoreServices& services, std::string& error) {
-    if (!platform::WriteFileAtomic(platform::ResolvePath(folder, "user.txt"), plan.UserSettings, &error)) return false;
-    services.LoadUserSettings();
-    for (const auto& list : plan.Lists)
-        if (!platform::WriteFileAtomic(list.Target, list.Bytes, &error)) return false;
+// Puts the whole plan in place as one change, with the photo renames undone
+// and the rename log's change: the settings, every list and every category
+// are restored, or none is (a crash in the middle is completed at the next
+// start). False with the reason; *leftAsWas tells whether every file is as
+// it was.
+bool WritePlan(const std::string& folder, const RestorePlan& plan, const RenameUndoPlan& photos, std::string& error,
+               bool& leftAsWas) {
+    std::vector<platform::FileReplacement> files = {{platform::ResolvePath(folder, "user.txt"), plan.UserSettings}};
+    for (const auto& list : plan.Lists) files.push_back({list.Target, list.Bytes});
     for (store::CategoryIndex c = 0; c < store::kCategoryCount; ++c) {
         const auto& pair = plan.Categories[static_cast<std::size_t>(c)];
-        if (!platform::ReplaceFilesTogether(store::CategoryJournalPath(folder, c),
-                                            {{store::RecordFilePath(folder, c), pair.Record},
-                                             {store::CharacterDataPath(folder, c), pair.Characters}},
-                                            &error))
-            return false;
+        files.push_back({store::RecordFilePath(folder, c), pair.Record});
+        files.push_back({store::CharacterDataPath(folder, c), pair.Characters});
     }
-    return true;
+    if (photos.Log) files.push_back(*photos.Log);
+    return platform::ReplaceFilesTogether(store::AllCategoriesJournalPath(folder), files, photos.Renames, &error,
+                                          &leftAsWas);
 }
 
 // Every category loaded anew (which rewrites its derived name files), then
@@ -202,8 +211,9 @@ RestoreOutcome RestoreOriginalFiles(matching::Program& program, RestoreServices&
                                     platform::Prompter& prompter) {
     const std::string folder = program.main.DataFolder;
     std::optional<RestorePlan> plan;
+    RenameUndoPlan photos;
     std::string error;
-    bool written = false;
+    bool written = false, leftAsWas = true;
     {
         store::BusyScope busy(services, "Copying files");
         std::vector<std::string> problems;
@@ -214,21 +224,30 @@ RestoreOutcome RestoreOriginalFiles(matching::Program& program, RestoreServices&
             prompter.MsgBox(text, platform::Buttons::Ok, {}, platform::Icon::Warning);
             return RestoreOutcome::Refused;
         }
-        written = WritePlan(folder, *plan, services, error);
+        photos = PlanPhotoRenameUndo(folder, prompter);
+        written = WritePlan(folder, *plan, photos, error, leftAsWas);
     }
-    if (!written) {
-        prompter.MsgBox(store::RestoreAdviceText() + "\r\n\r\n" + store::PathForMessage(error), platform::Buttons::Ok,
-                        {}, platform::Icon::Warning);
-    } else {
-        UndoPhotoRenames(folder, prompter);
+    if (written) {
+        services.LoadUserSettings();
+        ReportPhotoRenameUndo(photos, true, prompter);
         if (!plan->KeptLists.empty()) {
             std::string text =
                 "These common-list originals were not copied, so as not to replace a list of another making:";
             for (const auto& k : plan->KeptLists) text += "\r\n" + k;
             prompter.MsgBox(text, platform::Buttons::Ok);
         }
+    } else if (leftAsWas) {
+        prompter.MsgBox("The original species data could not be restored; no file was changed:\r\n" +
+                            store::PathForMessage(error),
+                        platform::Buttons::Ok, {}, platform::Icon::Warning);
+        return RestoreOutcome::Failed;
+    } else {
+        prompter.MsgBox(store::RestoreAdviceText() + "\r\n\r\n" + store::PathForMessage(error) +
+                            "\r\nThe restore could not be undone completely; Fendrel finishes undoing it when it "
+                            "next starts.",
+                        platform::Buttons::Ok, {}, platform::Icon::Warning);
     }
-    // Also after a failure: the files on disk are partly the originals now.
+    // The program works on what is on disk now.
     ReloadEverything(program, services, prompter);
     return written ? RestoreOutcome::Restored : RestoreOutcome::Failed;
 }

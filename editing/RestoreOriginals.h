@@ -9,8 +9,11 @@
 //   <name>.cqz                  -> <name before its first dot>.qzc
 //
 // Nothing is copied until every original has been read and found sound
-// (a record file and its character file holding the same species count);
-// a category's two files change together or not at all. A list original
+// (a record file and its character file holding the same species count).
+// Then the settings, every list, every category's two files and the undone
+// photo renames change as one (one journal for the data folder, completed
+// at the next start should the program be stopped in the middle): all of
+// them, or none. A list original
 // whose working list would replace a list of another name's making (one
 // that differs from it and belongs to no original of its own name, or that
 // two originals compete for) is reported and left alone. The change logs
@@ -41,7 +44,8 @@ public:
 enum class RestoreOutcome {
     Declined,  // the user answered No: no file changed
     Refused,   // an original is missing or unsound: no file changed (the user was told)
-    Failed,    // a copy failed part of the way (told); the categories were loaded again
+    Failed,    // writing failed (told): no file changed, or, when that could not be undone
+               // either, the categories were loaded from what is on disk
     Restored,
 };
 

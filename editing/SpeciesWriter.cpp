@@ -1,6 +1,7 @@
 #include "editing/SpeciesWriter.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "editing/CommonLists.h"
 #include "editing/RecordEdits.h"
@@ -25,44 +26,139 @@ struct LogEntry {
     std::vector<std::string> Lines;
 };
 
+// Nothing changed: that first, then why.
 void Refuse(EditContext& ctx, const std::string& why) {
-    ctx.prompter.MsgBox(store::RestoreAdviceText() + "\r\n\r\n" + why + "\r\nThe species data was left as it was.",
+    ctx.prompter.MsgBox("The change was not saved; the species data were left as they were.\r\n\r\n" + why,
                         platform::Buttons::Ok, {}, platform::Icon::Warning);
 }
 
-// The current category's record file, read for a change, once it is certain
-// that the loaded tables describe it species by species: a change built on
-// tables that do not fit the file would write the misfit down for good.
-std::optional<store::RecordFile> ReadForChange(EditContext& ctx, bool needsSpecies) {
-    const matching::Program& p = ctx.program;
-    const store::CategoryIndex category = p.main.CurrentCategory;
+// A change that failed and could not be taken back whole either: the files
+// are mended at the next start, from the change's journal.
+void FailedMidway(EditContext& ctx, const std::string& why) {
+    ctx.prompter.MsgBox(store::RestoreAdviceText() + "\r\n\r\n" + why +
+                            "\r\nThe change could not be undone completely; Fendrel finishes undoing it when it "
+                            "next starts.",
+                        platform::Buttons::Ok, {}, platform::Icon::Warning);
+}
+
+// The key photographs and list entries use: the bare name without full
+// stops, letter case aside.
+std::string NameKey(const std::string& latin) {
+    return platform::UpperCase(Without(store::GetBareName(store::TrimLeadingSpaces(latin)), "."));
+}
+
+// Whether the character file holds exactly the loaded tables.
+bool CharacterFileMatches(const std::string& folder, store::CategoryIndex category, const store::CategoryState& c) {
+    auto bytes = platform::ReadFileBytes(store::CharacterDataPath(folder, category));
+    if (!bytes) return false;
+    store::CharacterMatrix characters;
+    store::MeasurementTable measurements;
+    const store::KeyArraysRead read = store::DecodeKeyArrays(*bytes, c.SpeciesCount, characters, measurements);
+    if (read.FileCount != c.SpeciesCount || read.Truncated) return false;
+    const auto& a = measurements.Values();
+    const auto& b = c.Measurements.Values();
+    // Compared as bytes: a value that is not a number equals itself here.
+    return characters.Bytes() == c.Characters.Bytes() && a.size() == b.size() &&
+           std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
+}
+
+// Whether the loaded category is what the files hold: the record file's
+// species, in order, and the character file's tables.
+bool MatchesLoaded(const matching::Program& p, const store::RecordFile& file) {
     const store::CategoryState& c = p.category;
-    if (!store::FinishInterruptedCategoryChange(p.main.DataFolder, category, ctx.prompter)) return std::nullopt;
-    if (c.LoadedCategory != category) {
+    bool same = file.SpeciesCount == c.SpeciesCount && c.FullLatinNames.size() == static_cast<std::size_t>(c.SpeciesCount);
+    for (int s = 0; same && s < file.SpeciesCount; ++s)
+        same = store::Mid(file.Line(s, 2), 16) == c.FullLatinNames[static_cast<std::size_t>(s)];
+    return same && CharacterFileMatches(p.main.DataFolder, p.main.CurrentCategory, c);
+}
+
+// The checks that need no file: the category is loaded, its tables fit its
+// species, and a species is current when one is needed.
+bool LoadedStateFits(EditContext& ctx, bool needsSpecies) {
+    const matching::Program& p = ctx.program;
+    const store::CategoryState& c = p.category;
+    if (c.LoadedCategory != p.main.CurrentCategory) {
         Refuse(ctx, "The category is not loaded.");
-        return std::nullopt;
+        return false;
     }
     if (c.KeyArraysWrongSize == kTrue || c.Characters.SpeciesCount() != c.SpeciesCount ||
         c.Measurements.SpeciesCount() != c.SpeciesCount) {
         Refuse(ctx, "The character data of this category did not match its species when it was read.");
-        return std::nullopt;
+        return false;
     }
     if (needsSpecies && (p.main.CurrentSpecies < 0 || p.main.CurrentSpecies >= c.SpeciesCount)) {
         Refuse(ctx, "No species is chosen.");
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+std::optional<store::RecordFile> ReadRecords(EditContext& ctx) {
+    const matching::Program& p = ctx.program;
     std::string error;
-    auto file = store::ReadCategoryRecordFile(p.main.DataFolder, category, &error);
-    if (!file) {
-        store::ShowFileProblem(ctx.prompter, store::RecordFilePath(p.main.DataFolder, category), error);
+    auto file = store::ReadCategoryRecordFile(p.main.DataFolder, p.main.CurrentCategory, &error);
+    if (!file) store::ShowFileProblem(ctx.prompter, store::RecordFilePath(p.main.DataFolder, p.main.CurrentCategory), error);
+    return file;
+}
+
+// The files changed under the loaded category: asks, and on Yes reads the
+// category again, keeping the current species by its name. False when the
+// change must not go on.
+bool ReadAgain(EditContext& ctx, const store::RecordFile& file, bool needsSpecies) {
+    matching::Program& p = ctx.program;
+    std::string name;
+    if (needsSpecies) {
+        name = p.category.FullLatinNames[static_cast<std::size_t>(p.main.CurrentSpecies)];
+        bool there = false;
+        for (int s = 0; !there && s < file.SpeciesCount; ++s) there = store::Mid(file.Line(s, 2), 16) == name;
+        if (!there) {
+            Refuse(ctx, "The species data of this category were changed since Fendrel read them (is another copy "
+                        "of Fendrel open?), and " +
+                            store::GetBareName(name) + " is no longer in them.");
+            return false;
+        }
+    }
+    const auto answer = ctx.prompter.MsgBox(
+        "The species data of this category were changed since Fendrel read them (is another copy of Fendrel "
+        "open?).\r\n\r\nRead them again and then save your change?\r\n(No: nothing is saved.)",
+        platform::Buttons::YesNo, "Save changes?");
+    if (answer != platform::Answer::Yes) return false;
+    p.category.AllSpeciesLoaded[0] = kFalse;
+    ctx.editing.CategoryReread = true;
+    store::StoreContext sc = matching::MakeStoreContext(p, ctx.services, ctx.prompter);
+    if (!matching::RefreshCurrentCategory(p, ctx.services, ctx.prompter) || !store::ReadKeyArrays(sc)) return false;
+    p.category.GilledRecords.clear();
+    if (needsSpecies) {
+        const auto& names = p.category.FullLatinNames;
+        const auto it = std::find(names.begin(), names.end(), name);
+        if (it == names.end()) return false;
+        const auto s = static_cast<std::size_t>(it - names.begin());
+        p.main.CurrentSpecies = static_cast<std::int16_t>(s);
+        if (s < p.category.LatinNames.size()) p.main.CurrentSpeciesName = p.category.LatinNames[s];
+    }
+    return true;
+}
+
+// The current category's record file, read for a change, once it is certain
+// that the loaded tables describe it species by species: a change built on
+// tables that do not fit the files would write the misfit down for good.
+std::optional<store::RecordFile> ReadForChange(EditContext& ctx, bool needsSpecies) {
+    const matching::Program& p = ctx.program;
+    // A change a crash interrupted is settled before the files it concerns
+    // are read for this one.
+    std::string error;
+    if (!platform::FinishInterruptedReplacements(p.main.DataFolder, &error)) {
+        Refuse(ctx, "An interrupted earlier change of the data could not be completed: " + store::PathForMessage(error));
         return std::nullopt;
     }
-    bool same = file->SpeciesCount == c.SpeciesCount && c.FullLatinNames.size() == static_cast<std::size_t>(c.SpeciesCount);
-    for (int s = 0; same && s < file->SpeciesCount; ++s)
-        same = store::Mid(file->Line(s, 2), 16) == c.FullLatinNames[static_cast<std::size_t>(s)];
-    if (!same) {
-        Refuse(ctx, "The record file " + store::PathForMessage(file->Path) +
-                        " has changed since the category was loaded (is another instance of Fendrel open?).");
+    if (!LoadedStateFits(ctx, needsSpecies)) return std::nullopt;
+    auto file = ReadRecords(ctx);
+    if (!file || MatchesLoaded(p, *file)) return file;
+    if (!ReadAgain(ctx, *file, needsSpecies) || !LoadedStateFits(ctx, needsSpecies)) return std::nullopt;
+    file = ReadRecords(ctx);
+    if (!file) return std::nullopt;
+    if (!MatchesLoaded(p, *file)) {
+        Refuse(ctx, "The species data of this category keep changing (is another copy of Fendrel saving them?).");
         return std::nullopt;
     }
     return file;
@@ -85,9 +181,10 @@ std::optional<std::string> Appended(const std::string& path, const std::vector<s
 }
 
 // Puts the new record file (when given), the new character file (when the
-// tables changed) and the log entries in place as one change.
+// tables changed), the log entries and what follows the species in place as
+// one change.
 bool Commit(EditContext& ctx, const store::RecordFile* file, const std::vector<std::string>& lines,
-            const KeyTables* tables, const std::vector<LogEntry>& logs) {
+            const KeyTables* tables, const std::vector<LogEntry>& logs, const FollowingChanges& with) {
     const std::string& folder = ctx.program.main.DataFolder;
     const store::CategoryIndex category = ctx.program.main.CurrentCategory;
     std::vector<platform::FileReplacement> files;
@@ -105,8 +202,14 @@ bool Commit(EditContext& ctx, const store::RecordFile* file, const std::vector<s
         }
         files.push_back({path, std::move(*bytes)});
     }
-    if (!platform::ReplaceFilesTogether(store::CategoryJournalPath(folder, category), files, &error)) {
-        Refuse(ctx, store::PathForMessage(error));
+    files.insert(files.end(), with.Files.begin(), with.Files.end());
+    bool leftAsWas = true;
+    if (!platform::ReplaceFilesTogether(store::CategoryJournalPath(folder, category), files, with.Renames, &error,
+                                        &leftAsWas)) {
+        if (leftAsWas)
+            Refuse(ctx, store::PathForMessage(error));
+        else
+            FailedMidway(ctx, store::PathForMessage(error));
         return false;
     }
     // The gilled records held for the lists are the old file's: read again when next needed.
@@ -138,7 +241,29 @@ Progress FillOf(EditContext& ctx) {
 
 }  // namespace
 
-std::optional<std::int16_t> AddSpeciesRecord(EditContext& ctx, const DescriptionFields& fields) {
+bool CheckNameIsFree(EditContext& ctx, const std::string& latin, int except) {
+    const int other = SpeciesBearingName(ctx.program.category, latin, except);
+    if (other < 0) return true;
+    const std::string& theirs = ctx.program.category.FullLatinNames[static_cast<std::size_t>(other)];
+    // Its primary name, without the mark that ends the short part.
+    Refuse(ctx, "Another species of this category is named " +
+                    Without(platform::TrimBlanks(theirs.substr(0, theirs.find(';'))), "^") +
+                    ".\r\nPhotographs and common-list entries go by the species' name, so two species cannot share "
+                    "one: give this species another name.");
+    return false;
+}
+
+bool CheckLoadedData(EditContext& ctx, bool needsSpecies) { return ReadForChange(ctx, needsSpecies).has_value(); }
+
+int SpeciesBearingName(const store::CategoryState& category, const std::string& latin, int except) {
+    const std::string key = NameKey(latin);
+    for (std::size_t s = 0; s < category.FullLatinNames.size(); ++s)
+        if (static_cast<int>(s) != except && NameKey(category.FullLatinNames[s]) == key) return static_cast<int>(s);
+    return -1;
+}
+
+std::optional<std::int16_t> AddSpeciesRecord(EditContext& ctx, const DescriptionFields& fields,
+                                             const FollowingChanges& with) {
     matching::Program& p = ctx.program;
     const bool moving = p.match.EntryMode == matching::EditDescription;
     if (!moving) p.match.EntryMode = matching::AddSpecies;
@@ -152,25 +277,32 @@ std::optional<std::int16_t> AddSpeciesRecord(EditContext& ctx, const Description
         Refuse(ctx, "This category already holds 32,767 species, as many as it can; no species can be added.");
         return std::nullopt;
     }
+    const int old = moving ? p.main.CurrentSpecies : -1;
+    // A species that keeps its name (its "XX" mark changed) is not in its own way.
+    const bool renamed = !moving || NameKey(fields[1]) != NameKey(p.category.FullLatinNames[static_cast<std::size_t>(old)]);
+    if (renamed && !CheckNameIsFree(ctx, fields[1], old)) return std::nullopt;
 
     store::RecordFile base = *file;
     SpeciesRow row;
     std::vector<LogEntry> logs;
+    FollowingChanges follow = with;
     KeyTables tables{p.category.Characters, p.category.Measurements};
+    const std::string newName = store::GetBareName(fields[1]);
     if (moving) {
-        const int old = p.main.CurrentSpecies;
         row = RowOf(tables.Characters, tables.Measurements, old);
         base = RecordFileOf(RemoveRecordLines(*file, old, FillOf(ctx)), file->LinesPerRecord, file->Path);
         tables = RemoveRow(tables.Characters, tables.Measurements, old);
         logs.push_back({kDeletedLog, {p.main.CurrentSpeciesName}});
+    } else if (auto everything = EverythingWithAdded(p.main.DataFolder, newName, ctx.prompter)) {
+        // A species re-inserted after a rename is in the lists already.
+        follow.Files.push_back(std::move(*everything));
     }
-    const std::string newName = store::GetBareName(fields[1]);
     const InsertPlace place = FindInsertPlace(base, newName);
     const auto record = BuildSpeciesRecord(category, fields, place.Number, ctx.prompter);
     const auto lines = InsertRecordLines(base, place.Species, record, FillOf(ctx));
     KeyTables next = InsertRow(tables.Characters, tables.Measurements, place.Species, row);
     logs.push_back({kAddedLog, DescriptionLogEntry(category, fields, record, !moving, p.main.DescriptionFieldChanged)});
-    if (!Commit(ctx, &*file, lines, &next, logs)) return std::nullopt;
+    if (!Commit(ctx, &*file, lines, &next, logs, follow)) return std::nullopt;
 
     if (moving) {
         ctx.editing.SavedCharacterRow = row.Characters;
@@ -178,24 +310,26 @@ std::optional<std::int16_t> AddSpeciesRecord(EditContext& ctx, const Description
     }
     p.main.CurrentSpeciesName = fields[1];
     p.main.CurrentSpecies = static_cast<std::int16_t>(place.Species);
-    // The all-species list first, so the reloaded category sees it.
-    if (!moving) AddToEverythingList(p.main.DataFolder, newName, ctx.prompter);
     Reload(ctx, &next);
     return static_cast<std::int16_t>(place.Species);
 }
 
-bool ReplaceSpeciesRecord(EditContext& ctx, const DescriptionFields& fields) {
+bool ReplaceSpeciesRecord(EditContext& ctx, const DescriptionFields& fields, const FollowingChanges& with) {
     matching::Program& p = ctx.program;
     store::BusyScope busy(ctx.services, "Changing description");
     auto file = ReadForChange(ctx, true);
     if (!file) return false;
     const store::CategoryIndex category = p.main.CurrentCategory;
     const int species = p.main.CurrentSpecies;
+    if (NameKey(fields[1]) != NameKey(p.category.FullLatinNames[static_cast<std::size_t>(species)]) &&
+        !CheckNameIsFree(ctx, fields[1], species))
+        return false;
     const auto record = BuildSpeciesRecord(category, fields, file->Line(species, 0), ctx.prompter);
     const auto lines = ReplaceRecordLines(*file, species, record);
     const bool adding = p.match.EntryMode == matching::AddSpecies;
     if (!Commit(ctx, &*file, lines, nullptr,
-                {{kEditedLog, DescriptionLogEntry(category, fields, record, adding, p.main.DescriptionFieldChanged)}}))
+                {{kEditedLog, DescriptionLogEntry(category, fields, record, adding, p.main.DescriptionFieldChanged)}},
+                with))
         return false;
     p.main.CurrentSpeciesName = fields[1];
     return true;
@@ -211,11 +345,13 @@ std::optional<std::int16_t> DeleteSpecies(EditContext& ctx) {
     const auto lines = RemoveRecordLines(*file, species, FillOf(ctx));
     KeyTables next = RemoveRow(p.category.Characters, p.category.Measurements, species);
     const std::string listed = p.main.CurrentSpeciesName;
-    if (!Commit(ctx, &*file, lines, &next, {{kDeletedLog, {listed}}})) return std::nullopt;
+    FollowingChanges follow;
+    if (auto everything = EverythingWithout(p.main.DataFolder, listed, ctx.prompter))
+        follow.Files.push_back(std::move(*everything));
+    if (!Commit(ctx, &*file, lines, &next, {{kDeletedLog, {listed}}}, follow)) return std::nullopt;
 
     ctx.editing.SavedCharacterRow = row.Characters;
     ctx.editing.SavedMeasurementRow = row.Measurements;
-    RemoveFromEverythingList(p.main.DataFolder, listed, ctx.prompter);
     Reload(ctx, &next);
     const int left = p.category.SpeciesCount;
     const auto next_species = static_cast<std::int16_t>(left == 0 ? -1 : std::min(species, left - 1));
@@ -227,18 +363,20 @@ std::optional<std::int16_t> DeleteSpecies(EditContext& ctx) {
     return next_species;
 }
 
-bool StoreSpeciesRow(EditContext& ctx, const SpeciesRow& row, const char* logName,
-                     const std::vector<std::string>& logLines) {
+bool StoreSpeciesRow(EditContext& ctx, const std::vector<float>& sizes, const std::vector<std::uint8_t>& characters,
+                     const char* logName, const std::vector<std::string>& logLines) {
     matching::Program& p = ctx.program;
     store::BusyScope busy(ctx.services, "Saving species data");
     if (!ReadForChange(ctx, true)) return false;
     KeyTables next{p.category.Characters, p.category.Measurements};
     const int species = p.main.CurrentSpecies;
-    for (int c = 0; c < store::kMatrixCharacters; ++c) next.Characters.Set(species, c, row.Characters[static_cast<std::size_t>(c)]);
-    for (int b = 0; b < store::kMatrixBoxes; ++b) next.Measurements.Set(species, b, row.Measurements[static_cast<std::size_t>(b)]);
+    for (std::size_t b = 0; b < sizes.size() && b < store::kMatrixBoxes; ++b)
+        next.Measurements.Set(species, static_cast<int>(b), sizes[b]);
+    for (std::size_t c = 0; c < characters.size() && c < store::kMatrixCharacters; ++c)
+        next.Characters.Set(species, static_cast<int>(c), characters[c]);
     std::vector<LogEntry> logs;
     if (logName) logs.push_back({logName, logLines});
-    if (!Commit(ctx, nullptr, {}, &next, logs)) return false;
+    if (!Commit(ctx, nullptr, {}, &next, logs, {})) return false;
     // The record file did not change, so the loaded category stays: only the
     // tables take the stored row.
     p.category.Characters = std::move(next.Characters);

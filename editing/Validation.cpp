@@ -1,5 +1,8 @@
 #include "editing/Validation.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "editing/Pattern.h"
 #include "platform/Text.h"
 #include "store/TextHelpers.h"
@@ -64,6 +67,21 @@ bool MeasurementsValid(const std::string& text) {
 }
 
 }  // namespace
+
+std::string ForeignCharacterMessage(const std::string& caption, const std::string& text, std::size_t index,
+                                    std::uint32_t codePoint) {
+    char number[16];
+    std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(codePoint));
+    // Enough of the text before it to find it by.
+    constexpr std::size_t kShown = 24;
+    const std::size_t end = std::min(index, text.size());
+    const std::size_t start = end > kShown ? end - kShown : 0;
+    const std::string before = (start > 0 ? "..." : "") + text.substr(start, end - start);
+    const std::string where = end == 0 ? "at the start" : "after \"" + before + "\"";
+    return "The " + platform::TrimBlanks(caption) + " field holds a character that cannot be saved: " + number + ", " +
+           where + ".\r\nThe species files hold only the letters and signs of Western European languages "
+           "(the Windows-1252 code page). Please write it otherwise, for instance as the letter without its mark.";
+}
 
 bool IsMeasurementValid(std::string_view run) {
     const std::size_t L = run.size();

@@ -3,6 +3,9 @@
 // line breaks joined, the order, class, phylum and family names, the Latin
 // names with their alternates, and the measurements written before "cm"
 // (which the unit conversion must be able to find).
+#include <cstdint>
+#include <string>
+
 #include "editing/RecordLayout.h"
 #include "platform/Prompter.h"
 
@@ -12,6 +15,14 @@ namespace editing {
 // unit conversion understands (6, 6-9, (2)6-9, 6-9(10), (2)6-9(10)), or end
 // in a letter, so that the "cm" belongs to a word.
 bool IsMeasurementValid(std::string_view run);
+
+// The refusal of a field whose text holds a character the species files
+// cannot store (they are Windows-1252): the character is named by its
+// Unicode number, with the text before it, and the field by its caption.
+// `text` is the field as the files would take it (the character as "?" at
+// `index`).
+std::string ForeignCharacterMessage(const std::string& caption, const std::string& text, std::size_t index,
+                                    std::uint32_t codePoint);
 
 // Normalises the fields (line breaks of the long fields become blanks, the
 // fields are changed in place for the form to show) and checks them in order.

@@ -86,6 +86,9 @@ void Framework::ShowNewSpeciesCharacters() {
         UnloadForm();
         return;
     }
+    // From whatever state the form is in (rebuilt by the list's refill, it
+    // shows the controls of a match): only what this step names shows.
+    ResetEntryForm();
     EntryFormControls& form = Form();
     for (const char* name : {"chkMatchCase", "chkWholeWord", "lblPercent", "Frame4", "cmdAddFieldsDone",
                              "cmdAddFieldsCancel"})

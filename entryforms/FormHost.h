@@ -27,10 +27,13 @@ public:
     virtual void SetListIndex(int row) = 0;
     virtual std::string ListText(int row) const = 0;
 
-    // The species editor's steps the form's buttons run.
-    virtual void PromptSaveChanges() = 0;
+    // The species editor's steps the form's buttons run. PromptSaveChanges
+    // is false when a save the user asked for failed: the form keeps its
+    // species and edits, and whatever would replace them does not go on.
+    virtual bool PromptSaveChanges() = 0;
     virtual bool ValidateSpeciesFields() = 0;
-    virtual void SaveEditedDescription() = 0;
+    // False when nothing was stored (the form keeps what the user filled in).
+    virtual bool SaveEditedDescription() = 0;
     // False when nothing was stored (the form keeps what the user filled in).
     virtual bool SaveSpeciesCharacters() = 0;
 

@@ -85,22 +85,25 @@ void Framework::RunLoadSteps(EntryFormControls& form, store::CategoryIndex categ
     form.SetEvents(this);
 }
 
-void Framework::RunUnloadSteps() {
+bool Framework::RunUnloadSteps() {
     unloading_ = true;
+    bool unload = true;
     try {
-        EntryFormUnload();
+        unload = EntryFormUnload();
     } catch (...) {
         unloading_ = false;
         throw;
     }
     unloading_ = false;
+    return unload;
 }
 
-void Framework::UnloadForm() {
+bool Framework::UnloadForm() {
     const store::CategoryIndex category = program_.main.CurrentCategory;
-    if (!forms_.IsLoaded(category) || unloading_) return;
-    RunUnloadSteps();
+    if (!forms_.IsLoaded(category) || unloading_) return true;
+    if (!RunUnloadSteps()) return false;
     forms_.Discard(category);
+    return true;
 }
 
 bool Framework::ResetLoadedForm() {
@@ -108,15 +111,15 @@ bool Framework::ResetLoadedForm() {
     if (!forms_.IsLoaded(category) || unloading_) return false;
     // What an unload does for the user (the question to save changes, the
     // end of the show mode) happens as before; only the controls are kept.
-    RunUnloadSteps();
-    if (!forms_.IsLoaded(category)) return false;
+    if (!RunUnloadSteps() || !forms_.IsLoaded(category)) return false;
     RunLoadSteps(forms_.Reset(category), category);
     return true;
 }
 
-void Framework::UnloadAllForms() {
-    UnloadForm();
+bool Framework::UnloadAllForms() {
+    if (!UnloadForm()) return false;
     for (store::CategoryIndex c = 0; c < store::kCategoryCount; ++c) forms_.Discard(c);
+    return true;
 }
 
 void Framework::ShowForm() {
@@ -140,11 +143,16 @@ void Framework::CancelAddFields() {
     UnloadForm();
 }
 
-void Framework::AddFieldsDone() {
-    if (!host_.ValidateSpeciesFields()) return;
+bool Framework::SaveAddedFields() {
+    if (!host_.ValidateSpeciesFields()) return false;
     program_.main.DescriptionEditPending = kFalse;
-    host_.SaveEditedDescription();
+    if (!host_.SaveEditedDescription()) {
+        // Still being edited: later changes of the fields count too.
+        program_.main.DescriptionEditPending = kTrue;
+        return false;
+    }
     program_.main.DescriptionEditing = kFalse;
+    return true;
 }
 
 void Framework::SaveSpeciesChanges() {
@@ -155,8 +163,8 @@ void Framework::SaveSpeciesChanges() {
 
 void Framework::UndoSpeciesChanges() { LoadSpeciesIntoForm(); }
 
-void Framework::EntryFormUnload() {
-    host_.PromptSaveChanges();
+bool Framework::EntryFormUnload() {
+    if (!host_.PromptSaveChanges()) return false;
     if (program_.match.EntryMode == matching::ShowCharacters && FormLoaded()) {
         EntryFormControls& form = Form();
         const int boxes = Design().MeasurementCount();
@@ -175,6 +183,7 @@ void Framework::EntryFormUnload() {
     program_.main.DescriptionEditPending = kFalse;
     program_.main.DescriptionEditing = kFalse;
     program_.main.SpeciesDataChanged = kFalse;
+    return true;
 }
 
 void Framework::UnloadUnlessArrow() {
@@ -317,7 +326,7 @@ void Framework::ColourMatchedCharacters() {
 }
 
 void Framework::ShowSpeciesCharactersMode() {
-    host_.PromptSaveChanges();
+    if (!host_.PromptSaveChanges()) return;
     ResetEntryForm();
     EntryFormControls& form = Form();
     form.SetVisible(Named("chkMatchCase"), false);

@@ -45,9 +45,11 @@ public:
     const FormDesign& Design();
     bool FormLoaded() const;
     // Unloads the current category's form (runs EntryFormUnload first).
-    void UnloadForm();
-    // Unloads every loaded form (the main window's UnloadSecondaryForms).
-    void UnloadAllForms();
+    // False when the form stays: a save asked for on the way failed.
+    bool UnloadForm();
+    // Unloads every loaded form (the main window's UnloadSecondaryForms);
+    // false, as above, when the current one stays.
+    bool UnloadAllForms();
     // Shows the current form, modeless, owned by the main window.
     void ShowForm();
 
@@ -57,17 +59,20 @@ public:
 
     // --- Entry form and its events ---
     void CancelAddFields();
-    void AddFieldsDone();
+    void AddFieldsDone() { SaveAddedFields(); }
+    // DONE's work: true when the description was checked and stored.
+    bool SaveAddedFields();
     void SaveSpeciesChanges();
     void UndoSpeciesChanges();
-    void EntryFormUnload();
+    // False when the unload must not happen (a save failed on the way).
+    bool EntryFormUnload();
     void UnloadUnlessArrow();
     void EnableAllCharacters();
     void MarkFieldChanged(int index);
     // Methods other subsystems call by name on the current form.
     void cmdShowMatches_Click() { ShowMatches(); }
     void UnloadIfNoArrow() { UnloadUnlessArrow(); }
-    void cmdAddFieldsDone_Click() { AddFieldsDone(); }
+    bool cmdAddFieldsDone_Click() { return SaveAddedFields(); }
     void cmdAddFieldsCancel_click() { CancelAddFields(); }
     void GoodCharactersOn();
     void GoodCharactersOff();
@@ -167,7 +172,7 @@ private:
     void RunLoadSteps(matching::EntryFormControls& form, store::CategoryIndex category);
     // The unload steps of the loaded form, marked as running so that an
     // unload they cause is not started again.
-    void RunUnloadSteps();
+    bool RunUnloadSteps();
     // The unload steps, then the loaded form back in its design state, as an
     // unload and a load would leave it. False when no form was loaded.
     bool ResetLoadedForm();

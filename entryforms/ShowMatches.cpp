@@ -227,6 +227,9 @@ void Framework::NavigateTo(int row) {
     store::MainState& main = program_.main;
     matching::MatchState& match = program_.match;
     host_.SetListIndex(row);
+    // The pick was refused (a save of the species being edited failed): the
+    // form keeps that species and its edits.
+    if (host_.ListIndex() != row) return;
     if (main.CurrentSpecies >= 0 && main.CurrentSpecies < static_cast<int>(program_.category.LatinNames.size()))
         Form().SetText(Named("TextSpecies"), program_.category.LatinNames[U(main.CurrentSpecies)]);
     const std::int16_t mode = match.EntryMode;

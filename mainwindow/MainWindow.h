@@ -215,10 +215,12 @@ public:
     int ListIndex() const override;
     void SetListIndex(int row) override;
     std::string ListText(int row) const override;
-    // The species editor's steps (MenuAdvancedSpecies.cpp).
-    void PromptSaveChanges() override;
+    // The species editor's steps (MenuAdvancedSpecies.cpp). PromptSaveChanges
+    // is false when a save asked for failed: the command that asked stops,
+    // and the form keeps its species and edits.
+    bool PromptSaveChanges() override;
     bool ValidateSpeciesFields() override;
-    void SaveEditedDescription() override;
+    bool SaveEditedDescription() override;
     bool SaveSpeciesCharacters() override;
     void ParseSearchText() override;
     void MatchSpecies() override;
@@ -274,6 +276,13 @@ public:
     void mnuAdvancedDataLoc_Click();
     // Selects the results-list row of `species` (none when it is not listed).
     void SelectSpeciesRow(int species);
+    // Selects the row of the current species without picking it: the entry
+    // form keeps what it shows (a pick refused because a save failed).
+    void KeepRowOfCurrentSpecies();
+    // After an edit found the category changed by another running copy and
+    // read it again: the list is shown anew (its rows named the species by
+    // their old places), the current species selected without a pick.
+    void ShowListAfterReread();
     editing::EditingState& EditingState() { return editing_; }
     editing::EditContext SpeciesEditContext();
     // The maintainer keys of the about box (MenuDesign.cpp): Ctrl+S backup,
@@ -495,6 +504,9 @@ private:
     // List state.
     std::vector<std::string> listItems_;
     int pickedListIndex_ = -1;
+    // Counts the refills of the results list: a pick whose save question
+    // saved an edit and refilled the list has lost its row.
+    int listFills_ = 0;
     int similarReference_ = -1;
     std::optional<TaxonListFile> taxonFile_;
     // Glossary mode.

@@ -49,6 +49,7 @@ void MainWindow::ShowTaxonList(bool genera) {
 }
 
 void MainWindow::ShowList() {
+    ++listFills_;
     auto& m = program_.main;
     auto& cat = program_.category;
     const int kind = m.CurrentListMode;
@@ -141,6 +142,15 @@ void MainWindow::ComboBox1_Click() {
     auto& m = program_.main;
     const int r = comboBox1_->ListIndex();
     if (r < 0) return;
+    // A pick replaces the species being edited: its edit is settled first. A
+    // save that fails keeps the form, its species and its edits, the list on
+    // that species; one that refilled the list has taken the row picked away.
+    const int fills = listFills_;
+    if (!PromptSaveChanges()) {
+        KeepRowOfCurrentSpecies();
+        return;
+    }
+    if (fills != listFills_) return;
     const int kind = m.CurrentListMode;
     const auto row = static_cast<std::size_t>(r);
     const bool speciesRow = IsSpeciesKind(kind) && row < m.ListItemSpecies.size();
@@ -162,7 +172,6 @@ void MainWindow::ComboBox1_Click() {
     // The pictures of the species picked before go, unless several may stay.
     if (program_.settings.AllowMultipleIllustrations == 0 || m.GlossaryMode == store::kTrue) UnloadDisplayForms();
     UnloadRange();  // the map shows the species picked before
-    PromptSaveChanges();
     NextDescriptionWindow();
     const int window = m.OpenDescriptionWindows - 1;
     store::StoreContext ctx = StoreContext();

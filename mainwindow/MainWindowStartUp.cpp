@@ -92,6 +92,9 @@ bool MainWindow::FormLoad(const StartOptions& options) {
                          platform::Buttons::Ok, "Data folder not found", platform::Icon::Critical);
         return false;
     }
+    // Before anything reads the folder (the settings first of all), changes a
+    // crash interrupted are completed or undone, and what they left removed.
+    SettleDataFolder(m.DataFolder, prompter_);
     // 4. Hourglass.
     SetBusy(true);
     // 5. Size and place the window in the work area.
@@ -179,6 +182,12 @@ void MainWindow::UnloadSecondaryForms() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // An edit is settled before anything closes; a save that fails keeps the
+    // program open with the form and its edits.
+    if (!PromptSaveChanges() || (framework_ && !framework_->UnloadForm())) {
+        event->ignore();
+        return;
+    }
     UnloadSecondaryForms();
     runningMark_.reset();
     event->accept();

@@ -3,9 +3,11 @@
 // the list and the form back in step with what was stored.
 #include <QAction>
 #include <QLocale>
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "editing/CharacterEditor.h"
+#include "editing/CommonLists.h"
 #include "editing/DescriptionEditor.h"
 #include "editing/SpeciesWriter.h"
 #include "editing/Validation.h"
@@ -21,6 +23,13 @@ constexpr const char* kCloseOthers = "Make sure you close any other instances of
 
 bool Confirmed(platform::Prompter& prompter, const std::string& text) {
     return prompter.MsgBox(text, platform::Buttons::OkCancel) != platform::Answer::Cancel;
+}
+
+// "You are about to delete a species completely." with the species and its
+// category, then the warning about other running copies.
+std::string DeleteQuestion(const std::string& species, const std::string& category) {
+    return std::string("You are about to delete a species completely.") + "\n\r\n\r" + species + " (" + category +
+           ")\n\r\n\r" + kCloseOthers;
 }
 
 editing::DescriptionFields ToFields(const std::vector<std::string>& texts) {
@@ -54,13 +63,13 @@ void MainWindow::mnuAdvancedShowSpeciesCharacters_Click() {
 void MainWindow::mnuAdvancedChangeSpeciesCharacters_Click() {
     if (!framework_ || !Confirmed(prompter_, kCloseOthers)) return;
     formState_.DisarmClickModes();
-    PromptSaveChanges();
+    if (!PromptSaveChanges()) return;
     framework_->ShowChangeCharactersMode();
 }
 
 void MainWindow::mnuAdvancedEditDescription_Click() {
     if (!framework_ || !Confirmed(prompter_, kCloseOthers)) return;
-    PromptSaveChanges();
+    if (!PromptSaveChanges()) return;
     editing::EditContext ctx = SpeciesEditContext();
     auto fields = editing::BeginEditDescription(ctx);
     if (!fields) return;
@@ -69,7 +78,7 @@ void MainWindow::mnuAdvancedEditDescription_Click() {
 
 void MainWindow::mnuAdvancedAddNewSpecies_Click() {
     if (!framework_ || !Confirmed(prompter_, kCloseOthers)) return;
-    PromptSaveChanges();
+    if (!PromptSaveChanges()) return;
     const platform::ScreenValues screen = MeasuredScreen();
     const int points = screen.twipsPerPixelX == 12 && program_.main.LargeScreen == 0 ? 10 : 12;
     framework_->ShowAddSpeciesMode(points);
@@ -77,23 +86,69 @@ void MainWindow::mnuAdvancedAddNewSpecies_Click() {
 
 void MainWindow::mnuAdvancedDeleteSpecies_Click() {
     if (!IsSpeciesKind(program_.main.CurrentListMode)) return;
-    // Cancel changes nothing: the mode is set only once the user agreed.
-    if (!Confirmed(prompter_, std::string("You are about to delete a species completely.") + "\n\r\n\r" + kCloseOthers))
+    // The species the question names is the one deleted: the current one
+    // (the row picked last), whatever the description panes show.
+    auto& m = program_.main;
+    const auto& latin = program_.category.FullLatinNames;
+    if (m.CurrentSpecies < 0 || static_cast<std::size_t>(m.CurrentSpecies) >= latin.size()) {
+        prompter_.MsgBox(editing::kSelectSpeciesFirst, platform::Buttons::Ok);
         return;
-    PromptSaveChanges();
-    UnloadEntryForm();
+    }
+    const std::string full = latin[static_cast<std::size_t>(m.CurrentSpecies)];
+    // Cancel changes nothing: the mode is set only once the user agreed.
+    const std::string named = editing::Without(platform::TrimBlanks(full.substr(0, full.find(';'))), "^");
+    if (!Confirmed(prompter_, DeleteQuestion(named, store::CategoryTitle(m.CurrentCategory))))
+        return;
+    if (!PromptSaveChanges()) return;
+    // A save on the way may have added or moved species: the one named goes.
+    const auto it = std::find(latin.begin(), latin.end(), full);
+    if (it == latin.end()) return;
+    m.CurrentSpecies = static_cast<std::int16_t>(it - latin.begin());
+    if (static_cast<std::size_t>(m.CurrentSpecies) < program_.category.LatinNames.size())
+        m.CurrentSpeciesName = program_.category.LatinNames[static_cast<std::size_t>(m.CurrentSpecies)];
+    if (framework_ && !framework_->UnloadForm()) return;
     program_.match.EntryMode = matching::DeleteSpecies;
     editing::EditContext ctx = SpeciesEditContext();
     auto next = editing::DeleteSpecies(ctx);
-    if (!next) return;
-    ShowList();
-    SelectSpeciesRow(*next);
+    if (next) {
+        editing_.CategoryReread = false;
+        ShowList();
+        SelectSpeciesRow(*next);
+    }
+    ShowListAfterReread();
 }
 
 void MainWindow::mnuAdvancedDataLoc_Click() {
     prompter_.MsgBox(program_.main.DataFolder + "\r\n\r\n" +
                      "This is the location of images, description files, and other data.\r\n"
                      "Rarely, there may be a need to view or alter Sorvanta data directly.");
+}
+
+void MainWindow::KeepRowOfCurrentSpecies() {
+    const auto& rows = program_.main.ListItemSpecies;
+    const std::int16_t species = program_.main.CurrentSpecies;
+    auto it = std::find(rows.begin(), rows.end(), species);
+    const int row = species < 0 || it == rows.end() ? -1 : static_cast<int>(it - rows.begin());
+    QSignalBlocker quiet(comboBox1_);
+    comboBox1_->SetListIndex(row);
+    pickedListIndex_ = row;
+}
+
+void MainWindow::ShowListAfterReread() {
+    if (!editing_.CategoryReread) return;
+    editing_.CategoryReread = false;
+    const std::int16_t species = program_.main.CurrentSpecies;
+    const std::string name = program_.main.CurrentSpeciesName;
+    {
+        // Refilling asks nothing: whatever the form holds stays on it.
+        const bool running = editing_.SavePromptRunning;
+        editing_.SavePromptRunning = true;
+        ShowList();
+        editing_.SavePromptRunning = running;
+    }
+    program_.main.CurrentSpecies = species;
+    program_.main.CurrentSpeciesName = name;
+    KeepRowOfCurrentSpecies();
 }
 
 void MainWindow::SelectSpeciesRow(int species) {
@@ -107,25 +162,36 @@ void MainWindow::SelectSpeciesRow(int species) {
 
 // ---- The steps the entry form runs
 
-void MainWindow::PromptSaveChanges() {
-    if (!framework_) return;
+bool MainWindow::PromptSaveChanges() {
+    if (!framework_) return true;
     editing::EditContext ctx = SpeciesEditContext();
     editing::SavePromptSteps steps;
     steps.SaveCharacters = [this] { return SaveSpeciesCharacters(); };
     steps.UnloadIfNoArrow = [this] {
         if (framework_->FormLoaded()) framework_->UnloadIfNoArrow();
     };
-    steps.DescriptionDone = [this] {
-        if (framework_->FormLoaded()) framework_->cmdAddFieldsDone_Click();
-    };
+    steps.DescriptionDone = [this] { return !framework_->FormLoaded() || framework_->cmdAddFieldsDone_Click(); };
     steps.DescriptionCancel = [this] {
         if (framework_->FormLoaded()) framework_->cmdAddFieldsCancel_click();
     };
-    editing::PromptSaveChanges(ctx, steps);
+    const bool settled = editing::PromptSaveChanges(ctx, steps);
+    ShowListAfterReread();
+    return settled;
 }
 
 bool MainWindow::ValidateSpeciesFields() {
     if (!framework_) return false;
+    // A character the files cannot store would be saved as "?".
+    auto& form = framework_->Form();
+    for (int k = 0; k < static_cast<int>(framework_->Design().DescriptionFields.size()); ++k) {
+        const auto foreign = form.CharacterOutsideCodePage({"txtAddSpeciesText", k});
+        if (!foreign) continue;
+        prompter_.MsgBox(editing::ForeignCharacterMessage(form.Text({"lblAddSpeciesLabel", k}),
+                                                          form.Text({"txtAddSpeciesText", k}), foreign->Index,
+                                                          foreign->CodePoint),
+                         platform::Buttons::Ok);
+        return false;
+    }
     editing::DescriptionFields fields = ToFields(framework_->FieldTexts());
     const bool ok = editing::ValidateSpeciesFields(program_.main.CurrentCategory, fields, prompter_);
     // The normalised fields go back on the form; putting them there is no edit.
@@ -138,16 +204,20 @@ bool MainWindow::ValidateSpeciesFields() {
     return ok;
 }
 
-void MainWindow::SaveEditedDescription() {
-    if (!framework_) return;
+bool MainWindow::SaveEditedDescription() {
+    if (!framework_) return false;
     editing::EditContext ctx = SpeciesEditContext();
     const editing::DescriptionSaveOutcome out =
         editing::SaveEditedDescription(ctx, ToFields(framework_->FieldTexts()));
     if (!out.Saved) {
         // The form keeps what the user filled in, to save again.
         program_.main.DescriptionEditPending = store::kTrue;
-        return;
+        ShowListAfterReread();
+        return false;
     }
+    // The list is shown anew below when the outcome says so.
+    const bool reread = editing_.CategoryReread;
+    editing_.CategoryReread = false;
     const std::int16_t mode = program_.match.EntryMode;
     const std::string name = program_.main.CurrentSpeciesName;
     if (out.ListCategory) ListCommand(ListCategory);
@@ -164,6 +234,9 @@ void MainWindow::SaveEditedDescription() {
         program_.match.EntryMode = matching::Inert;
         framework_->UnloadForm();
     }
+    editing_.CategoryReread = reread && !out.ListCategory && !out.ShowList;
+    ShowListAfterReread();
+    return true;
 }
 
 bool MainWindow::SaveSpeciesCharacters() {
@@ -171,7 +244,10 @@ bool MainWindow::SaveSpeciesCharacters() {
     editing::EditContext ctx = SpeciesEditContext();
     editing::CharacterEntry entry{framework_->SizeTexts(), framework_->CheckValues()};
     const QString mark = QLocale::system().decimalPoint();
-    return editing::SaveSpeciesCharacters(ctx, entry, mark.isEmpty() ? '.' : mark.at(0).toLatin1());
+    const bool saved = editing::SaveSpeciesCharacters(ctx, entry, mark.isEmpty() ? '.' : mark.at(0).toLatin1());
+    // Within the save question the command that asked shows the list.
+    if (!editing_.SavePromptRunning) ShowListAfterReread();
+    return saved;
 }
 
 }  // namespace mainwindow

@@ -58,6 +58,13 @@ bool MainWindow::ChangeCategory() {
 }
 
 void MainWindow::SwitchCategory(store::CategoryIndex category) {
+    // The species being edited belongs to this category: its edit is settled
+    // first, and a save that fails keeps the category, the form and its edits.
+    if (!PromptSaveChanges() || (framework_ && !framework_->UnloadForm())) {
+        UncheckCategoryMenus();
+        categoryActions_[static_cast<std::size_t>(program_.main.CurrentCategory)]->setChecked(true);
+        return;
+    }
     matching::PrepareCategoryChange(program_, engine_, prompter_);
     program_.main.CurrentCategory = category;
     SetMainCaption();

@@ -1,6 +1,8 @@
 // The File menu.
 #include "mainwindow/MainWindow.h"
 
+#include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -9,10 +11,13 @@ namespace mainwindow {
 void MainWindow::BuildFileMenu(QMenuBar* bar) {
     QMenu* file = bar->addMenu("&File");
     AddAction(file, "mnuFileShowNongiiledCategories", "&Show Categories", [this] { ShowChooser(); });
-    AddAction(file, "mnuFileExit", "E&xit", [this] {
+    QAction* exit = AddAction(file, "mnuFileExit", "E&xit", [this] {
         UnloadSecondaryForms();
         close();
     });
+    // The desktop's quit key (Ctrl+Q), from any of the program's windows.
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    exit->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 }  // namespace mainwindow

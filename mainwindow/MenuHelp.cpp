@@ -6,6 +6,7 @@
 
 #include "mainwindow/WindowFonts.h"
 #include "platform/gui/QtLauncher.h"
+#include "platform/gui/WindowPlace.h"
 #include "views/About2.h"
 #include "views/AboutBox.h"
 #include "views/HelpCommands.h"
@@ -118,7 +119,9 @@ platform::Launcher& MainWindow::Launcher() {
 
 bool MainWindow::ShowPageReader(const std::string& path) {
     // One reader window, made at its first page and kept for the next.
-    if (!pageReader_) pageReader_ = new views::PageReader(this, Launcher(), prompter_);
+    if (!pageReader_)
+        pageReader_ = new views::PageReader(this, Launcher(), prompter_,
+                                            platform::WorkAreaPixels(program_.main.WorkArea, tppX_, tppY_));
     return pageReader_->ShowPage(path);
 }
 

@@ -62,7 +62,7 @@ void MainWindow::mnuSorvantaOpening() {
 }
 
 void MainWindow::mnuSorvantaMakeaNewMatch_Click() {
-    PromptSaveChanges();
+    if (!PromptSaveChanges()) return;
     HideWelcomePanel();
     LeaveGlossaryMode();
     if (!framework_) return;
@@ -100,7 +100,7 @@ void MainWindow::ShowIdentifyOptions() {
 }
 
 void MainWindow::mnuSorvantaChangeTheMatch_Click() {
-    PromptSaveChanges();
+    if (!PromptSaveChanges()) return;
     LeaveGlossaryMode();
     // The arming of the last session is cleared before the ticks go back on
     // the form, so no stale mode is applied to the restored characters.

@@ -296,8 +296,8 @@ void MainWindow::ChangeUnits(bool inches) {
                                   : "You are about to change the measurement format from inches to cm.";
     if (prompter_.MsgBox(question, platform::Buttons::OkCancel) != platform::Answer::Ok) return;
     // Sizes being edited are settled in the unit they were typed in, before
-    // the data change under them.
-    PromptSaveChanges();
+    // the data change under them; a save that fails keeps them, unconverted.
+    if (!PromptSaveChanges()) return;
     // The settings file names the unit of the data, so it changes with them.
     store::UserSettings next = program_.settings;
     next.MeasurementUnits = inches ? 1 : 0;

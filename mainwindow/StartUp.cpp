@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/FileCommit.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
+#include "store/RecordFile.h"
 
 namespace mainwindow {
 
@@ -12,6 +14,15 @@ bool HoldsSpeciesData(const std::string& dataFolder) {
     for (const auto& info : store::CategoryTable())
         if (platform::FileExists(platform::ResolvePath(dataFolder, std::string(info.Prefix) + ".txt"))) return true;
     return false;
+}
+
+void SettleDataFolder(const std::string& dataFolder, platform::Prompter& prompter) {
+    const platform::FolderSettlement settled = platform::SettleFolder(dataFolder);
+    if (settled.Problems.empty()) return;
+    std::string text = "A change of the species data was interrupted and could not be completed:";
+    for (const auto& p : settled.Problems) text += "\r\n" + store::PathForMessage(p);
+    text += "\r\n\r\nFendrel tries again before the data are next changed.";
+    prompter.MsgBox(text, platform::Buttons::Ok, {}, platform::Icon::Warning);
 }
 
 TwipRect MainWindowPlacement(const std::array<std::int32_t, 4>& workArea, std::int16_t largeScreen,

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Prompter.h"
 #include "store/CategoryTable.h"
 #include "store/State.h"
 
@@ -37,6 +38,13 @@ bool ReadContextHelp(const std::string& dataFolder, std::vector<std::string>& li
 // True when `dataFolder` exists and holds the record file of at least one
 // category ("gil.txt", "bol.txt" ...): a folder the key can work from.
 bool HoldsSpeciesData(const std::string& dataFolder);
+
+// Before anything reads the data folder: changes of the species data that a
+// crash or a kill interrupted are completed (or undone) from their journals,
+// and the temporary copies the program's writers left behind are removed.
+// A journal that cannot be settled is told (it is tried again before the
+// next change); the start goes on.
+void SettleDataFolder(const std::string& dataFolder, platform::Prompter& prompter);
 
 // The category a saved start category (StartupKindOrder) opens. A value
 // outside 0..14 opens the gilled category rather than none.

@@ -9,8 +9,11 @@
 // set equals the value held: a check box raises Click, a text box Change.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
+
+#include "platform/Text.h"
 
 namespace matching {
 
@@ -60,6 +63,14 @@ public:
     virtual void SetForeColour(const ControlRef& c, Colour colour) = 0;
     virtual Colour BackColour(const ControlRef& c) const = 0;
     virtual void SetBackColour(const ControlRef& c, Colour colour) = 0;
+
+    // Where a text box's text holds a character the data's code page
+    // (Windows-1252) cannot hold, which Text gives as "?": the first such
+    // character. No value when there is none (always, on a form whose texts
+    // are Windows-1252 already).
+    virtual std::optional<platform::CharacterOutsideCp1252> CharacterOutsideCodePage(const ControlRef&) const {
+        return std::nullopt;
+    }
 
     // A locked text box shows its text but takes no typing.
     virtual bool Locked(const ControlRef&) const { return false; }

@@ -286,9 +286,9 @@ void FillBestCharacterList(Program& program, const FormCaptionSource& captions, 
             const int ch = m.BestCharacterIndex[static_cast<std::size_t>(e)];
             const std::int32_t p = m.BestCharacterPercent[static_cast<std::size_t>(e)];
             std::string percent = p < 1 ? "<1" : std::to_string(p);
-            m.BestCharacterLines.push_back(store::PadRight(CharacterGroupName(category, ch, captions), 17) +
-                                           store::PadRight(CharacterContainerCaption(category, ch, captions), 23) +
-                                           store::PadRight(captions.CheckCaption(ch), 31) + percent);
+            m.BestCharacterLines.push_back(store::PadColumn(CharacterGroupName(category, ch, captions), 17) +
+                                           store::PadColumn(CharacterContainerCaption(category, ch, captions), 23) +
+                                           store::PadColumn(captions.CheckCaption(ch), 31) + percent);
         }
     }
     services.ShowBestCharacters(m.BestCharacterLines, kBestCharactersFootnote, sortedByPercent);
@@ -359,8 +359,8 @@ std::vector<std::string> CharactersCheckedLines(const Program& program, const Fo
             unit = one ? " inch" : " inches";
         else
             unit = one ? " centimeter" : " centimeters";
-        lines.push_back(store::PadRight(CheckedPart(category, k), 17) +
-                        store::PadRight(platform::UpperCase(captions.LabelAboveCaption(k)), 23) +
+        lines.push_back(store::PadColumn(CheckedPart(category, k), 17) +
+                        store::PadColumn(platform::UpperCase(captions.LabelAboveCaption(k)), 23) +
                         c.SizeText[static_cast<std::size_t>(k)] + unit);
     }
     for (int i = 0; i < CharacterCountOf(category); ++i) {
@@ -372,8 +372,8 @@ std::vector<std::string> CharactersCheckedLines(const Program& program, const Fo
         if (c.Required[idx] == 1) marked += " -Req";
         if (c.OrPartner[idx] >= 0) marked += " -Or ";
         if (c.AndPartner[idx] >= 0) marked += " -And";
-        lines.push_back(store::PadRight(CharacterGroupName(category, i, captions), 17) +
-                        store::PadRight(NormaliseFrameCaption(category, captions.FrameCaption(i), true), 23) +
+        lines.push_back(store::PadColumn(CharacterGroupName(category, i, captions), 17) +
+                        store::PadColumn(NormaliseFrameCaption(category, captions.FrameCaption(i), true), 23) +
                         store::PadRight(marked, 31));
     }
     return lines;
@@ -405,9 +405,9 @@ CompareReport CompareLines(const Program& program, const FormCaptionSource& capt
         return text + unit;
     };
     for (int k = 0; k < BoxCountOf(category); ++k) {
-        report.lines.push_back(store::PadRight(ComparePart(category, k), 16) +
-                               store::PadRight(platform::UpperCase(captions.LabelAboveCaption(k)), 21) +
-                               store::PadRight(valueWithUnit(k, cat.Measurements.Get(a, k)), 25) +
+        report.lines.push_back(store::PadColumn(ComparePart(category, k), 16) +
+                               store::PadColumn(platform::UpperCase(captions.LabelAboveCaption(k)), 21) +
+                               store::PadColumn(valueWithUnit(k, cat.Measurements.Get(a, k)), 25) +
                                valueWithUnit(k, cat.Measurements.Get(b, k)));
     }
     report.lines.emplace_back();
@@ -416,9 +416,9 @@ CompareReport CompareLines(const Program& program, const FormCaptionSource& capt
         const bool A = cat.Characters.Get(a, i) == 1, B = cat.Characters.Get(b, i) == 1;
         if (!A && !B) continue;
         if (differencesOnly && A && B) continue;
-        const std::string head = store::PadRight(CharacterGroupName(category, i, captions), 16) +
-                                 store::PadRight(CharacterContainerCaption(category, i, captions), 21);
-        const std::string caption = store::PadRight(captions.CheckCaption(i), 25);
+        const std::string head = store::PadColumn(CharacterGroupName(category, i, captions), 16) +
+                                 store::PadColumn(CharacterContainerCaption(category, i, captions), 21);
+        const std::string caption = store::PadColumn(captions.CheckCaption(i), 25);
         if (A && B)
             report.lines.push_back(head + caption + caption);
         else if (A)
@@ -430,7 +430,7 @@ CompareReport CompareLines(const Program& program, const FormCaptionSource& capt
         auto idx = static_cast<std::size_t>(s);
         return idx < cat.LatinNames.size() ? cat.LatinNames[idx] : std::string();
     };
-    report.title = std::string(39, ' ') + store::PadRight(name(a), 25) + store::PadRight(name(b), 31);
+    report.title = std::string(39, ' ') + store::PadColumn(name(a), 25) + store::PadRight(name(b), 31);
     return report;
 }
 

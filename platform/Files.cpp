@@ -1,14 +1,15 @@
 #include "platform/Files.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -159,55 +160,87 @@ bool Fail(std::string* error, const std::string& why) {
 
 }  // namespace
 
-bool WriteFileAtomic(const std::string& path, const std::function<bool(std::ostream&)>& produce,
-                     std::string* error) {
+namespace {
+
+// Writes all of `bytes` to `fd`; false (errno set) when a write failed.
+bool WriteAll(int fd, std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+constexpr std::size_t kRewriteSuffix = 6;  // the XXXXXX of mkstemp
+
+}  // namespace
+
+bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error) {
     fs::path target(path);
     fs::path dir = target.parent_path();
     if (dir.empty()) dir = ".";
-    std::string pattern = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string pattern = (dir / ("." + target.filename().string() + "." + std::string(kRewriteSuffix, 'X'))).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
-    int fd = mkstemp(name.data());
+    const int fd = mkstemp(name.data());
     if (fd < 0) return Fail(error, "Cannot create a temporary file beside " + path + ": " + std::strerror(errno));
-    std::string tmp(name.data());
+    const std::string tmp(name.data());
+    // Held while the copy is written: the clean-up of abandoned copies (at
+    // the start of another running copy of the program, say) leaves a
+    // locked one alone.
+    ::flock(fd, LOCK_EX);
+    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    std::string why = ok ? std::string() : std::strerror(errno);
+    // Keep the permissions of the file we replace (a temporary file is 0600).
+    struct stat st {};
+    const mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+    if (ok) ::fchmod(fd, mode);
+    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        why = std::strerror(errno);
+    }
+    if (!ok) std::remove(tmp.c_str());
     ::close(fd);
+    if (ok) return true;
+    return Fail(error, "Cannot write " + path + ": " + (why.empty() ? std::string("write failed") : why));
+}
+
+bool WriteFileAtomic(const std::string& path, const std::function<bool(std::ostream&)>& produce,
+                     std::string* error) {
+    std::ostringstream out(std::ios::binary);
     bool ok = false;
     try {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        ok = out && produce(out);
-        out.flush();
-        ok = ok && out.good();
-        out.close();
-        ok = ok && !out.fail();
+        ok = produce(out) && out.good();
     } catch (...) {
         ok = false;
     }
-    if (ok) {
-        int sync = ::open(tmp.c_str(), O_RDONLY);
-        if (sync >= 0) {
-            ok = ::fsync(sync) == 0;
-            ::close(sync);
-        }
-    }
-    // Keep the permissions of the file we replace (a temporary file is 0600).
-    std::error_code ec;
-    if (ok && fs::exists(target, ec)) fs::permissions(tmp, fs::status(target, ec).permissions(), ec);
-    else if (ok) fs::permissions(tmp, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                         fs::perms::others_read, ec);
-    if (ok && std::rename(tmp.c_str(), path.c_str()) == 0) return true;
-    std::string why = ok ? std::strerror(errno) : "write failed";
-    std::remove(tmp.c_str());
-    return Fail(error, "Cannot write " + path + ": " + why);
+    if (!ok) return Fail(error, "Cannot write " + path + ": write failed");
+    return WriteFileAtomic(path, std::string_view(out.view()), error);
 }
 
-bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error) {
-    return WriteFileAtomic(
-        path,
-        [&](std::ostream& out) {
-            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-            return bool(out);
-        },
-        error);
+bool IsRewriteTemporaryName(std::string_view name) {
+    // ".<file>.XXXXXX": hidden, a file name of at least one character, a
+    // point and the six letters or digits mkstemp puts in.
+    if (name.size() < kRewriteSuffix + 3 || name.front() != '.') return false;
+    if (name[name.size() - kRewriteSuffix - 1] != '.') return false;
+    for (char c : name.substr(name.size() - kRewriteSuffix))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+bool RemoveAbandonedRewrite(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool removed = false;
+    struct stat held {}, named {};
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::lstat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+        removed = ::unlink(path.c_str()) == 0;
+    ::close(fd);
+    return removed;
 }
 
 bool WriteLinesAtomic(const std::string& path, const std::vector<std::string>& lines, std::string* error) {

@@ -63,6 +63,13 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::strin
 bool WriteLinesAtomic(const std::string& path, const std::vector<std::string>& lines,
                       std::string* error = nullptr);
 
+// Whether `name` is one WriteFileAtomic gives its temporary copies
+// (".<file>.XXXXXX", six letters or digits).
+bool IsRewriteTemporaryName(std::string_view name);
+// Removes such a temporary copy, a plain file, unless a writer still holds it
+// (it is being written right now). True when it was removed.
+bool RemoveAbandonedRewrite(const std::string& path);
+
 // The stamp of the file's present version; no value when it does not exist.
 std::optional<FileStamp> StampOf(const std::string& path);
 

@@ -96,6 +96,29 @@ std::string Utf8ToCp1252(std::string_view s) {
     return out;
 }
 
+std::optional<CharacterOutsideCp1252> FirstOutsideCp1252(std::string_view s) {
+    std::size_t i = 0, index = 0;
+    for (; i < s.size(); ++index) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const int len = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+        bool ok = len > 1 && i + static_cast<std::size_t>(len) <= s.size();
+        std::uint32_t cp = len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
+        for (int k = 1; ok && k < len; ++k) {
+            const auto c = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+            if ((c & 0xC0) != 0x80) ok = false;
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        // ASCII and bytes that are no UTF-8 pass as they are, as in Utf8ToCp1252.
+        if (!ok) {
+            ++i;
+            continue;
+        }
+        if (FromCodePoint(cp) == '?') return CharacterOutsideCp1252{index, cp};
+        i += static_cast<std::size_t>(len);
+    }
+    return std::nullopt;
+}
+
 char LowerCaseChar(char c) {
     auto b = static_cast<unsigned char>(c);
     if (b >= 'A' && b <= 'Z') return static_cast<char>(b + 32);

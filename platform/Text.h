@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace platform {
@@ -17,6 +18,15 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // UTF-8 to Windows-1252. A character outside the code page becomes '?';
 // malformed UTF-8 bytes are taken as Windows-1252 bytes themselves.
 std::string Utf8ToCp1252(std::string_view utf8);
+
+// The first character of a UTF-8 text that Windows-1252 cannot hold (the
+// one Utf8ToCp1252 turns into '?'): its place among the text's characters,
+// which is its byte's place in the converted text, and its code point.
+struct CharacterOutsideCp1252 {
+    std::size_t Index = 0;
+    std::uint32_t CodePoint = 0;
+};
+std::optional<CharacterOutsideCp1252> FirstOutsideCp1252(std::string_view utf8);
 
 // One Unicode code point as UTF-8 (a surrogate or a value past U+10FFFF
 // gives U+FFFD).

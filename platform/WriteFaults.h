@@ -9,8 +9,15 @@
 //
 // The writers that ask the seam name their steps: "temporary" (writing a
 // temporary copy), "backup" (keeping the old file until the change is
-// complete), "journal" (recording a change in progress) and "replace" (putting
-// a temporary copy in place of its file).
+// complete), "journal" (recording a change in progress), "replace" (putting
+// a temporary copy in place of its file), "remove" (removing a file the
+// change drops), "rename" (giving a file its new name), "put back" (an old
+// file taking its place again when a change is undone) and "clean up"
+// (removing the kept old files and the journal of a change that is complete;
+// failed, they are left for the next start to remove).
+//
+// A hook may also end the process at a step, to show what a crash at that
+// moment leaves for the next start.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -80,6 +80,8 @@ std::optional<int> CountOf(const std::string& line) {
 }
 
 std::string Pad(std::string_view text, int width) { return store::PadRight(text, width); }
+// A column of the comparison list, never run into the next one.
+std::string Column(std::string_view text, int width) { return store::PadColumn(text, width); }
 
 void Report(platform::Prompter& prompter, const std::string& text) {
     prompter.MsgBox(text, platform::Buttons::Ok, {}, platform::Icon::Warning);
@@ -280,9 +282,9 @@ std::optional<std::vector<std::string>> ViewDifferences(QuizProgram& quiz, std::
     if (!(nongilled && code == "oth"))
         for (int g = 0; g < labelCount; ++g) {
             const std::string unit = MeasureUnit(labelCount, g, inches);
-            std::string line = Pad(MeasurePartName(code, g), kPartWidth) +
-                               Pad(labels->MeasureLabels[static_cast<std::size_t>(g)], kContainerWidth) +
-                               Pad(MeasureValueText(measure(indx, g), options.DecimalPoint) + unit, kCharacterWidth);
+            std::string line = Column(MeasurePartName(code, g), kPartWidth) +
+                               Column(labels->MeasureLabels[static_cast<std::size_t>(g)], kContainerWidth) +
+                               Column(MeasureValueText(measure(indx, g), options.DecimalPoint) + unit, kCharacterWidth);
             if (indx2 != -1) line += MeasureValueText(measure(indx2, g), options.DecimalPoint) + unit;
             lines.push_back(line);
         }
@@ -295,9 +297,9 @@ std::optional<std::vector<std::string>> ViewDifferences(QuizProgram& quiz, std::
             if (!a && !b) continue;
             if (a && b && options.DifferencesOnly) continue;
             const std::size_t k = static_cast<std::size_t>(i);
-            const std::string caption = Pad(labels->CharacterCaptions[k], kCharacterWidth);
-            std::string line = Pad(GetPage(code, labels->PageNames, i), kPartWidth) +
-                               Pad(labels->ContainerCaptions[k], kContainerWidth);
+            const std::string caption = Column(labels->CharacterCaptions[k], kCharacterWidth);
+            std::string line = Column(GetPage(code, labels->PageNames, i), kPartWidth) +
+                               Column(labels->ContainerCaptions[k], kContainerWidth);
             if (a && b) line += caption + caption;
             else if (a) line += caption;
             else line += std::string(kCharacterWidth, ' ') + caption;
@@ -379,7 +381,8 @@ bool CompareCharacters(QuizProgram& quiz, bool differencesOnly, char decimalPoin
     quiz.state.DifferencesOnly = differencesOnly ? 1 : 0;
     SetCompareIndexes(quiz);
     std::string asked = GetLatinName(quiz.state.CurrentImagePath);
-    std::string title = std::string(42, ' ') + Pad(asked, 31);
+    // The names head the two character columns of the list.
+    std::string title = std::string(kPartWidth + kContainerWidth, ' ') + Column(asked, kCharacterWidth);
     if (quiz.engine.CompareIndex[1] != -1) title += GetLatinName(quiz.engine.WrongChoice);
     auto& [first, second] = quiz.engine.CompareIndex;
     auto lines = ViewDifferences(quiz, first, second, {differencesOnly, decimalPoint}, prompter);

@@ -167,7 +167,8 @@ bool RefreshCategory(StoreContext& ctx) {
         return false;
     }
 
-    const PhotoIndex& photos = CurrentPhotoIndex(ctx.category, folder, gilled);
+    // Listed at every load, so a photo added, removed or renamed is always seen.
+    const PhotoIndex photos = gilled ? BuildGilledPhotoIndex(folder) : BuildNongilledPhotoIndex(folder);
     CategoryRecords records;
     // A file that ends before its last record changes nothing either.
     if (!ReadCategoryRecords(*file, category, photos.MainPhotoNames, ReadCommonList(ctx), records, &error,

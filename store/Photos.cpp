@@ -123,29 +123,6 @@ PhotoIndex BuildNongilledPhotoIndex(const std::string& dataFolder) {
     return index;
 }
 
-const PhotoIndex& CurrentPhotoIndex(CategoryState& category, const std::string& dataFolder, bool gilled) {
-    // Taken before the listing, so that a change during it is seen next time.
-    const auto listedAt = std::chrono::system_clock::now();
-    std::vector<platform::FileStamp> stamps;
-    bool settled = true;
-    for (const char* folder : gilled ? kGilledPhotoFolders : kNongilledPhotoFolders) {
-        const std::string path = platform::ResolvePath(dataFolder, folder);
-        platform::FileStamp stamp = platform::StampOf(path).value_or(platform::FileStamp{});
-        stamp.Path = path;
-        const std::int64_t latest = std::max(stamp.ModifiedNs, stamp.ChangedNs);
-        const std::int64_t listedNs =
-            std::chrono::duration_cast<std::chrono::nanoseconds>(listedAt.time_since_epoch()).count();
-        if (latest > listedNs - 2'000'000'000) settled = false;
-        stamps.push_back(std::move(stamp));
-    }
-    HeldPhotoIndex& held = category.HeldPhotoIndexes[gilled ? 0 : 1];
-    if (!held.FolderStamps.empty() && held.FolderStamps == stamps) return held.Index;
-    held.Index = gilled ? BuildGilledPhotoIndex(dataFolder) : BuildNongilledPhotoIndex(dataFolder);
-    if (settled) held.FolderStamps = std::move(stamps);
-    else held.FolderStamps.clear();
-    return held.Index;
-}
-
 bool IndexGilledPhotos(CategoryState& category, const std::string& dataFolder) {
     PhotoIndex index = BuildGilledPhotoIndex(dataFolder);
     category.GilledImages = std::move(index.Rows);

@@ -17,15 +17,6 @@ namespace store {
 PhotoIndex BuildGilledPhotoIndex(const std::string& dataFolder);
 PhotoIndex BuildNongilledPhotoIndex(const std::string& dataFolder);
 
-// The index of a set as its folders are now, for a category load: the one
-// held in `category` when no folder of the set changed since it was listed,
-// else a new one, which is then held. A folder changed within the last two
-// seconds before its listing is never trusted to be unchanged: file times
-// move in clock ticks, and a photo added in the same tick would go unseen.
-// The index is the one held in `category`, valid until the set is indexed
-// again.
-const PhotoIndex& CurrentPhotoIndex(CategoryState& category, const std::string& dataFolder, bool gilled);
-
 // Moves each species' "%10" row behind its "%9" row (rows as sorted).
 void ReorderTenthPhotos(std::vector<PhotoRow>& rows);
 

@@ -175,15 +175,6 @@ struct PhotoIndex {
     std::vector<std::string> ListFileLines;
 };
 
-// The photo index of the last load of its set, with the stamps its folders
-// had when they were listed: a load lists them again only when one changed
-// (a photo added, removed or renamed changes its folder's stamp). Empty
-// stamps: the index is not to be trusted again.
-struct HeldPhotoIndex {
-    std::vector<platform::FileStamp> FolderStamps;
-    PhotoIndex Index;
-};
-
 // One glossary term: the term text (for a pictured term followed by " #"
 // and the picture's credit) and its definition.
 struct GlossaryRow {
@@ -269,9 +260,6 @@ struct CategoryState {
     // reads the file again only when it changed.
     platform::FileStamp GilledRecordsStamp;
 
-    // The photo indexes of the two sets as last listed ([0] gilled, [1] the
-    // other categories).
-    std::array<HeldPhotoIndex, 2> HeldPhotoIndexes;
 
     // The lines of the species last shown, as read (for the description editor).
     std::vector<std::string> ShownRecordLines = std::vector<std::string>(20);

@@ -167,6 +167,12 @@ std::string PadRight(std::string_view text, int width) {
     return s;
 }
 
+std::string PadColumn(std::string_view text, int width) {
+    std::string s = PadRight(text, width);
+    if (!s.empty() && static_cast<int>(text.size()) >= width) s += ' ';
+    return s;
+}
+
 std::string TrimLeadingSpaces(std::string_view text) { return LeftTrimmed(text); }
 std::string TrimLeadingSpacesWithBlank(std::string_view text) { return " " + LeftTrimmed(text); }
 std::string TrimLeadingSpacesWithIndent(std::string_view text) { return "  " + LeftTrimmed(text); }

@@ -51,6 +51,10 @@ std::string_view TrimView(std::string_view text);
 std::optional<float> ParseSingle(std::string_view text);
 
 std::string PadRight(std::string_view text, int width);
+// A column of a fixed-pitch report line: `text` padded to `width`, and a
+// text that fills its column keeps one blank, so that the next column never
+// runs into it.
+std::string PadColumn(std::string_view text, int width);
 std::string TrimLeadingSpaces(std::string_view text);
 std::string TrimLeadingSpacesWithBlank(std::string_view text);
 std::string TrimLeadingSpacesWithIndent(std::string_view text);

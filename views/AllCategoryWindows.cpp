@@ -9,8 +9,10 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QBoxLayout>
 #include <QScreen>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/gui/QtText.h"
@@ -33,6 +35,16 @@ bool IsEnter(const QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     const int key = static_cast<const QKeyEvent*>(event)->key();
     return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// Selects the whole text of an edit line with the cursor at its start, so
+// that the line shows its beginning and typing replaces it.
+void SelectFromStart(QLineEdit* edit) { edit->setSelection(static_cast<int>(edit->text().size()), -static_cast<int>(edit->text().size())); }
+
+// A window never smaller than `least`, nor than its layout needs.
+void HoldMinimumSize(QWidget* w, QSize least) {
+    w->layout()->activate();
+    w->setMinimumSize(w->layout()->minimumSize().expandedTo(least));
 }
 
 }  // namespace
@@ -128,9 +140,20 @@ IndexAllWindow::IndexAllWindow(QWidget* owner, int twipsPerPixel) : ReportWindow
     for (QWidget* w : std::initializer_list<QWidget*>{Combo1->Edit(), Combo1->List(), Command1}) WatchKeys(w);
     Combo1->findRow = [this](const std::string& typed) { return FirstEntryStartingWith(index_, typed); };
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
-    setMinimumSize(Px(kMinWidth), Px(kMinHeight));
-    Command1->resize(Px(855), Px(375));
-    resize(Px(kDesignWidth), Px(kDesignHeight));
+    // The list over the window; under it the count, centred in the room
+    // that OK leaves at the right, so the two never meet.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(Px(50), Px(50), Px(50), Px(50));
+    layout->addWidget(Combo1, 1);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(Label1);
+    row->addStretch(1);
+    row->addWidget(Command1);
+    layout->addLayout(row);
+    Command1->setMinimumWidth(std::max(Px(855), Command1->sizeHint().width()));
+    HoldMinimumSize(this, QSize(Px(kMinWidth), Px(kMinHeight)));
+    resize(QSize(Px(kDesignWidth), Px(kDesignHeight)).expandedTo(minimumSize()));
 }
 
 void IndexAllWindow::AddIndexItems(NameIndex index, const std::function<void(const std::string&)>& showStatus,
@@ -151,21 +174,12 @@ void IndexAllWindow::AddIndexItems(NameIndex index, const std::function<void(con
     }
     Combo1->SetRows(rows);
     Combo1->Edit()->setText(platform::ToQString(std::string(kIndexPrompt)));
-    Combo1->Edit()->selectAll();
+    SelectFromStart(Combo1->Edit());
     Combo1->Edit()->setFocus();
     Label1->setText(platform::ToQString(IndexCountLabel(index_.size())));
-    Label1->adjustSize();
     if (restoreStatus) restoreStatus();
-    // The label's width changed: centre it again.
-    resizeEvent(nullptr);
-}
-
-void IndexAllWindow::resizeEvent(QResizeEvent* event) {
-    if (event) QWidget::resizeEvent(event);
-    const double w = Twips(width()), h = Twips(height());
-    Combo1->setGeometry(Px(50), Px(50), Px(LessMargin(w, 100)), Px(LessMargin(h, 500)));
-    Command1->move(Px(LessMargin(w, 1000)), Px(LessMargin(h, 450)));
-    Label1->move(Px(w / 2) - Label1->width() / 2, Px(LessMargin(h, 350)));
+    // The count is wider than what the label held: the window keeps room for it.
+    HoldMinimumSize(this, QSize(Px(kMinWidth), Px(kMinHeight)));
 }
 
 // ---- SearchAll ----
@@ -182,17 +196,27 @@ SearchAllWindow::SearchAllWindow(QWidget* owner, int twipsPerPixel, std::string 
     txtSearchBox->setObjectName("txtSearchBox");
     Command1 = new QPushButton("Search", this);
     Command1->setObjectName("Command1");
-    SetTwipsGeometry(txtSearchBox, 960, 2880, 4215, 350);
-    SetTwipsGeometry(Command1, 5880, 2880, 855, 375);
-    SetTwipsGeometry(Combo1, 120, 240, 6855, 2325);
     setTabOrder(txtSearchBox, Command1);
     setTabOrder(Command1, Combo1->Edit());
     for (QWidget* w : std::initializer_list<QWidget*>{txtSearchBox, Command1, Combo1->Edit(), Combo1->List()})
         WatchKeys(w);
     Combo1->findRow = [this](const std::string& typed) { return FirstEntryStartingWith(lines_, typed); };
     connect(Command1, &QPushButton::clicked, this, &SearchAllWindow::Command1_Click);
-    setMinimumSize(Px(kMinWidth), Px(kMinHeight));
-    resize(Px(kDesignWidth), Px(kDesignHeight));
+    // The list over the window; under it the search box, wide enough for
+    // its prompt, and the button.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(Px(120), Px(50), Px(120), Px(50));
+    layout->addWidget(Combo1, 1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(txtSearchBox, 1);
+    row->addWidget(Command1);
+    layout->addLayout(row);
+    const QFontMetrics fm(txtSearchBox->font());
+    const int frame = txtSearchBox->sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x'));
+    txtSearchBox->setMinimumWidth(frame + fm.horizontalAdvance(txtSearchBox->text()) + 1);
+    Command1->setMinimumWidth(std::max(Px(855), Command1->sizeHint().width()));
+    HoldMinimumSize(this, QSize(Px(kMinWidth), Px(kMinHeight)));
+    resize(QSize(Px(kDesignWidth), Px(kDesignHeight)).expandedTo(minimumSize()));
     txtSearchBox->setFocus();
 }
 
@@ -234,16 +258,8 @@ bool SearchAllWindow::eventFilter(QObject* watched, QEvent* event) {
 bool SearchAllWindow::event(QEvent* event) {
     // Each time the window comes forward its text is selected, so that
     // typing replaces it.
-    if (event->type() == QEvent::WindowActivate) txtSearchBox->selectAll();
+    if (event->type() == QEvent::WindowActivate) SelectFromStart(txtSearchBox);
     return ReportWindow::event(event);
-}
-
-void SearchAllWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    const double w = Twips(width()), h = Twips(height());
-    Combo1->setGeometry(Combo1->x(), Px(50), Px(LessMargin(w, 100)), Px(LessMargin(h, 500)));
-    Command1->move(Px(LessMargin(w, 1000)), Px(LessMargin(h, 450)));
-    txtSearchBox->move(Px(w / 2) - txtSearchBox->width() / 2, Px(LessMargin(h, 450)));
 }
 
 // ---- AllCategoryWindows ----

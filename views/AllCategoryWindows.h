@@ -70,9 +70,6 @@ public:
     QPushButton* Command1;
     QLabel* Label1;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     NameIndex index_;
 };
@@ -96,7 +93,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     std::string dataFolder_;

@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,9 +37,6 @@ FindBox::FindBox(QWidget* owner, int twipsPerPixel, FindHistory& history, platfo
     setFont(small);
 
     auto px = [this](int twips) { return platform::TwipsToPixels(twips, twipsPerPixel_); };
-    auto place = [&px](QWidget* w, int left, int top, int width, int height) {
-        w->setGeometry(px(left), px(top), px(width), px(height));
-    };
     // In tab order.
     Label1 = new QLabel(QStringLiteral("Fi&nd What:"), this);
     Combo1 = new QComboBox(this);
@@ -56,24 +55,39 @@ FindBox::FindBox(QWidget* owner, int twipsPerPixel, FindHistory& history, platfo
     Check2 = new QCheckBox(this);
     Check2->setObjectName(QStringLiteral("Check2"));
     Label3 = new QLabel(QStringLiteral("Whole word"), this);
-    place(Label1, 120, 180, 855, 255);
-    place(Combo1, 960, 120, 2655, 315);
-    place(Label2, 720, 600, 1095, 255);
-    place(Check1, 360, 600, 252, 255);
-    place(Command1, 3720, 120, 1215, 375);
-    place(Command2, 3720, 600, 1215, 375);
-    place(Check2, 2040, 600, 255, 255);
-    place(Label3, 2400, 600, 975, 255);
-    // The platform's edit line and check marks may need more height than
-    // the design gives them; they keep their places and grow to fit.
-    for (QWidget* w : std::initializer_list<QWidget*>{Combo1, Check1, Check2})
-        w->resize(w->width(), std::max(w->height(), w->sizeHint().height()));
+    // The label and the text to find over the two options, the buttons at
+    // the right; every control as large as its text needs in the desktop's
+    // font, so the label keeps its colon.
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(px(90), px(90), px(90), px(90));
+    grid->setHorizontalSpacing(px(60));
+    grid->setVerticalSpacing(px(90));
+    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(Combo1, 0, 1);
+    grid->addWidget(Command1, 0, 2);
+    auto* options = new QHBoxLayout;
+    options->setSpacing(px(60));
+    for (QWidget* w : std::initializer_list<QWidget*>{Check1, Label2}) options->addWidget(w);
+    options->addSpacing(px(240));
+    for (QWidget* w : std::initializer_list<QWidget*>{Check2, Label3}) options->addWidget(w);
+    options->addStretch(1);
+    grid->addLayout(options, 1, 0, 1, 2);
+    grid->addWidget(Command2, 1, 2);
+    grid->setColumnStretch(1, 1);
+    // The text to find, its prompt included, shows whole.
+    const QFontMetrics fm(Combo1->font());
+    const int frame = Combo1->lineEdit()->sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x'));
+    Combo1->setMinimumWidth(Combo1->minimumSizeHint().width() - Combo1->lineEdit()->minimumSizeHint().width() + frame +
+                            fm.horizontalAdvance(QLatin1String(kFindPrompt)) + 1);
+    for (QPushButton* b : {Command1, Command2}) b->setMinimumWidth(std::max(px(1095), b->sizeHint().width()));
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     for (QWidget* w : std::initializer_list<QWidget*>{Combo1, Combo1->lineEdit(), Check1, Check2, Command1, Command2})
         w->installEventFilter(this);
 
-    setFixedSize(px(5115), px(1140));
+    // The design's size, or what the controls need in a larger font.
+    const QSize size = grid->minimumSize().expandedTo(QSize(px(5115), px(1140)));
+    setFixedSize(size);
     PlaceAtTheLeftEdge();
     Form_Load(defaults);
 }

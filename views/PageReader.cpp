@@ -71,8 +71,12 @@ public:
     }
 };
 
-PageReader::PageReader(QWidget* owner, platform::Launcher& desktop, platform::Prompter& prompter)
-    : QWidget(owner, Qt::Window), desktop_(desktop), prompter_(prompter), browser_(new PageBrowser(this)) {
+PageReader::PageReader(QWidget* owner, platform::Launcher& desktop, platform::Prompter& prompter, const QRect& workArea)
+    : QWidget(owner, platform::kOwnedWindow),
+      desktop_(desktop),
+      prompter_(prompter),
+      browser_(new PageBrowser(this)),
+      workArea_(workArea) {
     setObjectName("PageReader");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -144,20 +148,16 @@ void PageReader::keyPressEvent(QKeyEvent* event) {
 // screen's work area, frame included.
 void PageReader::PlaceOnScreen() {
     QWidget* owner = parentWidget();
-    QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
+    QRect area = workArea_;
+    if (area.isEmpty()) {
+        QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+        if (!screen) return;
+        area = screen->availableGeometry();
+    }
     const QSize size(std::min(900, area.width() * 4 / 5), std::min(700, area.height() * 4 / 5));
-    QRect place(QPoint(0, 0), size);
-    place.moveCenter(owner ? owner->frameGeometry().center() : area.center());
-    // The frame's corner is placed; leave room for a window manager's
-    // border and title bar to the right of and below the inside.
-    constexpr int kFrameWidth = 16, kFrameHeight = 48;
-    place.moveLeft(std::clamp(place.left(), area.left(),
-                              std::max(area.left(), area.right() + 1 - size.width() - kFrameWidth)));
-    place.moveTop(std::clamp(place.top(), area.top(),
-                             std::max(area.top(), area.bottom() + 1 - size.height() - kFrameHeight)));
-    platform::PlaceWindow(this, place);
+    QRect frame(QPoint(0, 0), size);
+    frame.moveCenter(owner ? owner->frameGeometry().center() : area.center());
+    platform::PlaceFrame(this, frame, area);
     placed_ = true;
 }
 

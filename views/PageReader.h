@@ -5,6 +5,7 @@
 // the pages are written in, unless a page says UTF-8), RTF and plain text
 // as the about pages show them. A link to another page opens it in the same
 // window (Alt+Left goes back); a web address goes to the desktop's browser.
+#include <QRect>
 #include <QTextBrowser>
 #include <QWidget>
 #include <string>
@@ -19,9 +20,10 @@ class PageBrowser;
 class PageReader : public QWidget {
     Q_OBJECT
 public:
-    // A window of `owner` (which it stays above); web addresses go to
+    // A window of `owner` (which it stays above), opened inside `workArea`
+    // (the screen's available area when empty); web addresses go to
     // `desktop`, messages to `prompter`.
-    PageReader(QWidget* owner, platform::Launcher& desktop, platform::Prompter& prompter);
+    PageReader(QWidget* owner, platform::Launcher& desktop, platform::Prompter& prompter, const QRect& workArea = {});
 
     // Shows the page and brings the window to the front; false (showing
     // nothing) when the file is not a page or cannot be read.
@@ -39,6 +41,7 @@ private:
     platform::Launcher& desktop_;
     platform::Prompter& prompter_;
     PageBrowser* browser_;
+    QRect workArea_;
     bool placed_ = false;
 };
 

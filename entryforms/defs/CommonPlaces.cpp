@@ -56,15 +56,17 @@ void AddCommonPlaces(EntryFormDefinition& form) {
     Place(form, "TextSearch", -1, -1, {3300, 7060, 3375, 315}, "Text1");
     Place(form, "chkWholeWord", -1, -1, {4800, 7420, 1800, 255}, "WW");
     Place(form, "chkMatchCase", -1, -1, {4800, 7700, 1800, 255}, "MC");
-    Place(form, "cmdShowMatches", -1, -1, {8040, 6780, 1695, 450}, "  SHOW   MATCHES");
-    Place(form, "cmdSaveChanges", -1, -1, {8040, 6780, 1695, 450},
+    // The right-hand buttons end 100 twips inside the description panel's
+    // border, where DONE stands over the panel.
+    Place(form, "cmdShowMatches", -1, -1, {8040, 6780, 1575, 450}, "  SHOW   MATCHES");
+    Place(form, "cmdSaveChanges", -1, -1, {8040, 6780, 1575, 450},
           form.Category == store::kVeined ? "    SAVE      CHANGES" : " SAVE CHANGES");
     Place(form, "cmdUndoChanges", -1, -1, {6825, 6780, 1155, 450}, "  UNDO CHANGES");
     // The description panel covers the window while it is shown; its two
     // buttons share the places of the edit buttons.
     Place(form, "Frame4", -1, -1, {160, 0, 9715, 8560});
     Place(form, "cmdAddFieldsCancel", -1, -1, {6825, 6780, 1155, 450}, "CANCEL");
-    Place(form, "cmdAddFieldsDone", -1, -1, {8040, 6780, 1695, 450}, "DONE");
+    Place(form, "cmdAddFieldsDone", -1, -1, {8040, 6780, 1575, 450}, "DONE");
     Place(form, "Shape5", -1, -1, {860, 8160, 5000, 45});
     Place(form, "Shape6", -1, -1, {860, 8160, 0, 45});
 }

@@ -48,33 +48,6 @@ std::vector<bool> DesignSizeFrames(const EntryFormDefinition& form) {
     return keep;
 }
 
-// A grid column whose X bound follows the screen: its swatches span the
-// column's range at this scale (a row's swatches side by side), where the
-// design can only give the range that holds at every scale.
-void FollowScaledColumns(const EntryFormDefinition& form, float s, std::vector<Rect>& swatches) {
-    for (const SwatchGrid& g : form.SwatchGrids) {
-        const FrameDefinition& frame = form.Frames[static_cast<std::size_t>(g.FrameIndex)];
-        const int rows = g.RowCount();
-        if (rows == 0) continue;
-        const std::size_t perRow = frame.Swatches.size() / static_cast<std::size_t>(rows);
-        std::size_t next = 0;
-        for (const SwatchColumn& c : g.Columns) {
-            const bool follows = c.XMin.Scaled != 0 || c.XMax.Scaled != 0;
-            const float lo = c.XMin.At(s), hi = c.XMax.At(s);
-            for (std::size_t r = 0; r < c.Checks.size(); ++r)
-                for (std::size_t j = 0; j < perRow && next < frame.Swatches.size(); ++j, ++next) {
-                    if (!follows) continue;
-                    const auto k = static_cast<std::size_t>(frame.Swatches[next] - form.FirstSwatch);
-                    if (k >= swatches.size()) continue;
-                    const float x0 = lo + (hi - lo) * static_cast<float>(j) / static_cast<float>(perRow);
-                    const float x1 = lo + (hi - lo) * static_cast<float>(j + 1) / static_cast<float>(perRow);
-                    swatches[k].Left = static_cast<std::int16_t>(std::ceil(x0));
-                    swatches[k].Width = static_cast<std::int16_t>(std::floor(x1) - std::ceil(x0));
-                }
-        }
-    }
-}
-
 }  // namespace
 
 std::int16_t ScaleTwips(float s, int value) { return Twips(s * static_cast<float>(value)); }
@@ -172,7 +145,6 @@ FormLayout LayoutEntryForm(const EntryFormDefinition& form, const LayoutInput& i
             out.Swatches[k].Top = ScaleTwips(s, out.Swatches[k].Top);
             out.Swatches[k].Height = ScaleTwips(s, out.Swatches[k].Height);
         }
-        FollowScaledColumns(form, s, out.Swatches);
         common("lblPercent", false);
         common("PercentMatch", false);
         for (const char* name : {"PercentMatchUp", "PercentMatchDown"}) {

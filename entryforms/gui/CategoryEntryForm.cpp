@@ -159,15 +159,13 @@ void CategoryEntryForm::Build() {
     tabBar_->setExpanding(false);
     tabBar_->setUsesScrollButtons(false);
     tabBar_->setDrawBase(false);
-    tabBar_->setStyleSheet(
-        "QTabBar::tab { padding: 3px 4px; background: #d9d2bd; border: 1px solid #a39a80; font-size: 10px; }"
-        "QTabBar::tab:selected { background: #f6f2e6; font-weight: bold; border-bottom-color: #f6f2e6; }");
     const int pages = std::max<int>(1, static_cast<int>(design_.TabCaptions.size()));
     for (int t = 0; t < pages; ++t)
         tabBar_->addTab(t < static_cast<int>(design_.TabCaptions.size())
                             ? ToQString(design_.TabCaptions[static_cast<std::size_t>(t)])
                             : QString());
     for (int t : design_.HiddenTabs) tabBar_->setTabVisible(t, false);
+    FitTabs();
     const int barHeight = tabBar_->sizeHint().height();
     tabBar_->setGeometry(0, Px(15), width(), barHeight);
     auto* pane = new QFrame(tabs_);
@@ -215,6 +213,32 @@ void CategoryEntryForm::Build() {
         if (QWidget* w = Widget(Named(name))) w->raise();
 }
 
+void CategoryEntryForm::FitTabs() {
+    // The strip of tabs ends short of the window's right edge whichever tab
+    // is selected (its caption is bold, so wider): on a form of many long
+    // captions the tabs' side padding narrows until it does.
+    QFont normal = tabBar_->font();
+    normal.setPixelSize(10);
+    QFont bold = normal;
+    bold.setBold(true);
+    const QFontMetrics fm(normal), bm(bold);
+    int widest = 0, current = 0;
+    for (int t = 0; t < tabBar_->count(); ++t) {
+        if (!tabBar_->isTabVisible(t)) continue;
+        const int extra = bm.horizontalAdvance(tabBar_->tabText(t)) - fm.horizontalAdvance(tabBar_->tabText(t));
+        widest = std::max(widest, extra);
+        if (t == tabBar_->currentIndex()) current = extra;
+    }
+    for (int padding = 4; padding >= 1; --padding) {
+        tabBar_->setStyleSheet(QString("QTabBar::tab { padding: 3px %1px; background: #d9d2bd; border: 1px solid "
+                                       "#a39a80; font-size: 10px; }"
+                                       "QTabBar::tab:selected { background: #f6f2e6; font-weight: bold; "
+                                       "border-bottom-color: #f6f2e6; }")
+                                   .arg(padding));
+        if (tabBar_->sizeHint().width() - current + widest <= width() - 3) break;
+    }
+}
+
 QWidget* CategoryEntryForm::Page(int tab) const {
     return pages_[static_cast<std::size_t>(std::clamp(tab, 0, static_cast<int>(pages_.size()) - 1))];
 }
@@ -222,6 +246,7 @@ QWidget* CategoryEntryForm::Page(int tab) const {
 QWidget* CategoryEntryForm::MakeNamed(const std::string& name, QWidget* parent) {
     const auto button = [&](std::function<void(Framework*)> action) {
         auto* b = new QPushButton(parent);
+        b->setAutoDefault(true);  // Enter presses the button that has the focus
         connect(b, &QPushButton::clicked, this, [this, action] {
             if (Framework* f = fw()) action(f);
         });
@@ -236,6 +261,7 @@ QWidget* CategoryEntryForm::MakeNamed(const std::string& name, QWidget* parent) 
             if (Framework* f = fw()) (f->*onFocus)();
         };
         edit->setPlaceholderText(hint);
+        edit->ownsEnter = true;  // Enter looks the typed text up at once
         edit->FitWholeText();
         return edit;
     };
@@ -266,6 +292,8 @@ QWidget* CategoryEntryForm::MakeNamed(const std::string& name, QWidget* parent) 
                                      "QPushButton:pressed { background: #d9d0b5; }")
                                  .arg(mark));
         }
+        // Enter presses SHOW MATCHES unless a mode makes another button the default.
+        if (name == "cmdShowMatches") b->setDefault(true);
         if (name == "cmdShowMatches" || name == "cmdSaveChanges" || name == "cmdAddFieldsDone") {
             b->setStyleSheet("QPushButton { background: #3f6e3a; color: white; border-radius: 4px; font-weight: bold; "
                              "font-size: 11px; } QPushButton:pressed { background: #2f522b; }"
@@ -349,6 +377,9 @@ void CategoryEntryForm::WireSizeBox(int k, QWidget* parent, const QRect& label, 
         const int b = 2 * k + d;
         auto* spin = new SpinButton(parent);
         spin->setFont(CaptionFont());
+        // A spin button steps under the mouse only; from the keyboard the
+        // value is typed, so the buttons are no stops of the Tab key.
+        spin->setFocusPolicy(Qt::NoFocus);
         Add({"cmdChangeNum", b}, spin);
         spin->setGeometry(d == 0 ? down : up);
         spin->onDown = [this, b](bool shift) {
@@ -408,8 +439,15 @@ void CategoryEntryForm::BuildFromDefinition(const defs::FormLayout& layout) {
         }
     }
     for (std::size_t j = 0; j < def.Swatches.size() && j < layout.Swatches.size(); ++j) {
-        if (auto* frame = dynamic_cast<SwatchFrame*>(Widget({"Frame", def.Swatches[j].Frame})))
-            frame->swatches.push_back({PxRect(layout.Swatches[j]), ToQColor(def.Swatches[j].Fill)});
+        auto* frame = dynamic_cast<SwatchFrame*>(Widget({"Frame", def.Swatches[j].Frame}));
+        if (!frame) continue;
+        // The frame's swatches come in the order its design lists them.
+        int character = -1;
+        for (const FrameDesign& f : design_.Frames)
+            if (f.Index == def.Swatches[j].Frame && frame->swatches.size() < f.Swatches.size())
+                character = f.Swatches[frame->swatches.size()].Character;
+        frame->swatches.push_back({PxRect(layout.Swatches[j]), ToQColor(def.Swatches[j].Fill)});
+        frame->swatchCharacters.push_back(character);
     }
     for (std::size_t j = 0; j < def.Pictures.size(); ++j) {
         const defs::PictureDefinition& p = def.Pictures[j];
@@ -481,6 +519,7 @@ void CategoryEntryForm::BuildFromDefinition(const defs::FormLayout& layout) {
 
 QWidget* CategoryEntryForm::NewCharacterBox(int i, QWidget* frame) {
     auto* cb = new CharacterBox(ToQString(design_.Characters[static_cast<std::size_t>(i)]), frame);
+    cb->character = i;
     cb->setFont(CaptionFont());
     Add(check(i), cb);
     connect(cb, &QCheckBox::stateChanged, this, [this, i] { Raise(check(i)); });
@@ -541,11 +580,22 @@ std::string CategoryEntryForm::Text(const ControlRef& c) const {
     return {};
 }
 
+std::optional<platform::CharacterOutsideCp1252> CategoryEntryForm::CharacterOutsideCodePage(const ControlRef& c) const {
+    QWidget* w = Widget(c);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) return platform::FirstOutsideCp1252(edit->text().toStdString());
+    if (auto* text = qobject_cast<QPlainTextEdit*>(w))
+        return platform::FirstOutsideCp1252(text->toPlainText().toStdString());
+    return std::nullopt;
+}
+
 void CategoryEntryForm::SetText(const ControlRef& c, const std::string& text) {
     const QString q = ToQString(text);
     if (c.name == "Form") return setWindowTitle(q);
     if (c.name == "TabCaption") {
-        if (c.index >= 0 && c.index < tabBar_->count()) tabBar_->setTabText(c.index, q);
+        if (c.index >= 0 && c.index < tabBar_->count() && tabBar_->tabText(c.index) != q) {
+            tabBar_->setTabText(c.index, q);
+            FitTabs();
+        }
         return;
     }
     if (c.name == "mnuContextHelp") return menu_->setTitle(q);
@@ -564,6 +614,11 @@ void CategoryEntryForm::SetText(const ControlRef& c, const std::string& text) {
         }
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setText(q);
+        // The instructions of the modes differ in length: the label grows
+        // down to take every line of the one it shows (a load puts its
+        // design height back).
+        if (label->wordWrap() && label->heightForWidth(label->width()) > label->height())
+            label->resize(label->width(), label->heightForWidth(label->width()));
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         // Design captions pad with blanks to centre them on two lines.
         button->setText(c.name == "cmdShowMatches" || c.name == "cmdSaveChanges" || c.name == "cmdUndoChanges"
@@ -695,11 +750,67 @@ void CategoryEntryForm::ShowModeless() {
     show();
     raise();
     activateWindow();
+    // A form opened without a control in hand starts at the first box of
+    // its page, where a user working from the keyboard begins.
+    if (QWidget* focused = focusWidget(); (!focused || !focused->isVisibleTo(this)) && tabBar_->currentIndex() >= 0)
+        FocusFirstOn(Page(tabBar_->currentIndex()));
 }
 
 void CategoryEntryForm::PopupContextMenu() {
     if (QGuiApplication::platformName() == "offscreen") return;  // no one to choose from it
     menu_->popup(QCursor::pos());
+}
+
+QPushButton* CategoryEntryForm::DefaultButton() const {
+    for (const auto& [ref, control] : controls_)
+        if (auto* button = qobject_cast<QPushButton*>(control.widget); button && button->isDefault()) return button;
+    return nullptr;
+}
+
+void CategoryEntryForm::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && mods == Qt::NoModifier) {
+        // A button with the focus takes Enter itself (auto-default), as in a dialog.
+        QPushButton* button = DefaultButton();
+        if (button && button->isVisibleTo(this) && button->isEnabled()) button->click();
+        return;
+    }
+    if (key == Qt::Key_Escape && mods == Qt::NoModifier) {
+        close();
+        return;
+    }
+    if (mods.testFlag(Qt::ControlModifier) && !mods.testAnyFlags(Qt::AltModifier | Qt::MetaModifier)) {
+        const bool shift = mods.testFlag(Qt::ShiftModifier);
+        if ((key == Qt::Key_Tab && !shift) || (key == Qt::Key_PageDown && !shift)) return StepTab(1);
+        if (key == Qt::Key_Backtab || (key == Qt::Key_Tab && shift) || (key == Qt::Key_PageUp && !shift))
+            return StepTab(-1);
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CategoryEntryForm::StepTab(int step) {
+    // Not while the strip is hidden or the description panel covers the pages.
+    if (!Visible(Named("SSTab1")) || Visible(Named("Frame4"))) return;
+    const int count = tabBar_->count();
+    const int from = tabBar_->currentIndex();
+    QWidget* focused = focusWidget();
+    const bool onPage = focused && from >= 0 && Page(from)->isAncestorOf(focused);
+    for (int i = 1; i < count; ++i) {
+        const int t = ((from + step * i) % count + count) % count;
+        if (!tabBar_->isTabVisible(t) || !tabBar_->isTabEnabled(t)) continue;
+        tabBar_->setCurrentIndex(t);
+        if (onPage) FocusFirstOn(Page(t));
+        return;
+    }
+}
+
+void CategoryEntryForm::FocusFirstOn(QWidget* page) {
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
 }
 
 void CategoryEntryForm::closeEvent(QCloseEvent* event) {

@@ -16,6 +16,7 @@
 #include "platform/ProgressPaint.h"
 
 class QMenu;
+class QPushButton;
 class QTabBar;
 class QTimer;
 
@@ -46,6 +47,8 @@ public:
     std::int16_t Value(const matching::ControlRef& c) const override;
     void SetValue(const matching::ControlRef& c, std::int16_t value) override;
     std::string Text(const matching::ControlRef& c) const override;
+    std::optional<platform::CharacterOutsideCp1252> CharacterOutsideCodePage(
+        const matching::ControlRef& c) const override;
     void SetText(const matching::ControlRef& c, const std::string& text) override;
     bool Visible(const matching::ControlRef& c) const override;
     void SetVisible(const matching::ControlRef& c, bool visible) override;
@@ -98,6 +101,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The keys the control with the focus leaves to the form: Enter presses
+    // the default button, Escape closes the form
+    // as its close box does, Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown and
+    // Ctrl+PageUp go to the next or previous page.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct Control {
@@ -136,6 +144,14 @@ private:
     void Raise(const matching::ControlRef& c);  // a Click of a check box
     void RaiseChange(const matching::ControlRef& c);
     void ApplyColours(Control& control);
+    QPushButton* DefaultButton() const;
+    // Gives the focus to the first control of `page` the Tab key stops at.
+    void FocusFirstOn(QWidget* page);
+    // Narrows the tabs' padding until the strip fits the window.
+    void FitTabs();
+    // Shows the next shown tab in `step`'s direction, wrapping round; the
+    // focus follows onto the new page when it was on the old one.
+    void StepTab(int step);
     Framework* fw() const { return detached_ ? nullptr : framework_(); }
 
     FormDesign design_;
@@ -151,6 +167,7 @@ private:
     std::vector<DesignState> designStates_;
     QPoint designPos_;
     QString designTitle_;
+    QPushButton* designDefault_ = nullptr;
     QStringList designTabTexts_;
     QString designMenuTitle_;
     std::function<float()> currentScale_;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTextCursor>
 #include <QTimer>
@@ -71,6 +72,7 @@ void CategoryEntryForm::RememberDesign() {
     }
     designPos_ = pos();
     designTitle_ = windowTitle();
+    designDefault_ = DefaultButton();
     designTabTexts_.clear();
     for (int t = 0; t < tabBar_->count(); ++t) designTabTexts_ << tabBar_->tabText(t);
     designMenuTitle_ = menu_->title();
@@ -116,6 +118,10 @@ bool CategoryEntryForm::ResetToDesign() {
         if (w->geometry() != d.geometry) w->setGeometry(d.geometry);
     }
     if (windowTitle() != designTitle_) setWindowTitle(designTitle_);
+    // The edit modes make another button the default.
+    if (DefaultButton() != designDefault_)
+        for (auto& [ref, control] : controls_)
+            if (auto* button = qobject_cast<QPushButton*>(control.widget)) button->setDefault(button == designDefault_);
     for (int t = 0; t < tabBar_->count() && t < designTabTexts_.size(); ++t)
         if (tabBar_->tabText(t) != designTabTexts_[t]) tabBar_->setTabText(t, designTabTexts_[t]);
     if (tabBar_->currentIndex() != 0) tabBar_->setCurrentIndex(0);

@@ -72,6 +72,7 @@ class CharacterBox : public QCheckBox {
 public:
     using QCheckBox::QCheckBox;
     std::function<void(int)> onRelease;  // mouse button released (1 left, 2 right)
+    int character = -1;  // its index in `check`
     Colour fore = 0;
     int textLeft = -1;  // where the caption starts; -1 just after the indicator
     QRect hole;         // a swatch under the box: presses there go to the frame
@@ -90,14 +91,31 @@ protected:
         if (IsLight(fore) && fore != 0) {
             p.fillRect(place.used.adjusted(-2, 0, 2, 0), QColor(60, 60, 60));
         }
+        // The box with the keyboard focus stands out plainly: a tint and a
+        // frame in the highlight colour around its caption (the style's own
+        // dotted focus rectangle is lost among hundreds of boxes).
+        const QRect mark = place.used.adjusted(-2, -1, 2, 1) & rect();
+        if (hasFocus()) {
+            QColor tint = palette().color(QPalette::Highlight);
+            tint.setAlpha(50);
+            p.fillRect(mark, tint);
+        }
         p.setPen(isEnabled() ? ToQColor(fore) : palette().color(QPalette::Disabled, QPalette::WindowText));
         p.drawText(textRect, place.flags, place.shown);
         if (hasFocus()) {
-            QStyleOptionFocusRect focus;
-            focus.initFrom(this);
-            focus.rect = place.used.adjusted(-1, 0, 1, 0);
-            p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+            p.setPen(QPen(palette().color(QPalette::Highlight), 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(mark.adjusted(0, 0, -1, -1));
         }
+    }
+    // The frame marks the swatch of the box with the focus.
+    void focusInEvent(QFocusEvent* e) override {
+        QCheckBox::focusInEvent(e);
+        if (QWidget* frame = parentWidget()) frame->update();
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        QCheckBox::focusOutEvent(e);
+        if (QWidget* frame = parentWidget()) frame->update();
     }
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos) && !hole.contains(pos); }
     void mousePressEvent(QMouseEvent* e) override {
@@ -173,16 +191,26 @@ class SwatchFrame : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
     std::vector<std::pair<QRect, QColor>> swatches;
+    std::vector<int> swatchCharacters;  // the box of each swatch's row
     std::function<void(QPoint)> onPress;
 
 protected:
     void paintEvent(QPaintEvent* e) override {
         QGroupBox::paintEvent(e);
         QPainter p(this);
-        for (const auto& [r, colour] : swatches) {
+        const auto* focused = dynamic_cast<const CharacterBox*>(focusWidget());
+        const int focus = focused && focused->hasFocus() && focused->parentWidget() == this ? focused->character : -1;
+        for (std::size_t j = 0; j < swatches.size(); ++j) {
+            const auto& [r, colour] = swatches[j];
             p.fillRect(r, colour);
             p.setPen(QColor(90, 90, 90));
             p.drawRect(r.adjusted(0, 0, -1, -1));
+            // The swatch of the box with the keyboard focus: a user working
+            // from the keyboard looks at the colours, not the captions.
+            if (focus >= 0 && j < swatchCharacters.size() && swatchCharacters[j] == focus) {
+                p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+                p.drawRect(r.adjusted(-2, -2, 1, 1));
+            }
         }
     }
     void mousePressEvent(QMouseEvent* e) override {
@@ -201,6 +229,7 @@ public:
     std::function<void(int&)> onKey;
     std::function<void()> onFocus;
     std::function<void()> onClick;
+    bool ownsEnter = false;  // Enter goes to onKey, not to the form
 
     // A filter box, whose hints are longer than the box: while the user is
     // not typing in it, a text (or hint) too long for it is shown in a
@@ -231,11 +260,16 @@ protected:
         Refit();
     }
     void keyPressEvent(QKeyEvent* e) override {
+        // Enter presses the form's default button and Escape closes the
+        // form, unless the box gives Enter a meaning of its own.
+        const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        if ((enter && !ownsEnter) || e->key() == Qt::Key_Escape) return e->ignore();
         int key = KeyCode(e);
         if (key != 0 && onKey) {
             onKey(key);
             if (key == 0) return;  // the handler dropped it
         }
+        if (enter) return;  // the handler has acted on it
         QLineEdit::keyPressEvent(e);
     }
     void focusInEvent(QFocusEvent* e) override {

@@ -1,7 +1,9 @@
 #include "maintenance/gui/LimitedListWindow.h"
 
 #include <QGridLayout>
+#include <QLayout>
 #include <QPushButton>
+#include <algorithm>
 
 #include "maintenance/CompareFiles.h"
 #include "maintenance/RegionLists.h"
@@ -51,13 +53,18 @@ void LimitedListWindow::ShowComparison(bool unillustrated) {
     const std::string folder = settings_().MaintenanceFolder;
     const ComparisonPreset preset = unillustrated ? UnillustratedPreset(folder) : CompareAnyPreset(folder);
     state_.CompareFilesMode = preset.Mode;
-    if (!compare_) {
-        // Below this window, so that its buttons stay in sight.
-        compare_ = new CompareTwoFilesWindow(prompter_, this);
-        compare_->adjustSize();
-        compare_->move(frameGeometry().bottomLeft() + QPoint(0, 8));
-    }
+    const bool fresh = !compare_;
+    if (fresh) compare_ = new CompareTwoFilesWindow(prompter_, this);
     compare_->Apply(preset);
+    // Sized by the instructions just set, which differ from mode to mode:
+    // each wrapped line of them gets the height it needs.
+    compare_->layout()->activate();
+    const int width = std::max(compare_->minimumSizeHint().width(),
+                               fresh ? compare_->sizeHint().width() : compare_->width());
+    const int height = compare_->heightForWidth(width);
+    compare_->resize(width, fresh ? height : std::max(compare_->height(), height));
+    // Below this window, so that its buttons stay in sight.
+    if (fresh) compare_->move(frameGeometry().bottomLeft() + QPoint(0, 8));
     compare_->show();
     compare_->raise();
     compare_->activateWindow();

@@ -3,6 +3,9 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QKeyEvent>
+#include <QStyle>
+#include <algorithm>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -116,9 +119,27 @@ void CompareWindow::LayOut() {
         place(titles_[i], L.Titles[i]);
     }
     place(cmdOK_, L.cmdOK);
+    // The strip above the list and the boxes holds a title line whole, and
+    // they end above OK.
+    const int top = std::max(list1_->y(), titles_[0]->fontMetrics().height() + 2);
+    const int bottom = cmdOK_->y() - Px(60);
+    for (QWidget* w : std::initializer_list<QWidget*>{list1_, text2_[0], text2_[1]})
+        w->setGeometry(w->x(), top, w->width(), std::max(0, std::min(bottom, w->geometry().bottom() + 1) - top));
+    for (QLabel* title : titles_) title->resize(title->width(), top);
     // The first title spans the window over the list; in the description
     // view the second stands over the right-hand box and the first gives way.
     titles_[1]->raise();
+    // Each title's text begins where the text under it begins, so that the
+    // names in the title stand over the columns they head.
+    const int itemMargin = list1_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list1_) + 1;
+    const auto textLeft = [](QWidget* box, qreal margin) {
+        return box->x() + static_cast<QAbstractScrollArea*>(box)->viewport()->x() + static_cast<int>(margin);
+    };
+    const int under0 = list1_->isVisibleTo(this) ? textLeft(list1_, itemMargin)
+                                                 : textLeft(text2_[0], text2_[0]->document()->documentMargin());
+    const int under1 = textLeft(text2_[1], text2_[1]->document()->documentMargin());
+    titles_[0]->setIndent(std::max(0, under0 - titles_[0]->x()));
+    titles_[1]->setIndent(std::max(0, under1 - titles_[1]->x()));
     SetDescriptionFont(font_);
     layingOut_ = false;
 }
@@ -126,6 +147,15 @@ void CompareWindow::LayOut() {
 void CompareWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     LayOut();
+}
+
+void CompareWindow::keyPressEvent(QKeyEvent* event) {
+    // Escape closes the window as OK and its close box do.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void CompareWindow::closeEvent(QCloseEvent* event) {

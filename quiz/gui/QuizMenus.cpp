@@ -1,6 +1,7 @@
 // The menu bar of the quiz window: every item carries the name the quiz's
 // handlers go by, and runs its handler of the controller.
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -32,7 +33,10 @@ void QuizWindow::BuildMenus() {
     file->setObjectName("mnuFile");
     Item(file, "mnuFileSaveQuiz", "&Save Quiz", &C::mnuFileSaveQuiz_Click);
     Item(file, "mnuFileRestoreQuiz", "&Restore Quiz", &C::mnuFileRestoreQuiz_Click);
-    Item(file, "mnuFileExitProgram", "E&xit Program", &C::mnuFileExitProgram_Click);
+    QAction* exit = Item(file, "mnuFileExitProgram", "E&xit Program", &C::mnuFileExitProgram_Click);
+    // The desktop's quit key (Ctrl+Q), from any of the quiz's windows.
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    exit->setShortcutContext(Qt::ApplicationShortcut);
 
     QMenu* play = bar->addMenu("&Play");
     play->setObjectName("mnuPlay");

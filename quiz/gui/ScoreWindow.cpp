@@ -1,6 +1,9 @@
 #include "quiz/gui/ScoreWindow.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -48,13 +51,26 @@ ScoreWindow::ScoreWindow(QuizState& state, platform::Prompter& prompter, int twi
                                         [static_cast<std::size_t>(ModeIndex(state.options))];
     listHeight_ = ScoreListHeight(static_cast<int>(table.size()), all);
 
-    // Wide enough for a row and its scrollbar; tall enough for the list.
+    // Wide enough for a row and its scrollbar, and for the caption, which
+    // says whose scores these are: a window manager shortens a title too
+    // long for its bar by cutting out its middle. Tall enough for the list.
     const QFontMetrics fm(fixed);
     const int textWidth = fm.horizontalAdvance(QString(51, 'M')) + 40;
-    resize(textWidth + Px(500), Px(std::max(listHeight_, 330) + 750));
+    resize(std::max(textWidth + Px(500), CaptionWidth(windowTitle())), Px(std::max(listHeight_, 330) + 750));
 }
 
 int ScoreWindow::Px(double twips) const { return platform::TwipsToPixels(twips, tpp_); }
+
+int ScoreWindow::CaptionWidth(const QString& caption) {
+    // The title bar's font, which window managers draw in bold, and room for
+    // the window's icon and its three buttons, each about a line high.
+    QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    title.setBold(true);
+    const QFontMetrics tm(title);
+    int width = tm.horizontalAdvance(caption) + 6 * tm.height();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) width = std::min(width, screen->availableGeometry().width());
+    return width;
+}
 
 void ScoreWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);

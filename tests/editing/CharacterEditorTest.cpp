@@ -162,12 +162,17 @@ protected:
                 return saveWorks;
             },
             [&] { ran.push_back("unload"); },
-            [&] { ran.push_back("done"); },
+            [&] {
+                ran.push_back("done");
+                return doneWorks;
+            },
             [&] { ran.push_back("cancel"); }};
-        editing::PromptSaveChanges(ctx, steps);
+        settled = editing::PromptSaveChanges(ctx, steps);
         return ran;
     }
     bool saveWorks = true;
+    bool doneWorks = true;
+    bool settled = false;
 };
 
 TEST_F(SavePrompt, AnswersAndModesDecideWhatRuns) {
@@ -203,6 +208,7 @@ TEST_F(SavePrompt, AnswersAndModesDecideWhatRuns) {
         prompter.messages.clear();
         prompter.answers = c.answers;
         EXPECT_EQ(Run(), c.ran);
+        EXPECT_TRUE(settled);
         EXPECT_EQ(static_cast<int>(prompter.messages.size()), c.questions);
         for (const auto& m : prompter.messages) EXPECT_EQ(m.title, "Save changes?");
         EXPECT_EQ(program.main.SpeciesDataChanged, kFalse);
@@ -212,12 +218,45 @@ TEST_F(SavePrompt, AnswersAndModesDecideWhatRuns) {
     }
 }
 
-TEST_F(SavePrompt, AFailedSaveKeepsTheFormOpen) {
-    program.match.EntryMode = matching::ChangeCharacters;
-    program.main.SpeciesDataChanged = kTrue;
-    prompter.answers = {platform::Answer::Yes};
-    saveWorks = false;
-    EXPECT_EQ(Run(), std::vector<std::string>{"save"});
+// A save asked for that fails keeps everything: the form is not unloaded,
+// the edit still counts as unsaved (a later leave asks again), and the
+// caller is told to stop.
+TEST_F(SavePrompt, AFailedSaveKeepsTheFormItsEditsAndStopsTheCaller) {
+    const struct {
+        const char* name;
+        std::int16_t mode;
+        bool description;
+        std::vector<std::string> ran;
+    } cases[] = {
+        {"characters", matching::ChangeCharacters, false, {"save"}},
+        {"new species' characters", matching::AddSpecies, false, {"save"}},
+        {"description", matching::EditDescription, true, {"done"}},
+        {"new species' description", matching::AddSpecies, true, {"done"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        program.match.EntryMode = c.mode;
+        program.main.SpeciesDataChanged = kTrue;
+        program.main.SpeciesDataSaved = kFalse;
+        program.main.DescriptionEditPending = c.description ? kTrue : kFalse;
+        program.main.DescriptionEditing = c.description ? kTrue : kFalse;
+        program.main.ArrowNavigation = kTrue;
+        prompter.answers = {platform::Answer::Yes};
+        saveWorks = doneWorks = false;
+        EXPECT_EQ(Run(), c.ran);
+        EXPECT_FALSE(settled);
+        EXPECT_EQ(program.match.EntryMode, c.mode);
+        EXPECT_EQ(program.main.SpeciesDataChanged, kTrue);
+        EXPECT_EQ(program.main.DescriptionEditPending, c.description ? kTrue : kFalse);
+        EXPECT_EQ(program.main.ArrowNavigation, kFalse);  // the arrow's move is undone by the caller
+        // Asked again on the next leave.
+        prompter.messages.clear();
+        prompter.answers = {platform::Answer::No};
+        saveWorks = doneWorks = true;
+        Run();
+        EXPECT_TRUE(settled);
+        EXPECT_EQ(prompter.messages.size(), 1u);
+    }
 }
 
 }  // namespace

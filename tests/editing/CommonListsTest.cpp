@@ -27,13 +27,22 @@ protected:
         ASSERT_TRUE(platform::WriteLinesAtomic(folder + "/" + name, lines));
     }
     void Choose(const std::string& list) { program.settings.CommonListFile = list; }
+    // Puts a list change in place, as the species change it goes with does.
+    static bool Apply(const std::optional<platform::FileReplacement>& change) {
+        return change && platform::WriteFileAtomic(change->Path, change->Bytes);
+    }
+    bool Apply(const std::vector<platform::FileReplacement>& changes) {
+        for (const auto& c : changes)
+            if (!Apply(std::optional(c))) return false;
+        return !changes.empty();
+    }
     std::string folder = dir / "data";
 };
 
 TEST_F(CommonLists, TheAllSpeciesListGainsANewSpeciesWithoutItsFullStops) {
     Names all = List("Everything.qzc");
     ASSERT_GT(all.size(), 200u);
-    EXPECT_TRUE(editing::AddToEverythingList(folder, "Boletus edulis var. grandis", prompter));
+    EXPECT_TRUE(Apply(editing::EverythingWithAdded(folder, "Boletus edulis var. grandis", prompter)));
     all.push_back("Boletus edulis var grandis");
     EXPECT_EQ(List("Everything.qzc"), all);
     EXPECT_TRUE(prompter.messages.empty());
@@ -46,7 +55,7 @@ TEST_F(CommonLists, ADeletedSpeciesLeavesTheAllSpeciesListOnceAndTheListLosesIts
     all.push_back("Boletus edulis");
     SetList("Everything.qzc", all);
 
-    EXPECT_TRUE(editing::RemoveFromEverythingList(folder, "Boletus edulis*", prompter));
+    EXPECT_TRUE(Apply(editing::EverythingWithout(folder, "Boletus edulis*", prompter)));
     const Names after = List("Everything.qzc");
     EXPECT_EQ(after.size(), all.size() - 1);
     EXPECT_EQ(std::count(after.begin(), after.end(), "Boletus edulis"), 1);
@@ -55,15 +64,15 @@ TEST_F(CommonLists, ADeletedSpeciesLeavesTheAllSpeciesListOnceAndTheListLosesIts
     EXPECT_TRUE(std::none_of(after.begin(), after.end(), [](const std::string& l) { return l.find('.') != l.npos; }));
 
     const std::string bytes = dir.Read("data/Everything.qzc");
-    EXPECT_FALSE(editing::RemoveFromEverythingList(folder, "Nonesuch fungus", prompter));
+    EXPECT_FALSE(Apply(editing::EverythingWithout(folder, "Nonesuch fungus", prompter)));
     EXPECT_EQ(dir.Read("data/Everything.qzc"), bytes);
     EXPECT_TRUE(prompter.messages.empty());
 }
 
 TEST_F(CommonLists, AMissingAllSpeciesListIsReportedAndNotMadeUp) {
     ASSERT_TRUE(platform::RemoveFile(folder + "/Everything.qzc"));
-    EXPECT_FALSE(editing::AddToEverythingList(folder, "Boletus edulis", prompter));
-    EXPECT_FALSE(editing::RemoveFromEverythingList(folder, "Boletus edulis", prompter));
+    EXPECT_FALSE(Apply(editing::EverythingWithAdded(folder, "Boletus edulis", prompter)));
+    EXPECT_FALSE(Apply(editing::EverythingWithout(folder, "Boletus edulis", prompter)));
     EXPECT_FALSE(platform::FileExists(folder + "/Everything.qzc"));
     ASSERT_EQ(prompter.messages.size(), 2u);
     EXPECT_NE(prompter.messages[0].text.find("\"Everything.qzc\" is not in the data folder: Boletus edulis was not added"),
@@ -76,7 +85,7 @@ TEST_F(CommonLists, ARenameReachesEveryWorkingListThatHoldsTheNameAndNoOther) {
     ASSERT_NE(List("Edible.qzc").size(), 0u);
     auto before = testsupport::FolderSnapshot(folder);
 
-    EXPECT_TRUE(editing::RenameInCommonLists(folder, "Boletus edulis*", "Boletus edulis var. grandis", prompter));
+    EXPECT_TRUE(Apply(editing::ListsWithRenamed(folder, "Boletus edulis*", "Boletus edulis var. grandis", prompter)));
     EXPECT_EQ(List("Mine.qzc"), (Names{"Amanita muscaria", "Boletus edulis var grandis", "Imleria badia", "Suillus luteus"}));
     for (const char* list : {"Everything.qzc", "Edible.qzc"}) {
         const Names l = List(list);
@@ -89,7 +98,7 @@ TEST_F(CommonLists, ARenameReachesEveryWorkingListThatHoldsTheNameAndNoOther) {
 
     // Names that differ only in full stops and photo marks rename nothing.
     before = after;
-    EXPECT_FALSE(editing::RenameInCommonLists(folder, "Amanita muscaria*", "Amanita. muscaria", prompter));
+    EXPECT_FALSE(Apply(editing::ListsWithRenamed(folder, "Amanita muscaria*", "Amanita. muscaria", prompter)));
     EXPECT_EQ(testsupport::FolderSnapshot(folder), before);
     EXPECT_TRUE(prompter.messages.empty());
 }

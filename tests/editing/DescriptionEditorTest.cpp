@@ -8,6 +8,7 @@
 #include "platform/WriteFaults.h"
 #include "store/Regions.h"
 #include "tests/editing/EditingFixture.h"
+#include "tests/support/SampleCopy.h"
 
 namespace editingtest {
 namespace {
@@ -177,7 +178,36 @@ TEST_F(DescriptionEditor, AFailedSaveKeepsTheFormAndRenamesNothing) {
     EXPECT_TRUE(platform::FileExists(dir / "Images_G/Agaricus augustus # A Tester.jpg"));
     EXPECT_EQ(Lines("Everything.qzc"), (std::vector<std::string>{"Agaricus augustus", "Boletus edulis"}));
     EXPECT_EQ(Read("gil.txt"), before);
-    EXPECT_EQ(prompter.CountStartingWith("Error has occurred."), 1);
+    EXPECT_EQ(prompter.CountStartingWith("The change was not saved; the species data were left as they were."), 1);
+    EXPECT_EQ(prompter.CountStartingWith("Error has occurred."), 0);  // nothing to restore
+}
+
+// A rename onto the name another species of the category bears would merge
+// their photographs and list entries: refused with that species named,
+// whether the new name keeps its place or not, and nothing is written.
+TEST_F(DescriptionEditor, ARenameOntoAnotherSpeciesNameIsRefusedNamingIt) {
+    testsupport::FixtureOptions options;
+    options.CommonList.push_back("Mycena rosea");
+    options.GilledPhotos.push_back("Mycena rosea # E Tester.jpg");
+    auto f = Begin(0, options);
+    const auto before = testsupport::FolderSnapshot(dir.path());
+    const struct {
+        const char* taken;
+        const char* named;
+    } cases[] = {{"Mycena rosea (Bull.) Gramberg", "Mycena rosea"},  // sorts elsewhere: would move
+                 {"Amanita Muscaria var. formosa Fr.", "Amanita muscaria var. formosa"}};  // its neighbour's
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.taken);
+        prompter.messages.clear();
+        Change(f, 1, c.taken);
+        const auto out = editing::SaveEditedDescription(ctx, f);
+        EXPECT_FALSE(out.Saved);
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        EXPECT_NE(prompter.messages[0].text.find(std::string("Another species of this category is named ") + c.named),
+                  std::string::npos)
+            << prompter.messages[0].text;
+        EXPECT_EQ(testsupport::FolderSnapshot(dir.path()), before);
+    }
 }
 
 TEST_F(DescriptionEditor, AOneSpeciesCategoryKeepsItsPlaceOnARename) {

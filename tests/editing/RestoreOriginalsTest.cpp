@@ -126,7 +126,7 @@ TEST_F(RestoreOriginals, AddedEditedAndDeletedSpeciesListsAndPhotoRenamesAreUndo
 }
 
 TEST_F(RestoreOriginals, NoChangesNothingButTheWindowsAreClosed) {
-    ASSERT_TRUE(editing::AddToEverythingList(folder, "Agaricus testensis", prompter));
+    ASSERT_TRUE(platform::WriteFileAtomic(folder + "/Everything.qzc", dir.Read("data/Everything.qzc") + "Agaricus testensis\r\n"));
     const Snapshot before = testsupport::FolderSnapshot(folder);
     EXPECT_EQ(Restore(platform::Answer::No), RestoreOutcome::Declined);
     EXPECT_EQ(testsupport::FolderSnapshot(folder), before);
@@ -136,7 +136,7 @@ TEST_F(RestoreOriginals, NoChangesNothingButTheWindowsAreClosed) {
 }
 
 TEST_F(RestoreOriginals, AMissingOrUnsoundOriginalRefusesTheRestoreBeforeAnythingIsCopied) {
-    ASSERT_TRUE(editing::AddToEverythingList(folder, "Agaricus testensis", prompter));
+    ASSERT_TRUE(platform::WriteFileAtomic(folder + "/Everything.qzc", dir.Read("data/Everything.qzc") + "Agaricus testensis\r\n"));
     dir.Write("data/user.txt", "changed settings\r\n");
     struct Case {
         const char* what;
@@ -193,30 +193,45 @@ TEST_F(RestoreOriginals, ListOriginalsNeverReplaceAListOfAnotherMaking) {
               "Own.list.cqz (Own.qzc)\r\nTwo.x.cqz (Two.qzc)");
 }
 
-TEST_F(RestoreOriginals, ACopyThatFailsHalfWayIsReportedAndTheProgramReloadsWhatIsOnDisk) {
+// The settings, the lists, every category and the photo renames are one
+// change: a failure at any step of it (a copy, a kept file, the journal, a
+// file put in place, a photo renamed back, the used log removed) leaves
+// every file as it was, says so, and advises no restore.
+TEST_F(RestoreOriginals, AFailureAtAnyStepLeavesEveryFileAsItWas) {
     dir.Write("data/Images_G/Amanita muscaria # A Tester.jpg", "photo");
     ASSERT_TRUE(editing::RenameImageFiles(folder, store::kGilled, "Amanita muscaria", "Amanita regalis", prompter));
     for (const char* code : {"pol", "mor"}) {
         dir.Write(std::string("data/") + code + ".txt", "1\r\n0\r\n");
         dir.Write(std::string("data/") + code + "Data.dta", std::string("0") + '\0');
     }
+    dir.Write("data/user.txt", "changed settings\r\n");
+    const Snapshot before = testsupport::FolderSnapshot(folder);
     const std::string veined = platform::ResolvePath(folder, "vei.txt");
-    platform::ScopedWriteFault fault([&](std::string_view step, const std::string& path) {
-        return step == "replace" && path == veined;
-    });
-    EXPECT_EQ(Restore(), RestoreOutcome::Failed);
-    ASSERT_EQ(prompter.messages.size(), 2u);
-    EXPECT_EQ(prompter.messages[1].text.rfind("Error has occurred.", 0), 0u);
-    // The polypores come before the veined fungi and are restored, the
-    // morels after them are not; the renamed photo waits for a restore
-    // that completes.
-    EXPECT_EQ(dir.Read("data/pol.txt"), dir.Read("data/pol_Origin.txt"));
-    EXPECT_EQ(dir.Read("data/polData.dta"), dir.Read("data/polData_Origin.dta"));
-    EXPECT_EQ(dir.Read("data/mor.txt"), "1\r\n0\r\n");
-    EXPECT_TRUE(platform::FileExists(folder + "/Sorvanta_Renamed.txt"));
-    EXPECT_TRUE(platform::FileExists(folder + "/Images_G/Amanita regalis # A Tester.jpg"));
-    EXPECT_EQ(window.listed, 1);
-    EXPECT_EQ(program.category.LoadedCategory, store::kGilled);
+    const std::string log = platform::ResolvePath(folder, "Sorvanta_Renamed.txt");
+    const struct {
+        const char* step;
+        std::string path;  // empty: the first of its kind
+    } failures[] = {{"temporary", ""}, {"backup", ""}, {"journal", ""}, {"replace", veined}, {"rename", ""}, {"remove", log}};
+    for (const auto& f : failures) {
+        SCOPED_TRACE(f.step);
+        prompter.messages.clear();
+        window.listed = window.settingsLoaded = 0;
+        bool failed = false;
+        {
+            platform::ScopedWriteFault fault([&](std::string_view step, const std::string& path) {
+                if (failed || step != f.step || (!f.path.empty() && path != f.path)) return false;
+                return failed = true;
+            });
+            EXPECT_EQ(Restore(), RestoreOutcome::Failed);
+        }
+        ASSERT_TRUE(failed);
+        ASSERT_EQ(prompter.messages.size(), 2u);
+        EXPECT_EQ(prompter.messages[1].text.rfind("The original species data could not be restored; no file was changed:", 0), 0u);
+        EXPECT_EQ(prompter.messages[1].text.find("Restore All Original Species"), std::string::npos);
+        EXPECT_EQ(testsupport::FolderSnapshot(folder), before);
+        EXPECT_EQ(window.settingsLoaded, 0);
+        EXPECT_EQ(window.listed, 0);
+    }
 }
 
 }  // namespace

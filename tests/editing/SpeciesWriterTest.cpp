@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "editing/CharacterEditor.h"
 #include "editing/SpeciesWriter.h"
 #include "platform/Files.h"
 #include "store/KeyArrays.h"
@@ -81,22 +82,40 @@ TEST_F(SpeciesWriter, ANewFirstSpeciesTakesNumberOneAndPushesTheOthersOn) {
     EXPECT_FALSE(services.fills.empty());
 }
 
-TEST_F(SpeciesWriter, AnEqualNameGoesAfterItsTwinAndSmallLettersAfterCapitals) {
+// Photographs and common-list entries go by the bare name: a species that
+// would take another's (letter case and full stops aside) is refused with
+// that species named; a name that only sorts among capitals goes after them.
+TEST_F(SpeciesWriter, ANameAnotherSpeciesBearsIsRefusedAndSmallLettersSortAfterCapitals) {
     Open(kBoletes);
-    auto twin = editing::AddSpeciesRecord(ctx, NewSpeciesFields(kBoletes, "Leccinum scabrum sensu lato"));
-    ASSERT_TRUE(twin);
-    EXPECT_EQ(*twin, 2);
+    const std::string txt = Read("bol.txt"), dta = Read("bolData.dta"), all = Read("Everything.qzc");
+    for (const char* taken : {"Leccinum scabrum sensu lato", "Leccinum Scabrum Fr.", "Leccinum scabrum.", "  Leccinum scabrum"}) {
+        SCOPED_TRACE(taken);
+        prompter.messages.clear();
+        EXPECT_FALSE(editing::AddSpeciesRecord(ctx, NewSpeciesFields(kBoletes, taken)));
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        EXPECT_EQ(prompter.messages[0].text.rfind("The change was not saved; the species data were left as they were.", 0), 0u);
+        EXPECT_NE(prompter.messages[0].text.find("Another species of this category is named Leccinum scabrum (Bull.) Gray."),
+                  std::string::npos)
+            << prompter.messages[0].text;
+        EXPECT_EQ(Read("bol.txt"), txt);
+        EXPECT_EQ(Read("bolData.dta"), dta);
+        EXPECT_EQ(Read("Everything.qzc"), all);
+        EXPECT_FALSE(platform::FileExists(dir / "Sorvanta_Added.txt"));
+    }
+    prompter.messages.clear();
     auto small = editing::AddSpeciesRecord(ctx, NewSpeciesFields(kBoletes, "aboletus minor"));
     ASSERT_TRUE(small);
-    EXPECT_EQ(*small, 4);
+    EXPECT_EQ(*small, 3);
+    EXPECT_TRUE(prompter.messages.empty());
     LoadedCategory disk = LoadFromDisk(dir.path(), kBoletes);
     ASSERT_TRUE(disk.ok);
-    EXPECT_TRUE(disk.messages.empty());
     EXPECT_EQ(disk.latin, (std::vector<std::string>{"Boletus edulis Bull.", "Leccinum scabrum (Bull.) Gray",
-                                                    "Leccinum scabrum sensu lato", "Suillus luteus (L.) Roussel",
-                                                    "aboletus minor"}));
-    // Two log entries, one after the other.
-    EXPECT_EQ(FileLines(dir / "Sorvanta_Added.txt").size(), 38u);
+                                                    "Suillus luteus (L.) Roussel", "aboletus minor"}));
+    // In data that hold two of a name already, an equal name goes after its
+    // twin: only a greater name displaces a record.
+    const auto file = store::ReadCategoryRecordFile(dir.path(), kBoletes, nullptr);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(editing::FindInsertPlace(*file, "Leccinum scabrum").Species, 2);
 }
 
 TEST_F(SpeciesWriter, AddingToACategoryWithoutSpeciesWritesNumberOne) {
@@ -250,20 +269,88 @@ TEST_F(SpeciesWriter, ARenameMovesTheRecordWithItsCharactersInOneChange) {
     }
 }
 
-TEST_F(SpeciesWriter, ARecordFileChangedSinceLoadingIsNotTouched) {
+// Another running copy changed the files since they were read: the change
+// asks, and on No touches nothing; on Yes it reads them again and is made
+// on them, so both copies' changes stay.
+TEST_F(SpeciesWriter, FilesChangedSinceLoadingAreReadAgainOnlyWhenTheUserSaysSo) {
     Open(kBoletes);
-    // Another instance deleted the first species and added one at the end.
+    // The other copy renamed the first species.
     auto lines = FileLines(dir / "bol.txt");
     lines[4] = "LATIN NAME(S)  Boletus aereus Bull.";
     platform::WriteLinesAtomic(dir / "bol.txt", lines);
     const std::string txt = Read("bol.txt"), dta = Read("bolData.dta");
+    prompter.answers = {platform::Answer::No};
     EXPECT_FALSE(editing::AddSpeciesRecord(ctx, NewSpeciesFields(kBoletes, "Aboletus primus")));
     ASSERT_EQ(prompter.messages.size(), 1u);
-    EXPECT_NE(prompter.messages[0].text.find("has changed since the category was loaded"), std::string::npos);
-    EXPECT_EQ(prompter.messages[0].text.rfind("Error has occurred.", 0), 0u);
+    EXPECT_NE(prompter.messages[0].text.find("changed since Fendrel read them"), std::string::npos);
+    EXPECT_EQ(prompter.messages[0].buttons, platform::Buttons::YesNo);
     EXPECT_EQ(Read("bol.txt"), txt);
     EXPECT_EQ(Read("bolData.dta"), dta);
     EXPECT_FALSE(platform::FileExists(dir / "Sorvanta_Added.txt"));
+    EXPECT_FALSE(editing.CategoryReread);
+
+    prompter.messages.clear();
+    prompter.answers = {platform::Answer::Yes};
+    ASSERT_TRUE(editing::AddSpeciesRecord(ctx, NewSpeciesFields(kBoletes, "Aboletus primus")));
+    EXPECT_TRUE(editing.CategoryReread);
+    LoadedCategory disk = LoadFromDisk(dir.path(), kBoletes);
+    ASSERT_TRUE(disk.ok);
+    EXPECT_EQ(disk.latin, (std::vector<std::string>{"Aboletus primus", "Boletus aereus Bull.",
+                                                    "Leccinum scabrum (Bull.) Gray", "Suillus luteus (L.) Roussel"}));
+}
+
+// Two running copies of the program on one data folder. Copy A saves a tick
+// for one species; copy B, loaded before that, then saves another species:
+// the character file changed under B, so B asks, reads it again and saves
+// on it. Both changes stay, in the file and in the log. A species copy A
+// deleted meanwhile is not saved over by B.
+TEST_F(SpeciesWriter, TwoCopiesOnOneFolderNeverOverwriteEachOthersCharacters) {
+    Open(kBoletes);
+    EditingWorld other;
+    other.OpenFolder(dir.path(), kBoletes);
+    const int boxes = store::Category(kBoletes).MeasurementCount;
+    const int characters = store::Category(kBoletes).CharacterCount;
+    auto save = [&](EditingWorld& w, int species, int character, const std::string& size) {
+        w.Pick(species);
+        w.program.match.EntryMode = matching::ChangeCharacters;
+        std::vector<std::int16_t> checks(static_cast<std::size_t>(characters));
+        for (int c = 0; c < characters; ++c)
+            checks[static_cast<std::size_t>(c)] = w.program.category.Characters.Get(species, c);
+        checks[static_cast<std::size_t>(character)] = 1;
+        std::vector<std::string> sizes(static_cast<std::size_t>(boxes), size);
+        return editing::SaveSpeciesCharacters(w.ctx, {sizes, checks});
+    };
+    ASSERT_EQ(program.category.Characters.Get(0, 400 % characters), 0);
+    ASSERT_TRUE(save(*this, 0, 400 % characters, "4"));  // copy A: Boletus edulis
+    prompter.messages.clear();
+
+    other.prompter.answers = {platform::Answer::Yes};
+    ASSERT_TRUE(save(other, 2, 401 % characters, "9"));  // copy B: Suillus luteus
+    ASSERT_EQ(other.prompter.messages.size(), 1u);
+    EXPECT_NE(other.prompter.messages[0].text.find("changed since Fendrel read them"), std::string::npos);
+    LoadedCategory disk = LoadFromDisk(dir.path(), kBoletes);
+    ASSERT_TRUE(disk.ok);
+    EXPECT_EQ(disk.rows.at("Boletus edulis Bull.").Characters[static_cast<std::size_t>(400 % characters)], 1);
+    EXPECT_EQ(disk.rows.at("Boletus edulis Bull.").Measurements[0], 4.0f);
+    EXPECT_EQ(disk.rows.at("Suillus luteus (L.) Roussel").Characters[static_cast<std::size_t>(401 % characters)], 1);
+    EXPECT_EQ(disk.rows.at("Suillus luteus (L.) Roussel").Measurements[0], 9.0f);
+    const auto log = FileLines(dir / "Sorvanta_Changed.dta");
+    ASSERT_EQ(log.size(), 6u);
+    // B works on what A stored: its tables are the file's.
+    EXPECT_EQ(other.program.category.Characters.Get(0, 400 % characters), 1);
+
+    // A deletes Leccinum scabrum; B's change of it goes nowhere.
+    Pick(1);
+    ASSERT_TRUE(editing::DeleteSpecies(ctx));
+    const std::string txt = Read("bol.txt"), dta = Read("bolData.dta");
+    other.prompter.messages.clear();
+    EXPECT_FALSE(save(other, 1, 402 % characters, "5"));
+    ASSERT_EQ(other.prompter.messages.size(), 1u);
+    EXPECT_EQ(other.prompter.messages[0].text.rfind("The change was not saved; the species data were left as they were.", 0), 0u);
+    EXPECT_NE(other.prompter.messages[0].text.find("Leccinum scabrum is no longer in them"), std::string::npos)
+        << other.prompter.messages[0].text;
+    EXPECT_EQ(Read("bol.txt"), txt);
+    EXPECT_EQ(Read("bolData.dta"), dta);
 }
 
 TEST_F(SpeciesWriter, CharacterDataThatDidNotFitOnLoadIsNeverWrittenBack) {
@@ -279,7 +366,7 @@ TEST_F(SpeciesWriter, CharacterDataThatDidNotFitOnLoadIsNeverWrittenBack) {
     Pick(0);
     EXPECT_FALSE(editing::DeleteSpecies(ctx));
     EXPECT_FALSE(editing::AddSpeciesRecord(ctx, NewSpeciesFields(kBoletes, "Aboletus primus")));
-    EXPECT_EQ(prompter.CountStartingWith("Error has occurred."), 2);
+    EXPECT_EQ(prompter.CountStartingWith("The change was not saved; the species data were left as they were."), 2);
     EXPECT_EQ(Read("bol.txt"), txt);
     EXPECT_EQ(Read("bolData.dta"), dta);
 }

@@ -122,3 +122,28 @@ TEST(Validation, LongFieldsAreJoinedToOneLineAndWrittenBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// A character the files cannot hold is named by its Unicode number, with
+// enough of the text before it to find it by, and the field's caption.
+TEST(Validation, ACharacterTheFilesCannotHoldIsNamedWithWhereItStands) {
+    const struct {
+        const char* text;  // as the files would take it: "?" in its place
+        std::size_t index;
+        std::uint32_t codePoint;
+        const char* expected;
+    } cases[] = {
+        {"Boletus ?", 8, 0x141, "The LATIN NAME(S) field holds a character that cannot be saved: U+0141, after \"Boletus \"."},
+        {"?ukasz", 0, 0x141, "The LATIN NAME(S) field holds a character that cannot be saved: U+0141, at the start."},
+        {"A very long text that goes on and on ?", 37, 0x1F344,
+         "The LATIN NAME(S) field holds a character that cannot be saved: U+1F344, after \"...ext that goes on and on \"."},
+    };
+    for (const auto& c : cases) {
+        const std::string message = editing::ForeignCharacterMessage(" LATIN NAME(S) ", c.text, c.index, c.codePoint);
+        EXPECT_EQ(message.rfind(c.expected, 0), 0u) << message;
+        EXPECT_NE(message.find("Windows-1252"), std::string::npos);
+    }
+}
+
+}  // namespace

@@ -1,6 +1,8 @@
 // A write that fails at any step of a species change (a temporary copy, the
-// copy of an old file, the journal, putting a copy in place) leaves every
-// file as it was, the loaded category as it was, and tells the user.
+// copy of an old file, the journal, putting a copy in place, a list or a
+// photo that follows the species) leaves every file as it was, the loaded
+// category as it was, and tells the user so first, without advising a
+// restore of the originals.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +10,9 @@
 #include <map>
 
 #include "editing/CharacterEditor.h"
+#include "editing/DescriptionEditor.h"
 #include "editing/SpeciesWriter.h"
+#include "platform/FileCommit.h"
 #include "platform/Files.h"
 #include "platform/WriteFaults.h"
 #include "store/RecordFile.h"
@@ -23,17 +27,21 @@ using store::kTrue;
 // Every file of the folder by name, with its bytes.
 std::map<std::string, std::string> Snapshot(const std::string& folder) {
     std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
         if (entry.is_regular_file())
-            files[entry.path().filename().string()] = platform::ReadFileBytes(entry.path().string()).value_or("?");
+            files[std::filesystem::relative(entry.path(), folder).string()] =
+                platform::ReadFileBytes(entry.path().string()).value_or("?");
     return files;
 }
 
-// The stage of every test here: bolete species 1 picked, a log of earlier changes.
+// The stage of every test here: bolete species 1 picked, with a photo and
+// an entry in a list of the user's, and a log of earlier changes.
 struct Stage : EditingWorld {
     Stage() {
         Open(kBoletes);
         dir.WriteLines("Sorvanta_Deleted.txt", {"Boletus aereus"});
+        dir.Write("Images_N/Leccinum scabrum # A Tester.jpg", "photo");
+        dir.WriteLines("Mine.qzc", {"Leccinum scabrum", "Boletus edulis"});
         Pick(1);
     }
 };
@@ -69,6 +77,13 @@ const Operation kOperations[] = {
          c.program.match.EntryMode = matching::EditDescription;
          return editing::ReplaceSpeciesRecord(c, fields);
      }},
+    {"rename with its photo and lists",
+     [](editing::EditContext& c) {
+         auto fields = *editing::BeginEditDescription(c);
+         fields[1] = "Aboletus scabrum (Bull.) Test";
+         c.program.main.DescriptionFieldChanged[1] = kTrue;
+         return editing::SaveEditedDescription(c, fields).Saved;
+     }},
     {"delete", [](editing::EditContext& c) { return editing::DeleteSpecies(c).has_value(); }},
     {"characters",
      [](editing::EditContext& c) {
@@ -95,6 +110,8 @@ TEST(WriteFailure, EveryStepOfEveryChangeLeavesTheOldFilesWhole) {
         const auto steps = StepsOf(op);
         ASSERT_GE(steps.size(), 4u) << op.name;
         for (std::size_t failing = 0; failing < steps.size(); ++failing) {
+            // Past the change: a failed clean-up leaves only what the next start removes.
+            if (steps[failing].rfind("clean up", 0) == 0) continue;
             SCOPED_TRACE(std::string(op.name) + ", failing step " + steps[failing]);
             Stage t;
             const auto files = Snapshot(t.dir.path());
@@ -112,9 +129,10 @@ TEST(WriteFailure, EveryStepOfEveryChangeLeavesTheOldFilesWhole) {
                 EXPECT_FALSE(op.run(t.ctx));
             }
             ASSERT_TRUE(failed);
+            // Said first: nothing was damaged, so there is nothing to restore.
             ASSERT_EQ(t.prompter.messages.size(), 1u);
-            EXPECT_EQ(t.prompter.messages[0].text.rfind("Error has occurred.", 0), 0u);
-            EXPECT_NE(t.prompter.messages[0].text.find("The species data was left as it was."), std::string::npos);
+            EXPECT_EQ(t.prompter.messages[0].text.rfind("The change was not saved; the species data were left as they were.", 0), 0u);
+            EXPECT_EQ(t.prompter.messages[0].text.find("Restore All Original Species"), std::string::npos);
             EXPECT_EQ(Snapshot(t.dir.path()), files);  // no file changed, none left behind
             EXPECT_EQ(RowsByName(t.program.category), rows);
             EXPECT_EQ(t.program.category.FullLatinNames, latin);
@@ -125,6 +143,29 @@ TEST(WriteFailure, EveryStepOfEveryChangeLeavesTheOldFilesWhole) {
             EXPECT_EQ(disk.rows, rows);
         }
     }
+}
+
+// A failure that could not be undone either (the old file cannot be put
+// back) is the one case where the data may be damaged: then the restore
+// advice is shown, and the next start puts the old files back.
+TEST(WriteFailure, AFailureThatCannotBeUndoneAdvisesAndIsUndoneAtTheNextStart) {
+    Stage t;
+    const auto files = Snapshot(t.dir.path());
+    int replaced = 0;
+    {
+        platform::ScopedWriteFault fault([&](std::string_view step, const std::string&) {
+            if (step == "replace") return ++replaced == 2;
+            return step == "put back";
+        });
+        EXPECT_FALSE(editing::DeleteSpecies(t.ctx));
+    }
+    ASSERT_EQ(t.prompter.messages.size(), 1u);
+    EXPECT_EQ(t.prompter.messages[0].text.rfind("Error has occurred.", 0), 0u);
+    EXPECT_NE(t.prompter.messages[0].text.find("finishes undoing it when it next starts"), std::string::npos);
+    EXPECT_NE(Snapshot(t.dir.path()), files);
+    const auto settled = platform::SettleFolder(t.dir.path());
+    EXPECT_TRUE(settled.Problems.empty());
+    EXPECT_EQ(Snapshot(t.dir.path()), files);
 }
 
 TEST(WriteFailure, AChangeAfterAFailureGoesThroughWhole) {

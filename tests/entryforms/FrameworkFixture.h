@@ -23,6 +23,7 @@ public:
     int savedCharacters = 0;
     int savedDescriptions = 0;
     bool validateAnswer = true;
+    bool promptAnswer = true;  // false: a save the prompt asked for failed
     std::map<std::string, bool> menus;
     std::vector<std::string> rows;
     std::vector<int> rowSpecies;
@@ -42,12 +43,16 @@ public:
         if (onSelect) onSelect(row);
     }
     std::string ListText(int row) const override { return rows.at(static_cast<std::size_t>(row)); }
-    void PromptSaveChanges() override {
+    bool PromptSaveChanges() override {
         ++prompts;
         if (onPrompt) onPrompt();
+        return promptAnswer;
     }
     bool ValidateSpeciesFields() override { return validateAnswer; }
-    void SaveEditedDescription() override { ++savedDescriptions; }
+    bool SaveEditedDescription() override {
+        ++savedDescriptions;
+        return true;
+    }
     bool SaveSpeciesCharacters() override {
         ++savedCharacters;
         return true;

@@ -372,13 +372,14 @@ TEST(ToothedClickMaps, EverySwatchRowAndPictureRegionTogglesItsBox) {
 
 TEST(ToothedClickMaps, BoundsSeamsAndOverlaps) {
     CheckPresses(store::kToothed, {
-        // The cap colours' first column ends at 1390 x s: 1112 at s = 0.8.
+        // The cap colours' first column ends at 1390 on either screen, so a
+        // press on the right of its swatch ticks at s = 0.8 too.
         {1, "", 1200, 300, 1.0f, {12}},
-        {1, "", 1200, 300, 0.8f, {}},
+        {1, "", 1200, 300, 0.8f, {12}},
         {1, "", 1080, 300, 1.0f, {12}},
         {1, "", 1080, 300, 0.8f, {12}},
-        {1, "", 1111, 300, 0.8f, {12}},
-        {1, "", 1112, 300, 0.8f, {}},
+        {1, "", 1389, 300, 0.8f, {12}},
+        {1, "", 1390, 300, 0.8f, {}},
         {1, "", 1389, 300, 1.0f, {12}},
         {1, "", 1390, 300, 1.0f, {}},
         // ... while the second column keeps its plain bounds.

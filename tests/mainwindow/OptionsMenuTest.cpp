@@ -437,7 +437,7 @@ TEST(OptionsMenu, UnitsConvertTheDataAfterConfirmation) {
     EXPECT_EQ(h.prompter.messages.back().text, "You are about to change the measurement format from inches to cm.");
     EXPECT_TRUE(h.Checked("mnuOptionsCentimeters"));
     EXPECT_EQ(DataFiles(h.data.dir), original);
-    for (const auto& name : {"allcategories.commit", ".gil.txt.new", ".user.txt.old"})
+    for (const auto& name : {"allcategories.commit", ".gil.txt.allcategories.new", ".user.txt.allcategories.old"})
         EXPECT_FALSE(platform::FileExists(h.data.dir / name)) << name;
 }
 

@@ -16,6 +16,7 @@
 #include "maintenance/gui/CorrectionsWindow.h"
 #include "maintenance/gui/LimitedListWindow.h"
 #include "mainwindow/InstructionsWindow.h"
+#include "platform/Files.h"
 #include "tests/mainwindow/SampleProgram.h"
 #include "views/AllCategoryWindows.h"
 #include "views/GalleryWindow.h"
@@ -144,4 +145,10 @@ TEST(SecondaryWindows, EachBelongsToItsOwnerAndOpensOnTheWorkArea) {
     ExpectOwned(main.findChild<maintenance::gui::LimitedListWindow*>(), &main, "limited list");
     main.Action("mnuCorrections")->trigger();
     ExpectOwned(main.findChild<maintenance::gui::CorrectionsWindow*>(), &main, "corrections");
+
+    // A help page in the program's own reader.
+    const std::string page = p.Folder() + "/page.htm";
+    ASSERT_TRUE(platform::WriteFileAtomic(page, "<html><body><p>Spores</p></body></html>"));
+    ASSERT_TRUE(main.ShowPageReader(page));
+    ExpectOwned(main.PageReaderWindow(), &main, "page reader");
 }

@@ -4,17 +4,21 @@
 // changes nothing), and the read-only show mode.
 #include <QAction>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <set>
 
 #include "editing/CharacterEditor.h"
 #include "editing/SpeciesWriter.h"
 #include "entryforms/CaptionColour.h"
 #include "platform/Files.h"
+#include "tests/mainwindow/MainWindowFixture.h"
 #include "tests/mainwindow/SampleProgram.h"
 
 namespace {
@@ -109,9 +113,36 @@ TEST(AdvancedMenu, DataLocationNamesTheFolder) {
     EXPECT_EQ(p.prompter.messages[0].text.rfind(p.Folder() + "\r\n\r\nThis is the location of images", 0), 0u);
 }
 
+// The controls of the edit flows, against every control a mode may show.
+const char* const kModeControls[] = {
+    "Frame4",        "cmdAddFieldsDone", "cmdAddFieldsCancel", "SSTab1",          "TextSpecies",
+    "lblChoose",     "cmdSaveChanges",   "cmdUndoChanges",     "cmdShowMatches",  "lblPercent",
+    "PercentMatch",  "PercentMatchUp",   "PercentMatchDown",   "cmdLinkOr",       "cmdLinkAnd",
+    "cmdRequired",   "cmdNegative",      "TextSearch",         "TextFamily",      "chkMatchCase",
+    "chkWholeWord",  "cmdTextSpeciesStart", "cmdTextSpeciesPrevious", "cmdTextSpeciesNext", "cmdTextSpeciesEnd"};
+
+void ExpectShowsExactly(matching::EntryFormControls& form, const std::set<std::string>& shown) {
+    for (const char* name : kModeControls)
+        EXPECT_EQ(form.Visible(Named(name)), shown.count(name) == 1) << name;
+}
+
+const std::set<std::string> kAddFields = {"Frame4", "cmdAddFieldsDone", "cmdAddFieldsCancel", "lblChoose"};
+const std::set<std::string> kNewCharacters = {"SSTab1", "TextSpecies", "lblChoose", "cmdSaveChanges", "cmdUndoChanges"};
+const std::set<std::string> kChangeCharacters = {"SSTab1",         "TextSpecies",         "lblChoose",
+                                                 "cmdSaveChanges", "cmdUndoChanges",      "cmdTextSpeciesStart",
+                                                 "cmdTextSpeciesPrevious", "cmdTextSpeciesNext", "cmdTextSpeciesEnd"};
+
+// Add New Species walked through the real form to the end, from a form
+// that showed a match: each step shows just its own controls (SAVE CHANGES,
+// not SHOW MATCHES, for the new species' characters), and a match on the
+// new species' characters finds it.
 TEST(SpeciesEditing, AddANewSpeciesWithCharactersAndSizes) {
     Editing p;
+    p.main->Framework()->MakeANewMatch();
+    p.Form().SetValue(check(3), 1);
+    p.main->Framework()->ShowMatches();
     p.Run("mnuAdvancedAddNewSpecies", {Answer::Ok});
+    ExpectShowsExactly(p.Form(), kAddFields);
     EXPECT_EQ(p.prompter.messages[0].text, "Make sure you close any other instances of Fendrel!");
     EXPECT_EQ(p.program.match.EntryMode, matching::AddSpecies);
     auto& form = p.Form();
@@ -137,8 +168,11 @@ TEST(SpeciesEditing, AddANewSpeciesWithCharactersAndSizes) {
     ASSERT_GE(row, 0);
     EXPECT_EQ(p.Rows()[static_cast<std::size_t>(row)].rfind("Aureoboletus testensis", 0), 0u);
     auto& chars = p.Form();
-    EXPECT_FALSE(chars.Visible(Named("Frame4")));
-    EXPECT_TRUE(chars.Visible(Named("cmdSaveChanges")));
+    ExpectShowsExactly(chars, kNewCharacters);
+    EXPECT_TRUE(chars.Locked(Named("TextSpecies")));
+    EXPECT_EQ(chars.Text(Named("lblChoose")),
+              " FILL IN THE CHARACTERISTICS OF THE SPECIES YOU ARE ADDING, THEN CLICK 'SAVE CHANGES'. ");
+    EXPECT_EQ(p.program.match.EntryMode, matching::AddSpecies);
     EXPECT_EQ(chars.Text(Named("TextSpecies")), p.program.main.CurrentSpeciesName);
     const std::vector<int> ticks = {1, 5, 9};
     for (int i : ticks) chars.SetValue(check(i), 1);
@@ -211,6 +245,39 @@ TEST(SpeciesEditing, RenamingMovesTheSpeciesItsPhotosAndItsListEntries) {
     EXPECT_EQ(p.Lines("Mine.qzc"), (std::vector<std::string>{"Aasuillus luteus", "Boletus edulis"}));
 }
 
+// Change Species Characters shows its controls whatever the form showed:
+// nothing, a match, the read-only show mode, a new species' fields.
+TEST(SpeciesEditing, ChangeCharactersShowsItsControlsWhateverTheFormShowed) {
+    Editing p;
+    const struct {
+        const char* before;
+        std::function<void(Editing&)> prepare;
+    } cases[] = {
+        {"no form", [](Editing&) {}},
+        {"a match being entered",
+         [](Editing& e) {
+             e.main->Framework()->MakeANewMatch();
+             e.Form().SetValue(check(3), 1);
+         }},
+        {"the show mode", [](Editing& e) { e.Run("mnuAdvancedShowSpeciesCharacters"); }},
+        {"a new species' fields",
+         [](Editing& e) {
+             e.Run("mnuAdvancedAddNewSpecies", {Answer::Ok});
+             e.prompter.answers = {Answer::No};  // Change Species Characters asks about them
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        p.Pick("Boletus edulis");
+        c.prepare(p);
+        p.Pick("Boletus edulis");
+        p.Run("mnuAdvancedChangeSpeciesCharacters", {Answer::Ok, Answer::No});
+        EXPECT_EQ(p.program.match.EntryMode, matching::ChangeCharacters);
+        ExpectShowsExactly(p.Form(), kChangeCharacters);
+        p.main->Framework()->UnloadForm();
+    }
+}
+
 TEST(SpeciesEditing, ABadSizeRefusesTheSaveAndStoresNothing) {
     Editing p;
     p.Pick("Boletus edulis");
@@ -245,6 +312,135 @@ TEST(SpeciesEditing, ABadSizeRefusesTheSaveAndStoresNothing) {
     EXPECT_EQ(log[0], p.program.main.CurrentSpeciesName);
 }
 
+// A save asked for on the way out that fails (a size box that is not a
+// number) keeps the form, its species and its edits, wherever the way out
+// was: the question is asked again the next time, and the edit can still be
+// mended and saved.
+TEST(SpeciesEditing, AFailedSaveKeepsTheFormItsSpeciesAndItsEditsWhereverItWasAskedFrom) {
+    const struct {
+        const char* from;
+        std::function<void(Editing&)> leave;
+    } ways[] = {
+        {"a pick in the list", [](Editing& e) { e.main->SelectSpeciesRow(e.Species("Suillus luteus")); }},
+        {"a species arrow", [](Editing& e) { e.Press("cmdTextSpeciesNext"); }},
+        {"closing the form", [](Editing& e) { e.FormWidget().close(); }},
+        {"Escape on the form", [](Editing& e) { QTest::keyClick(&e.FormWidget(), Qt::Key_Escape); }},
+        {"a category switch", [](Editing& e) { e.main->Action("mnuChooseGilled")->trigger(); }},
+        {"a new match", [](Editing& e) { e.main->Action("mnuSorvantaMakeANewMatch")->trigger(); }},
+        {"a list command", [](Editing& e) { e.main->Action("mnuListCategory")->trigger(); }},
+        {"closing the program", [](Editing& e) { e.main->close(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.from);
+        Editing p;
+        p.main->show();
+        p.Pick("Boletus edulis");
+        const int s = p.program.main.CurrentSpecies;
+        const int row = p.main->comboBox1()->ListIndex();
+        p.Run("mnuAdvancedChangeSpeciesCharacters", {Answer::Ok});
+        const std::string file = p.Bytes("bolData.dta");
+        const int flip = p.program.category.Characters.Get(s, 0) == 1 ? 0 : 1;
+        p.Form().SetValue(check(0), static_cast<std::int16_t>(flip));
+        p.Form().SetText(size(0), "12");
+        p.Form().SetText(size(3), "twelve");
+        p.prompter.messages.clear();
+        p.prompter.answers = {Answer::Yes};
+        way.leave(p);
+        for (const auto& m : p.prompter.messages)
+            if (m.title != "Save changes?" && m.text != editing::kNotANumber) ADD_FAILURE() << m.text;
+        // Nothing stored, nothing left: the form, its species and its edits.
+        EXPECT_EQ(p.Bytes("bolData.dta"), file);
+        ASSERT_TRUE(p.main->Framework()->FormLoaded());
+        EXPECT_TRUE(p.main->isVisible());
+        EXPECT_EQ(p.program.main.CurrentCategory, store::kBoletes);
+        EXPECT_TRUE(p.main->Action("mnuChooseBoletes")->isChecked());
+        EXPECT_EQ(p.program.match.EntryMode, matching::ChangeCharacters);
+        EXPECT_EQ(p.program.main.CurrentSpecies, s);
+        EXPECT_EQ(p.main->comboBox1()->ListIndex(), row);
+        EXPECT_EQ(p.Form().Text(Named("TextSpecies")), p.program.main.CurrentSpeciesName);
+        EXPECT_EQ(p.Form().Value(check(0)), flip);
+        EXPECT_EQ(p.Form().Text(size(0)), "12");
+        EXPECT_EQ(p.Form().Text(size(3)), "twelve");
+        // Every way out asked, and the save failed.
+        ASSERT_FALSE(p.prompter.messages.empty());
+        // Mended, the same way out saves it (it is asked about again).
+        p.Form().SetText(size(3), "3");
+        p.prompter.messages.clear();
+        p.prompter.answers = {Answer::Yes};
+        way.leave(p);
+        ASSERT_EQ(p.prompter.messages.size(), 1u);
+        EXPECT_EQ(p.prompter.messages[0].title, "Save changes?");
+        EXPECT_NE(p.Bytes("bolData.dta"), file);
+        EXPECT_EQ(p.Lines("Sorvanta_Changed.dta").size(), 3u);
+    }
+}
+
+// A character the species files cannot hold (they are Windows-1252) is
+// refused with the character named, instead of being saved as "?".
+TEST(SpeciesEditing, ACharacterTheFilesCannotHoldIsRefusedByName) {
+    Editing p;
+    const std::string record = p.Bytes("bol.txt");
+    p.Run("mnuAdvancedAddNewSpecies", {Answer::Ok});
+    const auto fields = NewBolete();
+    for (std::size_t k = 0; k < fields.size(); ++k) p.Form().SetText({"txtAddSpeciesText", static_cast<int>(k)}, fields[k]);
+    auto* english = p.FormWidget().findChild<QWidget*>("txtAddSpeciesText_2");
+    ASSERT_TRUE(english);
+    const QString typed = QString::fromUtf8("Test Bolete of \xC5\x81\xC3\xB3" "d\xC5\xBA");  // Łódź: ó is Windows-1252, Ł is not
+    if (auto* line = qobject_cast<QLineEdit*>(english)) line->setText(typed);
+    else if (auto* text = qobject_cast<QPlainTextEdit*>(english)) text->setPlainText(typed);
+    p.prompter.messages.clear();
+    p.Press("cmdAddFieldsDone");
+    ASSERT_EQ(p.prompter.messages.size(), 1u);
+    const std::string& message = p.prompter.messages[0].text;
+    EXPECT_EQ(message.rfind("The ENGLISH NAME(S) field holds a character that cannot be saved: U+0141, after \"Test Bolete of \".", 0), 0u)
+        << message;
+    EXPECT_EQ(p.Bytes("bol.txt"), record);
+    EXPECT_EQ(p.program.match.EntryMode, matching::AddSpecies);
+    ASSERT_TRUE(p.main->Framework()->FormLoaded());
+    EXPECT_TRUE(p.Form().Visible(Named("Frame4")));
+    // Written otherwise, it is saved.
+    p.Form().SetText({"txtAddSpeciesText", 2}, "Test Bolete of L\xF3" "dz");
+    p.prompter.messages.clear();
+    p.Press("cmdAddFieldsDone");
+    for (const auto& m : p.prompter.messages) ADD_FAILURE() << m.text;
+    EXPECT_NE(p.Bytes("bol.txt").find("ENGLISH NAME(S)  Test Bolete of L\xF3" "dz"), std::string::npos);
+}
+
+// Changes a kill interrupted, and the copies it left, are settled when the
+// program starts, before anything reads the data folder: the journal of an
+// interrupted bolete change is completed, that of a gilled change that was
+// being undone is undone, and only the program's own leftovers go.
+TEST(StartUp, PendingChangesAreSettledAndLeftoversRemovedBeforeTheDataAreRead) {
+    mainwindowtest::Harness h;
+    const auto& dir = h.data.dir;
+    const std::string bolete = dir.Read("bol.txt");
+    const std::string gilled = dir.Read("gil.txt");
+    dir.Write(".Sorvanta_Changed.dta.bol.new", "Boletus edulis Bull.\r\nsizes\r\nticks\r\n");
+    dir.Write(".bol.txt.bol.old", bolete);
+    dir.Write("bol.commit", "forward\r\nSorvanta_Changed.dta\t.Sorvanta_Changed.dta.bol.new\t\r\n"
+                            "bol.txt\t.bol.txt.bol.new\t.bol.txt.bol.old\r\n");  // bol.txt was put in place
+    dir.Write(".gil.txt.gil.old", gilled);
+    dir.Write("gil.txt", "half of a change being undone");
+    dir.Write("gil.commit", "backward\r\ngil.txt\t.gil.txt.gil.new\t.gil.txt.gil.old\r\n");
+    for (const char* left : {".gilData.dta.gil.new", ".user.txt.allcategories.old", ".bol.commit.Ab12Cd",
+                             "._Latin_names.txt.x9Y8z7"})
+        dir.Write(left, "left over");
+    dir.Write(".mine", "the user's");
+    h.Start();
+    for (const auto& m : h.prompter.messages)
+        if (m.text.find("interrupted") != std::string::npos) ADD_FAILURE() << m.text;
+    EXPECT_EQ(dir.Read("Sorvanta_Changed.dta"), "Boletus edulis Bull.\r\nsizes\r\nticks\r\n");
+    EXPECT_EQ(dir.Read("bol.txt"), bolete);
+    EXPECT_EQ(dir.Read("gil.txt"), gilled);
+    std::vector<std::string> hidden;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+        const std::string name = e.path().filename().string();
+        if (name.front() == '.' || name.ends_with(".commit")) hidden.push_back(name);
+    }
+    EXPECT_EQ(hidden, std::vector<std::string>{".mine"});
+    EXPECT_GT(h.program.category.SpeciesCount, 0);
+}
+
 TEST(SpeciesEditing, LeavingChangedCharactersAsksToSave) {
     Editing p;
     p.Pick("Boletus edulis");
@@ -269,7 +465,8 @@ TEST(SpeciesEditing, DeleteCancelledChangesNothingAndOkRemovesEverywhere) {
     p.Run("mnuAdvancedDeleteSpecies", {Answer::Cancel});
     ASSERT_EQ(p.prompter.messages.size(), 1u);
     EXPECT_EQ(p.prompter.messages[0].text,
-              "You are about to delete a species completely.\n\r\n\rMake sure you close any other instances of Fendrel!");
+              "You are about to delete a species completely.\n\r\n\rSuillus luteus (L.) Roussel (BOLETES)\n\r\n\r"
+              "Make sure you close any other instances of Fendrel!");
     EXPECT_EQ(p.program.match.EntryMode, mode);
     EXPECT_EQ(p.Bytes("bol.txt"), record);
     EXPECT_EQ(p.Bytes("bolData.dta"), data);

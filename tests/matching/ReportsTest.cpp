@@ -93,7 +93,7 @@ TEST_F(ReportFixture, LongCaptionShiftsTheRestOfItsLine) {
     captions.Checks = {"", std::string(40, 'x')};
     ComputeBestCharacters(program, captions, services);
     ASSERT_EQ(services.bestLines.size(), 1u);
-    EXPECT_EQ(services.bestLines[0], PadRight("CAP", 17) + std::string(23, ' ') + std::string(40, 'x') + "50");
+    EXPECT_EQ(services.bestLines[0], PadRight("CAP", 17) + std::string(23, ' ') + std::string(40, 'x') + " 50");
 }
 
 TEST_F(ReportFixture, NegatedSearchCountsTheListedSpecies) {
@@ -240,6 +240,37 @@ TEST_F(ReportFixture, CharactersCheckedLines) {
 
     ListCharactersChecked(program, captions, services);
     EXPECT_EQ(services.checkedLines.size(), 6u);
+}
+
+// A frame caption or a character caption that fills its column keeps a
+// blank before the next one: "COLOR OF CAP WHEN PRESENT Red", never
+// "COLOR OF CAP WHEN PRESENTRed".
+TEST_F(ReportFixture, ColumnsNeverRunTogether) {
+    Species(2, store::kPolypores);
+    auto& last = program.match.LastMatchCriteria;
+    last.Checked[12] = 1;
+    last.SizeValue[0] = last.SizeText[0] = "3";
+    captions.Labels = {"Min. Diameter of the whole cap"};
+    captions.Checks.assign(341, "");
+    captions.Checks[12] = "Red";
+    captions.Frames.assign(341, "");
+    captions.Frames[12] = "COLOR OF CAP WHEN PRESENT";
+    const auto lines = CharactersCheckedLines(program, captions);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], PadRight("CAP", 17) + "MIN. DIAMETER OF THE WHOLE CAP 3 centimeters");
+    EXPECT_EQ(lines[1].substr(17), "COLOR OF CAP WHEN PRESENT Red" + std::string(28, ' '));
+
+    // The best characters and the comparison keep their columns apart too.
+    struct Case {
+        std::string text;
+        int width;
+        std::string column;
+    } cases[] = {{"CAP", 17, PadRight("CAP", 17)},
+                 {std::string(22, 'F'), 23, std::string(22, 'F') + " "},
+                 {std::string(23, 'F'), 23, std::string(23, 'F') + " "},
+                 {std::string(30, 'F'), 23, std::string(30, 'F') + " "},
+                 {"", 5, "     "}};
+    for (const Case& c : cases) EXPECT_EQ(store::PadColumn(c.text, c.width), c.column) << c.text;
 }
 
 TEST_F(ReportFixture, CharactersCheckedPartsOfCrustsAndBirdsNests) {

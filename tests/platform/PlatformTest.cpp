@@ -32,6 +32,32 @@ TEST(Codec, MapsTheSpecialRangeAndLatin1) {
 // Texts cased eight bytes at a time agree with the table byte by byte: every
 // byte, at every place of texts of every length up to 19 (whole eights, the
 // tail after them, and texts shorter than eight).
+// The first character Windows-1252 cannot hold, by its place in the
+// converted text, where Utf8ToCp1252 puts its "?".
+TEST(Codec, FindsTheFirstCharacterOutsideTheCodePage) {
+    const struct {
+        const char* utf8;
+        std::optional<std::size_t> index;
+        std::uint32_t codePoint;
+    } cases[] = {
+        {"plain text", std::nullopt, 0},
+        {"caf\xC3\xA9 \xE2\x82\xAC \xC5\x92", std::nullopt, 0},    // é, the euro sign, OE: all in the code page
+        {"\xC5\x81" "od\xC5\xBA", 0, 0x141},                         // Ł first
+        {"caf\xC3\xA9 \xC5\x81", 5, 0x141},                           // after a two-byte é: place 5, not byte 6
+        {"a\xF0\x9F\x8D\x84", 1, 0x1F344},                            // four bytes
+        {"\xE9t\xE9 \xCE\xB1", 4, 0x3B1},                             // bytes that are no UTF-8 pass as they are
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.utf8);
+        const auto found = platform::FirstOutsideCp1252(c.utf8);
+        ASSERT_EQ(found.has_value(), c.index.has_value());
+        if (!found) continue;
+        EXPECT_EQ(found->Index, *c.index);
+        EXPECT_EQ(found->CodePoint, c.codePoint);
+        EXPECT_EQ(platform::Utf8ToCp1252(c.utf8)[*c.index], '?');
+    }
+}
+
 TEST(Codec, UpperCasesEveryByteWhereverItStands) {
     for (std::size_t length = 1; length <= 19; ++length)
         for (int b = 0; b < 256; ++b)

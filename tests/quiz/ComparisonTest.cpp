@@ -43,9 +43,11 @@ std::string Heading(std::string_view code, int i) {
 
 std::string Pad(const std::string& s, int w) { return store::PadRight(s, w); }
 
+// A character line: its columns apart even where a caption fills its column
+// ("NATURE OF STEM STRUCTURE" is 24 characters in a column of 21).
 std::string Line(std::string_view code, int i, bool a, bool b) {
-    std::string line = Pad(Heading(code, i), 16) + Pad(Container(code, i), 21);
-    const std::string c = Pad(Caption(code, i), 25);
+    std::string line = store::PadColumn(Heading(code, i), 16) + store::PadColumn(Container(code, i), 21);
+    const std::string c = store::PadColumn(Caption(code, i), 25);
     if (a && b) return line + c + c;
     return line + (a ? c : std::string(25, ' ') + c);
 }
@@ -410,7 +412,16 @@ TEST(CompareMenus, TitlesCaptionsAndIndexesAfterAWrongAnswer) {
     EXPECT_EQ(h.quiz.state.DifferencesOnly, 1);
     EXPECT_TRUE(c.ListVisible);
     EXPECT_FALSE(c.TextVisible[0] || c.TextVisible[1] || c.Title1Visible);
-    EXPECT_EQ(c.Titles[0], std::string(42, ' ') + Pad("Amanita alpha", 31) + "Boletus beta");
+    // The names stand over the two character columns of the list (16 + 21
+    // characters in, 25 wide).
+    EXPECT_EQ(c.Titles[0], std::string(37, ' ') + Pad("Amanita alpha", 25) + "Boletus beta");
+    for (std::size_t i = 11; i < c.List1.size(); ++i) {
+        const std::string& line = c.List1[i];
+        ASSERT_GE(line.size(), 62u) << line;
+        const bool first = line[37] != ' ';
+        const bool second = line.size() > 62 && line.substr(37, 25) == std::string(25, ' ') && line[62] != ' ';
+        EXPECT_TRUE(line[36] == ' ' && (first || second)) << line;
+    }
     EXPECT_EQ(c.List1.size(), 10u + 1 + 2);
 
     ASSERT_TRUE(CompareDescriptions(h.quiz, c, h.prompter));
@@ -430,7 +441,7 @@ TEST(CompareMenus, TitlesCaptionsAndIndexesAfterAWrongAnswer) {
     EXPECT_EQ(c.Titles[1], "");
     EXPECT_EQ(c.Text2[1], "");
     ASSERT_TRUE(CompareCharacters(h.quiz, false, '.', c, h.prompter));
-    EXPECT_EQ(c.Titles[0], std::string(42, ' ') + Pad("Amanita alpha", 31));
+    EXPECT_EQ(c.Titles[0], std::string(37, ' ') + Pad("Amanita alpha", 25));
     EXPECT_TRUE(h.prompter.messages.empty());
 }
 

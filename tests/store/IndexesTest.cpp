@@ -97,56 +97,6 @@ void AgeFolder(const std::string& path) {
     ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
 }
 
-// A load lists a set's photo folders again only when one changed: a photo
-// added, removed or renamed is seen by the next load, and a folder changed
-// just before its listing is never taken as unchanged (file times move in
-// clock ticks). Ctime cannot be set back, so the folders' settled state is
-// stood for by a held index whose stamps are those of the folders now.
-TEST(PhotoIndex, AHeldIndexIsUsedOnlyWhileNoFolderOfTheSetChanged) {
-    TempDir dir;
-    Touch(dir, "Images_G", {"Mycena rosea # A.jpg"});
-    std::filesystem::create_directories(dir / "Crgllgrc");
-    CategoryState c;
-    // Just written: listed, but not held.
-    EXPECT_EQ(FileNames(CurrentPhotoIndex(c, dir.path(), true).Rows), std::vector<std::string>{"Mycena rosea # A.jpg"});
-    EXPECT_TRUE(c.HeldPhotoIndexes[0].FolderStamps.empty());
-
-    // Stand in a held index built from the folders as they are now, marked
-    // so that its use shows.
-    auto holdAsNow = [&] {
-        HeldPhotoIndex& held = c.HeldPhotoIndexes[0];
-        held = {};
-        for (const char* folder : {"Images_G", "Crgllgrc"}) {
-            AgeFolder(dir / folder);
-            held.FolderStamps.push_back(*platform::StampOf(dir / folder));
-        }
-        held.Index.Rows = {{dir / "Images_G/", "Held # H.jpg"}};
-        held.Index.MainPhotoNames = {"Held # H.jpg", ""};
-        held.Index.ListFileLines = {"Held # H.jpg"};
-    };
-    holdAsNow();
-    EXPECT_EQ(FileNames(CurrentPhotoIndex(c, dir.path(), true).Rows), std::vector<std::string>{"Held # H.jpg"});
-    EXPECT_EQ(FileNames(CurrentPhotoIndex(c, dir.path(), true).Rows), std::vector<std::string>{"Held # H.jpg"});
-    // The other set is not touched by it.
-    EXPECT_TRUE(c.HeldPhotoIndexes[1].FolderStamps.empty());
-
-    // Each change of a folder of the set is seen.
-    dir.Write("Crgllgrc/Mycena rosea %10 B.jpg", "");
-    EXPECT_EQ(FileNames(CurrentPhotoIndex(c, dir.path(), true).Rows),
-              (std::vector<std::string>{"Mycena rosea # A.jpg", "Mycena rosea %10 B.jpg"}));
-    holdAsNow();
-    std::filesystem::rename(dir / "Images_G/Mycena rosea # A.jpg", dir / "Images_G/Mycena rosea # C.jpg");
-    EXPECT_EQ(FileNames(CurrentPhotoIndex(c, dir.path(), true).Rows),
-              (std::vector<std::string>{"Mycena rosea # C.jpg", "Mycena rosea %10 B.jpg"}));
-    holdAsNow();
-    platform::RemoveFile(dir / "Crgllgrc/Mycena rosea %10 B.jpg");
-    const PhotoIndex now = CurrentPhotoIndex(c, dir.path(), true);
-    EXPECT_EQ(FileNames(now.Rows), std::vector<std::string>{"Mycena rosea # C.jpg"});
-    EXPECT_EQ(now.MainPhotoNames, (std::vector<std::string>{"Mycena rosea # C.jpg", ""}));
-    // Just changed: not held, so the next load lists the folders again.
-    EXPECT_TRUE(c.HeldPhotoIndexes[0].FolderStamps.empty());
-}
-
 TEST(PhotoIndex, MissingFoldersGiveAnEmptyIndexAndList) {
     TempDir dir;
     CategoryState c;

@@ -211,6 +211,31 @@ TEST_P(RefreshFailure, LeavesThePreviousCategoryAndItsFilesAlone) {
 
 INSTANTIATE_TEST_SUITE_P(Files, RefreshFailure, ::testing::Range(0, 6));
 
+// Every load lists the photo folders: a photo added, renamed or removed a
+// moment after a load (within the same tick of the file clock) is seen by
+// the next one.
+TEST(RefreshCategory, APhotoChangedJustAfterALoadIsSeenByTheNext) {
+    TempDir dir;
+    testsupport::FixtureOptions options;
+    options.Category(kBoletes).Species = Named({"Boletus edulis", "Suillus luteus"});
+    options.NongilledPhotos = {};
+    testsupport::WriteFixtureDataFolder(dir.path(), options);
+    std::filesystem::create_directories(dir / "Images_N");
+    StoreHarness h(dir.path(), kBoletes);
+    ASSERT_TRUE(RefreshCategory(h.ctx));
+    EXPECT_EQ(h.category.LatinNames[1], "Suillus luteus");
+    dir.Write("Images_N/Suillus luteus # A.jpg", "");
+    ASSERT_TRUE(RefreshCategory(h.ctx));
+    EXPECT_EQ(h.category.LatinNames[1], "Suillus luteus*");
+    std::filesystem::rename(dir / "Images_N/Suillus luteus # A.jpg", dir / "Images_N/Boletus edulis # A.jpg");
+    ASSERT_TRUE(RefreshCategory(h.ctx));
+    EXPECT_EQ(h.category.LatinNames[0], "Boletus edulis*");
+    EXPECT_EQ(h.category.LatinNames[1], "Suillus luteus");
+    platform::RemoveFile(dir / "Images_N/Boletus edulis # A.jpg");
+    ASSERT_TRUE(RefreshCategory(h.ctx));
+    EXPECT_EQ(h.category.LatinNames[0], "Boletus edulis");
+}
+
 TEST(RefreshCategory, EmptyCategoryGivesEmptyTablesAndFiles) {
     TempDir dir;
     testsupport::FixtureOptions options;

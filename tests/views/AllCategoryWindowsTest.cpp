@@ -18,6 +18,7 @@
 #include "store/CategoryLoad.h"
 #include "tests/support/StoreFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TextFit.h"
 #include "views/AllCategoryWindows.h"
 #include "views/ReadingList.h"
 
@@ -244,6 +245,33 @@ TEST_F(AllCategoriesFolder, SearchRunsOnEnterAndSkipsTheSameText) {
     QTest::keyClick(w->txtSearchBox, Qt::Key_Escape);
     EXPECT_FALSE(windows.WindowLoaded("SearchAll"));
     ProcessDeletes();
+}
+
+// The search and the index show every text whole, at any desktop font:
+// the list, the edit line with its prompt from its start, the button, the
+// count beside OK; also at their smallest, and the index after a search.
+TEST_F(AllCategoriesFolder, SearchAndIndexShowEveryTextWholeAtAnyFontSize) {
+    testsupport::AtEveryFontSize([&](qreal extra) {
+        SCOPED_TRACE(::testing::Message() << "+" << extra << " points");
+        AllCategoryWindows windows(nullptr, prompter, TestScreen, TestScreenSize);
+        windows.ShowSearch(dir.path());
+        windows.ShowIndex(dir.path());
+        for (QWidget* w : std::initializer_list<QWidget*>{windows.SearchAll(), windows.IndexAll()}) {
+            SCOPED_TRACE(w->objectName().toStdString());
+            QApplication::processEvents();
+            EXPECT_EQ(testsupport::TextProblems(w), std::vector<std::string>{});
+            w->resize(1, 1);  // to its smallest
+            QApplication::processEvents();
+            EXPECT_EQ(testsupport::TextProblems(w), std::vector<std::string>{}) << w->width() << " x " << w->height();
+        }
+        // The prompt reads from its start, selected so that typing replaces it.
+        QLineEdit* box = windows.SearchAll()->txtSearchBox;
+        EXPECT_EQ(box->selectedText(), box->text());
+        EXPECT_EQ(box->cursorPosition(), 0);
+        windows.Unload("SearchAll");
+        windows.Unload("IndexAll");
+        ProcessDeletes();
+    });
 }
 
 TEST_F(AllCategoriesFolder, SearchWithAMissingRecordFileSaysSo) {

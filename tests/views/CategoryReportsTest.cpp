@@ -65,11 +65,12 @@ TEST_F(BoleteReports, CharactersCheckedNameTheBoletePagesAndFrames) {
         PadRight("SPORES", 17) + PadRight("MIN. LENGTH", 23) + "12 um",
         PadRight("CAP", 17) + PadRight("COLOR", 23) + PadRight("White", 31),
         PadRight("PORES", 17) + PadRight("COLOR", 23) + PadRight("White -Req", 31),
-        // Frame captions of other categories are shown whole.
-        PadRight("COLOR CHANGES", 17) + "TYPE OF CHANGE (WITH INJURY OR AGE, NOT SPORES OR DRYING)" +
+        // Frame captions of other categories are shown whole, a blank before
+        // the character.
+        PadRight("COLOR CHANGES", 17) + "TYPE OF CHANGE (WITH INJURY OR AGE, NOT SPORES OR DRYING) " +
             PadRight("No Color Change", 31),
         PadRight("CHEMICAL", 17) + PadRight("KOH ON CAP", 23) + PadRight("Vinaceous / Purple-Brown", 31),
-        PadRight("MICROSCOPIC", 17) + "MELZER'S REACTION OF SPORES" + PadRight("Dextrinoid", 31),
+        PadRight("MICROSCOPIC", 17) + "MELZER'S REACTION OF SPORES " + PadRight("Dextrinoid", 31),
     };
     EXPECT_EQ(lines, expected);
 }

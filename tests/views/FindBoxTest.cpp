@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gui/QtText.h"
+#include "tests/support/TextFit.h"
 #include "views/FindBox.h"
 
 using namespace views;
@@ -220,6 +221,16 @@ TEST(FindBox, WindowAndControls) {
     EXPECT_EQ(h.box->Label1->text(), "Fi&nd What:");
     EXPECT_EQ(h.box->Label2->text(), "Match Case");
     EXPECT_EQ(h.box->Label3->text(), "Whole word");
+}
+
+// The label keeps its colon, and every control its text, at any desktop font.
+TEST(FindBox, ShowsEveryTextWholeAtAnyFontSize) {
+    testsupport::AtEveryFontSize([](qreal extra) {
+        SCOPED_TRACE(::testing::Message() << "+" << extra << " points");
+        FindHarness h;
+        QApplication::processEvents();
+        EXPECT_EQ(testsupport::TextProblems(h.box), std::vector<std::string>{});
+    });
 }
 
 }  // namespace

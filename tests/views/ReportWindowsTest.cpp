@@ -15,6 +15,7 @@
 #include "platform/gui/QtText.h"
 #include "store/TextHelpers.h"
 #include "tests/support/MatchingFakes.h"
+#include "tests/support/TextFit.h"
 #include "views/ReportWindows.h"
 
 using namespace views;
@@ -208,6 +209,36 @@ TEST(CharactersCheckedWindow, OpensWithTheEngineLines) {
     EXPECT_EQ(w->List1->height(), Less(500, 1000));
     QTest::keyClick(w, Qt::Key_Escape);
     EXPECT_FALSE(windows.WindowLoaded("CharactersChecked"));
+}
+
+// The heading and the lines of the report stand whole in the window, a
+// frame caption too long for its column included, at any desktop font.
+TEST(CharactersCheckedWindow, ShowsItsHeadingAndLinesWholeAtAnyFontSize) {
+    matching::Program program;
+    program.main.CurrentCategory = store::kPolypores;
+    program.match.LastMatchCriteria.SizeValue.fill("0");
+    program.match.LastMatchCriteria.Checked[12] = 1;
+    matching::CaptionTables captions;
+    captions.Checks.assign(341, "");
+    captions.Checks[12] = "Red";
+    captions.Frames.assign(341, "");
+    captions.Frames[12] = "COLOR OF CAP WHEN PRESENT";
+    const auto lines = matching::CharactersCheckedLines(program, captions);
+    ASSERT_EQ(lines.size(), 1u);
+    testsupport::AtEveryFontSize([&](qreal extra) {
+        SCOPED_TRACE(::testing::Message() << "+" << extra << " points");
+        ReportWindows windows(nullptr, TestScreen);
+        windows.ShowCharactersChecked(lines);
+        CharactersCheckedWindow* w = windows.CharactersChecked();
+        QApplication::processEvents();
+        EXPECT_EQ(testsupport::TextProblems(w), std::vector<std::string>{});
+        // The line's three columns apart, and all of it in the list's width.
+        const QString shown = w->List1->item(0)->text();
+        EXPECT_TRUE(shown.contains("PRESENT Red")) << shown.toStdString();
+        EXPECT_LE(w->List1->fontMetrics().horizontalAdvance(shown.trimmed()), w->List1->viewport()->width());
+        windows.UnloadAll();
+        ProcessDeletes();
+    });
 }
 
 TEST(CompareWindow, EveryWayOfClosingRunsTheUnloadOnce) {

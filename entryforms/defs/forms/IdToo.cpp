@@ -6,16 +6,6 @@
 
 namespace entryforms::defs::detail {
 
-namespace {
-
-// A column whose right bound follows the screen (x x s) like a Y bound.
-SwatchColumn RightBoundScaled(SwatchColumn column) {
-    column.XMax = Scaled(column.XMax.Plain);
-    return column;
-}
-
-}  // namespace
-
 const CategoryTables& ToothedTables() {
     static const CategoryTables tables = {
         .Category = store::kToothed,
@@ -79,9 +69,10 @@ const CategoryTables& ToothedTables() {
         },
         // Frames 0, 2, 3, 5, 7, 8, 10 to 13, 15, 17 and 18 have no grid.
         .Grids = {
-            // The cap colours' first column ends at 1390 x s: on a large-font
-            // screen it is narrower.
-            {GridOf(1, {RightBoundScaled(ColumnOf(1030, 1390, 12, 10)), ColumnOf(3020, 3380, 22, 10)}, 390, 210, 255),
+            // The cap colours' first column ends at 1390 on every screen, as
+            // every other column's X bounds do: scaled, it would shrink its
+            // swatches to slivers on a large-font screen.
+            {GridOf(1, {ColumnOf(1030, 1390, 12, 10), ColumnOf(3020, 3380, 22, 10)}, 390, 210, 255),
              PaletteRows()},
             {TwentyRowGrid(4, 51, {960, 1320}, {2850, 3210}, 393, 270, 255), PaletteRows()},
             {TwentyRowGrid(6, 84, {1050, 1410}, {2760, 3120}, 450, 240, 255), PaletteRows()},

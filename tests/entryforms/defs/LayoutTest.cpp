@@ -332,10 +332,9 @@ TEST(Layout, FramesWhoseRowsAreHitInPlainTwipsKeepTheirDesignSize) {
               ScaleTwips(0.8f, tru.Swatches[static_cast<std::size_t>(interior)].Design.Height));
 }
 
-TEST(Layout, SwatchesOfAColumnWhoseBoundFollowsTheScreenSpanItsRangeThere) {
-    // The toothed cap colours' first column ends at 1390 x s: its swatches
-    // reach 1390 on an ordinary screen and 1112 on a large-font one; the
-    // second column's stay as designed.
+TEST(Layout, TheToothedCapColoursKeepTheirWidthOnALargeFontScreen) {
+    // Both columns of the toothed cap colours keep their design width on
+    // either screen: no column shrinks to slivers at 12 twips a pixel.
     const auto& too = FormDefinition(store::kToothed);
     const FrameDefinition& cap = too.Frames[1];
     ASSERT_EQ(cap.Swatches.size(), 20u);
@@ -343,14 +342,9 @@ TEST(Layout, SwatchesOfAColumnWhoseBoundFollowsTheScreenSpanItsRangeThere) {
         FormLayout l = LayoutEntryForm(too, Screen(s));
         for (std::size_t r = 0; r < 20; ++r) {
             const auto k = static_cast<std::size_t>(cap.Swatches[r]);
-            const Rect& sw = l.Swatches[k];
-            if (r < 10) {
-                EXPECT_EQ(sw.Left, 1030) << s;
-                EXPECT_EQ(sw.Left + sw.Width, s < 1.0f ? 1112 : 1390) << s;
-            } else {
-                EXPECT_EQ(sw.Left, too.Swatches[k].Design.Left) << s;
-                EXPECT_EQ(sw.Width, too.Swatches[k].Design.Width) << s;
-            }
+            EXPECT_EQ(l.Swatches[k].Left, too.Swatches[k].Design.Left) << s;
+            EXPECT_EQ(l.Swatches[k].Width, too.Swatches[k].Design.Width) << s;
+            EXPECT_GE(l.Swatches[k].Width, 300) << s;
         }
     }
 }

@@ -14,10 +14,11 @@ const EntryFormDefinition& Too() { return FormDefinition(store::kToothed); }
 TEST(ToothedTables, GridsRowsAndSwatchesAsTheMapsGiveThem) {
     ExpectGrids(Too(), {{1, 20}, {4, 20}, {6, 20}, {9, 20}, {14, 2}, {16, 2}, {19, 4}, {20, 20}, {21, 20}, {22, 20}});
     ExpectPaletteFrames(Too(), {1, 4, 6, 9, 20, 21, 22});
-    // Only the right bound of the cap colours' first column follows the screen.
+    // The cap colours' X bounds stand in plain twips, the first column's
+    // right bound too.
     const SwatchGrid& cap = *Too().GridOfFrame(1);
     EXPECT_EQ(cap.Columns[0].XMin, Plain(1030));
-    EXPECT_EQ(cap.Columns[0].XMax, Scaled(1390));
+    EXPECT_EQ(cap.Columns[0].XMax, Plain(1390));
     EXPECT_EQ(cap.Columns[1].XMax, Plain(3380));
     EXPECT_EQ(Too().Frames[16].Swatches.size(), 4u);  // Melzer's: two a row
     // "Not Reacting" stands in the KOH frame without a row.

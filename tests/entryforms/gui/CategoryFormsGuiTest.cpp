@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -125,7 +126,13 @@ TEST_P(CategoryFormWindows, NothingIsCutShort) {
     for (store::CategoryIndex c : TableCategories()) {
         CategoryEntryForm& w = Open(c);
         SCOPED_TRACE(w.objectName().toStdString());
-        EXPECT_LE(Tabs(w)->sizeHint().width(), w.width()) << "the tabs need more than the window's width";
+        // The strip of tabs ends short of the window's edge, with whichever
+        // tab selected, so the last tab keeps its border.
+        for (int t = 0; t < Tabs(w)->count(); ++t) {
+            fw.Form().SetValue(Named("SSTab1"), static_cast<std::int16_t>(t));
+            EXPECT_LE(Tabs(w)->mapTo(&w, Tabs(w)->tabRect(Tabs(w)->count() - 1).topRight()).x(), w.width() - 3)
+                << "tab " << t << " selected";
+        }
         const int pages = Tabs(w)->count();
         for (int t = 0; t < pages; ++t) {
             fw.Form().SetValue(Named("SSTab1"), static_cast<std::int16_t>(t));
@@ -165,6 +172,83 @@ TEST_P(CategoryFormWindows, NothingIsCutShort) {
                 widest = std::max(widest, button->fontMetrics().horizontalAdvance(line));
             const int indicator = button->inherits("QCheckBox") ? 20 : 4;
             EXPECT_LE(widest + indicator, button->width()) << button->objectName().toStdString();
+        }
+    }
+}
+
+// Every instruction a mode writes over the form shows whole, the longest
+// on the narrowest form included, and runs into nothing else on its page.
+TEST_P(CategoryFormWindows, EveryInstructionOfTheModesShowsWhole) {
+    const char* const texts[] = {
+        "MATCHING DATA (NOT A CHARACTER LIST).  YOU CANNOT CHANGE CHECKBOXES",
+        "MATCHING DATA (NOT A CHARACTER LIST).  YOU MAY EDIT CHECKBOXES",
+        "NO MATCHING DATA IN OTHER CATEGORY.  YOU MAY BROWSE SPECIES",
+        "ENTER AN AVERAGE SIZE IN EITHER ONE OF THE MIN/MAX BOXES",
+        "MATCHING IS NOT APPROPRIATE FOR THIS DIVERSE GROUP - SEARCH STILL AVAILABLE BELOW",
+        "CHECK OFF CHARACTERISTICS OF THE NEW SPECIES",
+        " FILL IN THE CHARACTERISTICS OF THE SPECIES YOU ARE ADDING, THEN CLICK 'SAVE CHANGES'. ",
+    };
+    for (store::CategoryIndex c = 0; c < store::kCategoryCount; ++c) {
+        CategoryEntryForm& w = Open(c);
+        SCOPED_TRACE(w.objectName().toStdString());
+        auto* label = w.FindWidget<QLabel>("lblChoose");
+        ASSERT_NE(label, nullptr);
+        fw.Form().SetValue(Named("SSTab1"), 0);
+        fw.Form().SetVisible(Named("lblChoose"), true);
+        for (const char* text : texts) {
+            SCOPED_TRACE(text);
+            fw.Form().SetText(Named("lblChoose"), text);
+            EXPECT_LE(label->heightForWidth(label->width()), label->height());
+            QWidget* page = label->parentWidget();
+            const QRect place = label->geometry();
+            EXPECT_TRUE(page->rect().contains(place));
+            // Nothing shown beside it on its page, nor the bottom row of the window.
+            for (QWidget* other : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (other != label && other->isVisibleTo(&w) && other->geometry().intersects(place))
+                    ADD_FAILURE() << "overlaps " << other->objectName().toStdString();
+            const QRect onWindow(label->mapTo(&w, QPoint()), place.size());
+            for (const char* below : {"cmdLinkOr", "PercentMatch", "lblPercent", "TextFamily", "TextSpecies"}) {
+                QWidget* b = w.FindWidget<QWidget>(below);
+                if (b && b->isVisibleTo(&w) && QRect(b->mapTo(&w, QPoint()), b->size()).intersects(onWindow))
+                    ADD_FAILURE() << "overlaps " << below;
+            }
+        }
+    }
+}
+
+// In the description modes the panel covers the form; DONE and CANCEL
+// stand inside its border.
+TEST_P(CategoryFormWindows, TheDescriptionPanelsButtonsStandInsideItsBorder) {
+    for (store::CategoryIndex c = 0; c < store::kCategoryCount; ++c) {
+        CategoryEntryForm& w = Open(c);
+        SCOPED_TRACE(w.objectName().toStdString());
+        fw.ShowAddSpeciesMode(10);
+        QApplication::processEvents();
+        auto* panel = w.FindWidget<QFrame>("Frame4");
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->isVisible());
+        const QRect inside(panel->mapTo(&w, panel->contentsRect().topLeft()), panel->contentsRect().size());
+        for (const char* name : {"cmdAddFieldsDone", "cmdAddFieldsCancel"}) {
+            QWidget* b = w.FindWidget<QWidget>(name);
+            ASSERT_TRUE(b && b->isVisible()) << name;
+            EXPECT_TRUE(inside.contains(QRect(b->mapTo(&w, QPoint()), b->size()))) << name;
+        }
+    }
+}
+
+// Every swatch is a patch of colour a user can see and hit, on either
+// screen: never narrower than half the widest of its frame.
+TEST_P(CategoryFormWindows, SwatchesKeepTheirWidthOnEveryScreen) {
+    for (store::CategoryIndex c : TableCategories()) {
+        CategoryEntryForm& w = Open(c);
+        SCOPED_TRACE(w.objectName().toStdString());
+        for (auto* frame : w.AllWidgets()) {
+            auto* f = dynamic_cast<formwidgets::SwatchFrame*>(frame);
+            if (!f || f->swatches.empty()) continue;
+            int widest = 0;
+            for (const auto& sw : f->swatches) widest = std::max(widest, sw.first.width());
+            for (std::size_t j = 0; j < f->swatches.size(); ++j)
+                EXPECT_GE(2 * f->swatches[j].first.width(), widest) << f->objectName().toStdString() << " swatch " << j;
         }
     }
 }
@@ -227,6 +311,51 @@ TEST_P(CategoryFormWindows, EverySwatchTicksTheBoxOfItsRowWhereItIsDrawn) {
                 EXPECT_EQ(fw.Form().Value(check(box)), 0) << "frame " << f.Index << " swatch " << j;
             }
         }
+    }
+}
+
+// Pixels of `colour` in `image`.
+int PixelsOf(const QImage& image, QColor colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour ? 1 : 0;
+    return n;
+}
+
+// From the keyboard a user has to see where the focus is: the box that has
+// it is framed in the highlight colour, and so is the swatch of its row.
+TEST_P(CategoryFormWindows, TheBoxWithTheFocusAndTheSwatchOfItsRowStandOut) {
+    for (store::CategoryIndex c : {store::kBoletes, store::kToothed, store::kCorals}) {
+        CategoryEntryForm& w = Open(c);
+        SCOPED_TRACE(w.objectName().toStdString());
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        formwidgets::SwatchFrame* frame = nullptr;
+        for (auto* f : w.findChildren<formwidgets::SwatchFrame*>())
+            if (!frame && !f->swatches.empty() && f->isVisible()) frame = f;
+        ASSERT_NE(frame, nullptr);
+        ASSERT_EQ(frame->swatchCharacters.size(), frame->swatches.size());
+        const std::size_t row = frame->swatches.size() / 2;
+        auto* box = w.FindWidget<QCheckBox>(QString("check_%1").arg(frame->swatchCharacters[row]));
+        ASSERT_NE(box, nullptr);
+        const QColor highlight = box->palette().color(QPalette::Highlight);
+        // The swatch and a few pixels round it.
+        const QRect around = frame->swatches[row].first.adjusted(-4, -4, 4, 4);
+        const auto shot = [&] {
+            QApplication::processEvents();
+            return std::pair{box->grab().toImage(), frame->grab(around).toImage()};
+        };
+        const auto [boxBefore, swatchBefore] = shot();
+        box->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(box->hasFocus());
+        const auto [boxAfter, swatchAfter] = shot();
+        EXPECT_EQ(PixelsOf(boxBefore, highlight), 0);
+        EXPECT_GT(PixelsOf(boxAfter, highlight), 20);
+        EXPECT_EQ(PixelsOf(swatchBefore, highlight), 0);
+        EXPECT_GT(PixelsOf(swatchAfter, highlight), 20);
+        // Only that row's swatch: the next one stays as it was.
+        const QRect next = frame->swatches[row + 1].first.adjusted(-4, -4, 4, 4);
+        EXPECT_EQ(PixelsOf(frame->grab(next).toImage(), highlight), 0);
     }
 }
 

@@ -61,6 +61,12 @@ protected:
     }
 
     CategoryEntryForm& window() { return dynamic_cast<CategoryEntryForm&>(fw.Form()); }
+    // The form shown and active, so that its controls take the focus.
+    void ActivateWindow() {
+        window().show();
+        window().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window()));
+    }
     template <typename T>
     T* widget(const QString& name) {
         T* w = window().FindWidget<T>(name);
@@ -434,6 +440,160 @@ TEST_F(QtForm, ShapePicturesTickTheBoxesOfTheirRegions) {
     QTest::mouseClick(cap, Qt::RightButton, {}, QPoint(60, 20));  // (900, 300): Conical
     EXPECT_EQ(fw.Form().Value(check(1)), 1);
     EXPECT_EQ(fw.Form().Text(check(0)), "Convex");
+}
+
+// Enter presses SHOW MATCHES from wherever the focus is, as a default
+// button does, except in the three filter boxes, where it looks the typed
+// text up, and on another button, which it presses.
+TEST_F(QtForm, EnterPressesShowMatchesButInTheFilterBoxesAndOnOtherButtons) {
+    program.category.LatinNames = {"Agaricus augustus", "Amanita muscaria"};
+    program.category.FamilyOfSpecies = {"Agaricaceae", "Amanitaceae"};
+    struct Case {
+        const char* focus;
+        int matchRuns;
+        const char* textAfter;  // of the focused box, when it keeps the key
+    } cases[] = {{"check_20", 1, ""},
+                 {"size_0", 1, ""},
+                 {"PercentMatch", 1, ""},
+                 {"chkWholeWord", 1, ""},
+                 {"TextSpecies", 0, "Will Show only Species of Amanita"},
+                 {"TextFamily", 0, "Will Show only Species of Amanitaceae"},
+                 {"TextSearch", 0, "Will Show Species with ama"},
+                 {"cmdRequired", 0, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.focus);
+        fw.MakeANewMatch();
+        state.RequiredArmed = kFalse;
+        window().show();
+        auto* w = widget<QWidget>(c.focus);
+        ASSERT_NE(w, nullptr);
+        const int before = host.matchRuns;
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            edit->selectAll();
+            QTest::keyClicks(edit, "ama");
+        }
+        QTest::keyClick(w, Qt::Key_Return);
+        EXPECT_EQ(host.matchRuns - before, c.matchRuns);
+        EXPECT_EQ(fw.FormLoaded(), c.matchRuns == 0);
+        if (c.textAfter[0]) {
+            EXPECT_EQ(qobject_cast<QLineEdit*>(w)->text(), c.textAfter);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The focused button was pressed instead: it armed its mode.
+    EXPECT_EQ(state.RequiredArmed, kTrue);
+}
+
+// In the editing modes Enter presses the mode's default button; a new match
+// makes SHOW MATCHES the default again.
+TEST_F(QtForm, EnterPressesTheDefaultButtonOfTheMode) {
+    fw.ShowChangeCharactersMode();
+    window().show();
+    QTest::keyClick(widget<QWidget>("check_20"), Qt::Key_Enter);  // the keypad's Enter too
+    EXPECT_EQ(host.savedCharacters, 1);
+    EXPECT_EQ(host.matchRuns, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    fw.ShowAddSpeciesMode(10);
+    auto* notes = widget<QPlainTextEdit>("txtAddSpeciesText_3");
+    QTest::keyClicks(notes, "one");
+    QTest::keyClick(notes, Qt::Key_Return);  // a new line in a description field
+    QTest::keyClicks(notes, "two");
+    EXPECT_EQ(notes->toPlainText(), "one\ntwo");
+    EXPECT_EQ(host.savedDescriptions, 0);
+    QTest::keyClick(widget<QWidget>("cmdAddFieldsCancel"), Qt::Key_Tab);  // DONE has no focus
+    QTest::keyClick(widget<QWidget>("lblAddSpeciesLabel_0"), Qt::Key_Return);
+    EXPECT_EQ(host.savedDescriptions, 1);
+
+    fw.MakeANewMatch();
+    window().show();
+    QTest::keyClick(widget<QWidget>("check_20"), Qt::Key_Return);
+    EXPECT_EQ(host.matchRuns, 1);
+}
+
+// Escape closes the form as its close box does: the same unload, with its
+// question about unsaved changes, from a box, a text box or a description
+// field.
+TEST_F(QtForm, EscapeClosesTheFormAsItsCloseBoxDoes) {
+    for (const char* focus : {"check_20", "size_0", "TextSpecies", "", "txtAddSpeciesText_3"}) {
+        SCOPED_TRACE(focus[0] ? focus : "close box");
+        if (std::string(focus).rfind("txt", 0) == 0) fw.ShowAddSpeciesMode(10);
+        else fw.MakeANewMatch();
+        window().show();
+        const int prompts = host.prompts;
+        if (focus[0]) QTest::keyClick(widget<QWidget>(focus), Qt::Key_Escape);
+        else window().close();
+        EXPECT_FALSE(fw.FormLoaded());
+        EXPECT_EQ(host.prompts, prompts + 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A new match opens the form with the focus on the first box of its
+// first page, where a user working from the keyboard begins.
+TEST_F(QtForm, ANewMatchOpensWithTheFocusOnTheFirstBox) {
+    for (int round = 0; round < 2; ++round) {  // built, then reset for the next match
+        SCOPED_TRACE(round);
+        fw.MakeANewMatch();
+        ActivateWindow();
+        QWidget* focused = window().focusWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->objectName(), "check_0");
+        fw.UnloadForm();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Ctrl+Tab and Ctrl+PageDown go to the next page, Ctrl+Shift+Tab and
+// Ctrl+PageUp to the previous one, round from the last to the first; the
+// focus goes along when it stood on the page.
+TEST_F(QtForm, ControlTabAndControlPageKeysSwitchThePages) {
+    fw.MakeANewMatch();
+    CategoryEntryForm& w = window();
+    ActivateWindow();
+    auto* tabs = widget<QTabBar>("SSTab1_tabs");
+    ASSERT_EQ(tabs->count(), 13);
+    struct Case {
+        int from;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int to;
+    } cases[] = {
+        {0, Qt::Key_Tab, Qt::ControlModifier, 1},
+        {0, Qt::Key_PageDown, Qt::ControlModifier, 1},
+        {12, Qt::Key_Tab, Qt::ControlModifier, 0},
+        {0, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 12},
+        {0, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, 12},
+        {5, Qt::Key_PageUp, Qt::ControlModifier, 4},
+        {5, Qt::Key_PageDown, Qt::NoModifier, 5},
+        {5, Qt::Key_Tab, Qt::ControlModifier | Qt::AltModifier, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.from << " key " << c.key);
+        fw.Form().SetValue(Named("SSTab1"), static_cast<std::int16_t>(c.from));
+        QCheckBox* box = nullptr;
+        for (QCheckBox* b : w.findChildren<QCheckBox*>())
+            if (PageOf(b) == c.from && b->objectName().startsWith("check_")) box = b;
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        QTest::keyClick(box, c.key, c.modifiers);
+        EXPECT_EQ(tabs->currentIndex(), c.to);
+        if (c.to != c.from) {
+            EXPECT_EQ(PageOf(w.focusWidget()), c.to);
+        }
+    }
+    // A key from the bottom row switches the page and leaves the focus there.
+    fw.Form().SetValue(Named("SSTab1"), 0);
+    auto* percent = widget<QLineEdit>("PercentMatch");
+    percent->setFocus();
+    QTest::keyClick(percent, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_EQ(w.focusWidget(), percent);
+    // The description panel covers the pages: the keys leave them alone.
+    fw.ShowAddSpeciesMode(10);
+    const int shown = tabs->currentIndex();
+    QTest::keyClick(widget<QWidget>("txtAddSpeciesText_3"), Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(tabs->currentIndex(), shown);
 }
 
 // Saves a picture of a category's form (the gilled one unless

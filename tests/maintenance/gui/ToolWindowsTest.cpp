@@ -4,6 +4,7 @@
 // the first one and refuses a bad name without writing anything; the
 // Corrections window runs one check or all of them with the threshold from
 // its box.
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "platform/gui/QtText.h"
 #include "tests/support/SampleCopy.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TextFit.h"
 
 namespace {
 
@@ -110,6 +112,24 @@ TEST_F(Tools, ComparisonButtonsFillAndShowOneComparisonWindow) {
     EXPECT_EQ(compare->Command1()->text(), "Make File of Unillustrated Species");
     EXPECT_EQ(compare->Text1(1)->text().toStdString(), platform::JoinPath(folder, "Fendrel illustrated list.txt"));
     EXPECT_TRUE(compare->Label(4)->text().contains("\nThey should both be located in the same folder.\n"));
+}
+
+// The comparison window takes the height its instructions need in either
+// mode, opened first in it or switched to it: no line runs into another.
+TEST_F(Tools, TheComparisonWindowShowsEveryInstructionWholeInEitherMode) {
+    testsupport::AtEveryFontSize([&](qreal extra) {
+        for (const std::vector<int>& buttons : std::vector<std::vector<int>>{{5}, {6, 5}, {5, 6}}) {
+            SCOPED_TRACE(::testing::Message() << "+" << extra << " points, buttons " << buttons.front() << " .. "
+                                              << buttons.back());
+            LimitedListWindow window(Settings(), state, prompter);
+            window.show();
+            for (int b : buttons) window.Command(b)->click();
+            QApplication::processEvents();
+            ASSERT_TRUE(window.Comparison());
+            EXPECT_EQ(testsupport::TextProblems(window.Comparison()), std::vector<std::string>{});
+            EXPECT_EQ(testsupport::TextProblems(&window), std::vector<std::string>{});
+        }
+    });
 }
 
 TEST_F(Tools, CompareModeWritesItsFiveFilesBesideTheFirstFile) {

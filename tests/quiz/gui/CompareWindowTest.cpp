@@ -16,6 +16,7 @@
 #include "data/quizlabels/QuizLabels.h"
 #include "platform/gui/QtText.h"
 #include "tests/quiz/gui/QuizWindowFixture.h"
+#include "tests/support/TextFit.h"
 
 using namespace quiz;
 using quizguitest::Options;
@@ -103,6 +104,64 @@ TEST(CompareWindow, TheNextQuestionClosesIt) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(!t.W().Compare() || !t.W().Compare()->isVisible());
     EXPECT_EQ(t.quiz.state.CompareShown, kFalse);
+}
+
+// The x of the leftmost dark pixel of `image` within `area`, or -1.
+int FirstInk(const QImage& image, const QRect& area) {
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if (qGray(image.pixel(x, y)) < 110) return x;
+    return -1;
+}
+
+// The names of the title stand over the columns they head: a letter in a
+// title column begins on the same pixel as the same letter in the list's
+// column under it, in the list view and in the description view; Escape
+// closes the window as OK does.
+TEST(CompareWindow, TheTitlesStandOverTheirColumnsAndEscapeCloses) {
+    QuizState state;
+    gui::CompareWindow w(state, DescriptionFont{"Serif", 10});
+    CompareControls c;
+    c.Caption = "Characters for Comparison";
+    c.ListVisible = true;
+    c.TextVisible = {false, false};
+    c.Title1Visible = false;
+    c.Titles[0] = std::string(37, ' ') + "Amanita";
+    c.List1 = {std::string(37, ' ') + "Absent"};
+    w.Show(c);
+    QCoreApplication::processEvents();
+    QImage shot = w.grab().toImage();
+    const QRect title = w.Title(0)->geometry();
+    const QRect row = w.List()->visualItemRect(w.List()->item(0)).translated(w.List()->viewport()->mapTo(&w, QPoint()));
+    const int titleInk = FirstInk(shot, title), listInk = FirstInk(shot, row);
+    ASSERT_GT(titleInk, title.left());
+    EXPECT_EQ(titleInk, listInk);
+    // The title's line stands whole above the list, descenders and all.
+    EXPECT_EQ(testsupport::TextProblems(&w), std::vector<std::string>{});
+
+    // The descriptions: each title over the text of its box.
+    c.Caption = "Descriptions for Comparison";
+    c.ListVisible = false;
+    c.TextVisible = {true, true};
+    c.Title1Visible = true;
+    c.Titles = {"Amanita", "Agaricus"};
+    c.Text2 = {"Alpha", "Alpha"};
+    w.Show(c);
+    // The same letters in the same font above and below.
+    for (int i = 0; i < 2; ++i) w.Description(i)->setFont(w.Title(i)->font());
+    QCoreApplication::processEvents();
+    shot = w.grab().toImage();
+    for (int i = 0; i < 2; ++i) {
+        QPlainTextEdit* box = w.Description(i);
+        const QRect text(box->viewport()->mapTo(&w, QPoint()), QSize(box->viewport()->width(), box->fontMetrics().height() + 8));
+        EXPECT_NEAR(FirstInk(shot, w.Title(i)->geometry()), FirstInk(shot, text), 1) << i;
+    }
+    EXPECT_EQ(testsupport::TextProblems(&w), std::vector<std::string>{});
+
+    bool closed = false;
+    QObject::connect(&w, &gui::CompareWindow::closed, [&] { closed = true; });
+    QTest::keyClick(w.Description(0), Qt::Key_Escape);
+    EXPECT_TRUE(closed);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +32,7 @@
 #include "quiz/gui/AboutBox.h"
 #include "quiz/gui/ScoreWindow.h"
 #include "tests/quiz/gui/QuizWindowFixture.h"
+#include "tests/support/TextFit.h"
 #include "updater/Version.h"
 
 using namespace quiz;
@@ -102,6 +105,24 @@ TEST(QuizStart, ClosingTheQuizClosesThePhotoWindowAndGivesBackTheMark) {
     EXPECT_TRUE(!t.W().Photo() || !t.W().Photo()->isVisible());
     EXPECT_FALSE(t.W().RunningMarkHeld());
     EXPECT_FALSE(platform::IsProgramRunning("quiz"));
+}
+
+// Ctrl+Q ends the quiz as Exit Program does, from the photo window too.
+TEST(QuizStart, ControlQQuitsFromTheQuizAndFromItsPhotoWindow) {
+    for (bool fromPhoto : {false, true}) {
+        SCOPED_TRACE(fromPhoto ? "photo window" : "quiz window");
+        QuizWindowTest t(Options(0, 0, 10));
+        ASSERT_TRUE(t.Start());
+        t.StartAs("Ann");
+        QWidget* active = &t.W();
+        if (fromPhoto) active = t.W().Photo();
+        ASSERT_TRUE(active && active->isVisible());
+        active->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(active));
+        QTest::keyClick(active, Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_FALSE(t.W().isVisible());
+        EXPECT_FALSE(t.W().RunningMarkHeld());
+    }
 }
 
 TEST(PhotoWindowOnScreen, ShowsThePhotographAndCreditAtTheLowerRight) {
@@ -246,6 +267,38 @@ TEST(ScoreWindowOnScreen, ListsTheBestFirstAndDeletesTheHighlightedScore) {
     EXPECT_EQ(lines[15], " 2 ");
     EXPECT_EQ(lines[16].substr(0, 3), "Ann");
     EXPECT_EQ(lines[18].substr(0, 2), "Cy");
+}
+
+// The caption names the list, the species and the mode: the window is wide
+// enough for it in the title bar's font, however long the list's name, and
+// shows its header, rows and button whole at any desktop font.
+TEST(ScoreWindowOnScreen, IsWideEnoughForItsCaptionAndShowsEveryTextWhole) {
+    QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    title.setBold(true);
+    const QFontMetrics tm(title);
+    testsupport::AtEveryFontSize([&](qreal extra) {
+        for (const char* list : {"", "Pacific Northwest.qzc"}) {
+            SCOPED_TRACE(::testing::Message() << "+" << extra << " points, list '" << list << "'");
+            QuizWindowTest t(WithScores());
+            ASSERT_TRUE(t.Start());
+            if (list[0]) {
+                t.quiz.state.options.ShowCommonOnly = kTrue;
+                t.quiz.state.options.CommonListFile = list;
+            }
+            t.quiz.state.options.QuizMode = 2;
+            int shown = 0;
+            t.W().modalRunner = [&](QDialog& dialog) {
+                ++shown;
+                dialog.show();
+                QApplication::processEvents();
+                EXPECT_GT(dialog.width(), tm.horizontalAdvance(dialog.windowTitle()) + 3 * tm.height())
+                    << dialog.windowTitle().toStdString();
+                EXPECT_EQ(testsupport::TextProblems(&dialog), std::vector<std::string>{});
+            };
+            t.Trigger("mnuScoresAllHighScores");
+            EXPECT_EQ(shown, 1);
+        }
+    });
 }
 
 TEST(ScoreWindowOnScreen, YourScoresShowOneRowThatCannotBeDeleted) {
