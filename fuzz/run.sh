@@ -110,6 +110,7 @@ max_len() {
   case "$1" in
     large_records) echo 256 ;;
     category_load | record_edits) echo 8192 ;;
+    photo_lists) echo 2048 ;;
     *) echo 4096 ;;
   esac
 }

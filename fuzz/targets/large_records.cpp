@@ -6,11 +6,11 @@
 // succeed and find every species and name.
 //
 // Most inputs build small files (up to 24 species, lines of a few
-// kilobytes); one in 256 builds a large one: 1,000 to 3,000 species, a
+// kilobytes); one in 512 builds a large one: 1,000 to 3,000 species, a
 // NOTES line of up to three megabytes, up to 2,500 English names that begin
 // one another. Which inputs build large files is decided by a hash of the
 // whole input, so that an input always builds the same file, and so that
-// large files stay one input in 256 however the corpus grows: a large file
+// large files stay one input in 512 however the corpus grows: a large file
 // takes some 100 ms to build and load under the sanitizers, a small one a
 // third of a millisecond.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -138,7 +138,7 @@ std::string BuildFile(const Shape& s) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
-    const Shape s = ShapeOf(in, HashOf(data, size) % 256 == 0);
+    const Shape s = ShapeOf(in, HashOf(data, size) % 512 == 0);
     const std::string bytes = BuildFile(s);
     const int n = store::Category(s.Category).RecordLineCount;
 

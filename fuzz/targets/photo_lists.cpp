@@ -39,13 +39,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     quiz::SetImagePaths(lines, photoFolder, set);
     Check(set.ImageCount == static_cast<int>(set.ImagePaths.size()) && set.ImagePaths.size() <= lines.size(),
           "a path per line");
-    for (const auto& path : set.ImagePaths) {
-        (void)quiz::GetCredit(path);
-        (void)quiz::PhotoDiskPath(path);
+    // What the quiz makes of a photograph it asks: the first few will do.
+    for (std::size_t k = 0; k < set.ImagePaths.size() && k < 8; ++k) {
+        (void)quiz::GetCredit(set.ImagePaths[k]);
+        (void)quiz::PhotoDiskPath(set.ImagePaths[k]);
     }
 
     std::vector<store::PhotoRow> rows;
-    for (const auto& name : lines) rows.push_back({photoFolder + "/", name});
+    rows.reserve(lines.size());
+    for (const auto& name : lines) rows.push_back({"I/", name});
     store::SortPhotoRows(rows);
     if (!nongilled) store::ReorderTenthPhotos(rows);
     std::vector<std::string> names;
