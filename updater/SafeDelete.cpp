@@ -28,6 +28,9 @@ std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\
 // `ambiguous` when there are several.
 std::string FindEntry(const Handle& folder, const std::string& name, bool& ambiguous) {
     ambiguous = false;
+    // Only a name that is one entry of the folder: never the folder itself,
+    // its parent, or a name the system would cut short at a zero byte.
+    if (name.empty() || name == "." || name == ".." || name.find('\0') != std::string::npos) return {};
     if (KindAt(folder, name) != Found::Missing) return name;
     std::string want = platform::UpperCase(name), found;
     for (const auto& entry : ListFolder(folder)) {
@@ -116,6 +119,12 @@ Problem Replaced(const std::string& where, bool byLink) {
 
 ListEntry ParseListLine(std::string_view line) {
     ListEntry entry;
+    // The system ends a name at a zero byte: "..\0x" would be checked as
+    // one name and opened as "..".
+    if (line.find('\0') != std::string_view::npos) {
+        entry.refusal = "holds a zero byte";
+        return entry;
+    }
     if (line.substr(0, kPatternMark.size()) == kPatternMark) {
         entry.pattern = true;
         line.remove_prefix(kPatternMark.size());

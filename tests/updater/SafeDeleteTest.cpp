@@ -82,17 +82,20 @@ TEST(DeletionList, HostileLinesTouchNothingOutsideOrUnintended) {
     Outcome outcome = DeleteLines(old.data, {"../outside/victim.txt", "/" + old.outside.substr(1) + "/victim.txt",
                                              "*", "*.*", "pattern:*", "pattern:*.*", "pattern:Help\\*",
                                              "Escape/victim.txt", "pattern:Escape/*.txt", "victimlink.txt",
-                                             "pattern:*.lnk", "Help\\..\\..\\outside\\victim.txt", "pattern:*/x.txt"},
+                                             "pattern:*.lnk", "Help\\..\\..\\outside\\victim.txt", "pattern:*/x.txt",
+                                             std::string("..\0x/..\0y/outside/victim.txt", 28)},
                                   plan);
     EXPECT_TRUE(plan.actions.empty());
     EXPECT_TRUE(outcome.deleted.empty());
     EXPECT_EQ(old.Snapshot(), before);
     EXPECT_EQ(platform::ReadFileBytes(old.outside + "/victim.txt").value_or(""), "keep me");
     // Every line was refused or reported, none silently.
-    EXPECT_GE(plan.problems.size(), 12u);
+    EXPECT_GE(plan.problems.size(), 13u);
     EXPECT_TRUE(AnyProblemHas(plan.problems, "test_delete.txt, line 1: \"../outside/victim.txt\" climbs out"));
     EXPECT_TRUE(AnyProblemHas(plan.problems, "Escape is a link"));
     EXPECT_TRUE(AnyProblemHas(plan.problems, "victimlink.txt is a link"));
+    EXPECT_TRUE(AnyProblemHas(plan.problems, "test_delete.txt, line 14: \".."));
+    EXPECT_TRUE(AnyProblemHas(plan.problems, "\" holds a zero byte; nothing was deleted for it."));
 }
 
 TEST(DeletionList, DeletesNamedFilesInAnyLetterCase) {
