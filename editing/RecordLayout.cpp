@@ -52,8 +52,8 @@ std::vector<std::vector<int>> MakeLineFields(CategoryIndex category) {
 
 // 1-based position of `what` in `text`, 0 when absent (searches count
 // letter case).
-std::size_t InStr(std::string_view text, std::string_view what) {
-    std::size_t p = text.find(what);
+std::size_t InStr(std::string_view text, std::string_view what, std::size_t from = 0) {
+    std::size_t p = text.find(what, from);
     return p == std::string_view::npos ? 0 : p + 1;
 }
 
@@ -268,7 +268,9 @@ DescriptionFields FieldsFromRecord(CategoryIndex category, const std::vector<std
     DescriptionFields f;
     const std::string family = Line(lines, 1);
     if (category == store::kGilled) {
-        if (std::size_t p = InStr(family, " of Order"); p > 0) {
+        // The family text starts after "FAMILY" and its two blanks, so a
+        // family that itself begins "of Order" is not taken for the end.
+        if (std::size_t p = InStr(family, " of Order", 8); p > 0) {
             f[0] = Span(family, 7, p - 1);
             // The order follows the " of Order " the family ends at, not an
             // "Order" the family text itself may hold.

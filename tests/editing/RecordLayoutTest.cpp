@@ -152,7 +152,8 @@ TEST(RecordLayout, FamilyLineForms) {
 // A gilled family text may hold the word "Order" (a family line written in
 // the other categories' form, say): the order field is what follows the
 // " of Order " the family ends at, so a save and a reopening change nothing,
-// where the text once grew by an "of Order" at every save.
+// where the text once grew by an "of Order" at every save; a family text
+// that begins "of Order" is not taken for the order's start.
 TEST(RecordLayout, GilledFamilyHoldingTheWordOrderOpensAsItWasSaved) {
     platform::ScriptedPrompter prompter;
     const std::pair<std::string, std::string> cases[] = {
@@ -160,6 +161,8 @@ TEST(RecordLayout, GilledFamilyHoldingTheWordOrderOpensAsItWasSaved) {
         {"Auriscalpiaceae, Order Russulales, Class Agaricomycetes", "Russulales"},
         {"Agaricaceae", "Agaricales Order"},
         {"Agaricaceae", ""},
+        {"of Order Agaricales", ""},
+        {"of Order Agaricales", "Agaricales"},
     };
     for (const auto& [family, order] : cases) {
         DescriptionFields f = FullFields(store::kGilled);
