@@ -135,7 +135,8 @@ run_one() {  # run_one <target>: runs it, says how it went, leaves "ok" or "fail
 
 # The target's corpus minimised over its seeds, its corpus and what this
 # run found; inputs that are seeds themselves are not kept, as every run
-# makes its seeds anew.
+# makes its seeds anew. Inputs named finding-* are faults once found: they
+# are always kept.
 merge_one() {
   local t="$1" dir="$work/$1" corpus="$root/fuzz/corpus/$1"
   mkdir -p "$dir/merged" "$corpus"
@@ -144,6 +145,10 @@ merge_one() {
     { echo "fuzz_$t: the corpus could not be merged; it is kept as it was" >&2; return 0; }
   for f in "$seeds/$t"/*; do
     [ -e "$f" ] && rm -f "$dir/merged/$(sha1sum <"$f" | cut -d' ' -f1)"
+  done
+  # Past findings stay whatever the merge thinks of them.
+  for f in "$corpus"/finding-*; do
+    [ -e "$f" ] && { cp "$f" "$dir/merged/"; rm -f "$dir/merged/$(sha1sum <"$f" | cut -d' ' -f1)"; }
   done
   rm -rf "$corpus"
   mkdir -p "$corpus"
