@@ -5,7 +5,9 @@
 # kept in fuzz/corpus/<target>/. A crash, a hang, a runaway allocation, a
 # sanitizer finding or a broken property stops that target with a non-zero
 # exit and leaves the input in build-fuzz/findings/. Each target ends with
-# a summary line: its runs, its seconds and its inputs a second.
+# a summary line: its runs, its seconds and its inputs a second (in a run of
+# a few seconds that is mostly the first pass over the kept corpus, where the
+# structured target's large files weigh most).
 #
 #   fuzz/run.sh                      every target, 5 seconds each
 #   fuzz/run.sh 600 -j 4             a long session: ten minutes each, four at a time
