@@ -55,22 +55,17 @@ bool LaunchAddress(platform::Launcher& launcher, const std::string& address) {
     return launcher.OpenAddress(platform::Cp1252ToUtf8(a));
 }
 
-std::optional<std::string> DataDocumentPath(const std::string& dataFolder, const std::string& name) {
+bool LaunchDataFile(platform::Launcher& launcher, const std::string& dataFolder, const std::string& name) {
     const std::string relative = platform::TrimBlanks(name);
-    if (relative.empty() || dataFolder.empty()) return std::nullopt;
+    if (relative.empty() || dataFolder.empty()) return false;
     std::error_code ec;
     const fs::path folder = fs::weakly_canonical(dataFolder, ec);
-    if (ec) return std::nullopt;
+    if (ec) return false;
     const fs::path path =
         fs::weakly_canonical(platform::ResolvePath(dataFolder, platform::Cp1252ToUtf8(relative)), ec);
-    if (ec || !Inside(path, folder) || path == folder) return std::nullopt;
-    if (!fs::is_regular_file(path, ec) || !IsDocument(path)) return std::nullopt;
-    return path.string();
-}
-
-bool LaunchDataFile(platform::Launcher& launcher, const std::string& dataFolder, const std::string& name) {
-    const auto path = DataDocumentPath(dataFolder, name);
-    return path && launcher.OpenFile(*path);
+    if (ec || !Inside(path, folder) || path == folder) return false;
+    if (!fs::is_regular_file(path, ec) || !IsDocument(path)) return false;
+    return launcher.OpenFile(path.string());
 }
 
 bool ReaderLauncher::OpenFile(const std::string& path) {

@@ -5,7 +5,6 @@
 // document as one path, so no character read from the data folder can
 // change what runs.
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,14 +25,11 @@ std::string MobileDownloadAddress();  // the mobile companion's page, "/FendrelM
 // desktop did not take it; shows no message.
 bool LaunchAddress(platform::Launcher& launcher, const std::string& address);
 
-// The path of a document of the data folder, `name` relative to it
-// ("Tables\x.htm", blanks around it ignored, letter case as the files have
-// it): only an existing document (.htm, .html, .pdf, .txt, .rtf) inside the
-// data folder, so that a name can never start a program. No value otherwise.
-std::optional<std::string> DataDocumentPath(const std::string& dataFolder, const std::string& name);
-
-// Opens a document of the data folder (DataDocumentPath), so that a missing
-// page is reported rather than passed on. Shows no message.
+// Opens a document of the data folder, `name` relative to it ("Tables\x.htm",
+// blanks around it ignored, letter case as the files have it). Only an
+// existing document (.htm, .html, .pdf, .txt, .rtf) inside the data folder
+// is opened, so that a missing page is reported rather than passed on, and
+// a name can never start a program. Shows no message.
 bool LaunchDataFile(platform::Launcher& launcher, const std::string& dataFolder, const std::string& name);
 
 // The launcher of the main window's commands. A file goes to the desktop
