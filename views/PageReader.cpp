@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/Files.h"
 #include "platform/Text.h"
@@ -21,10 +22,7 @@ namespace views {
 namespace {
 
 std::string Extension(const std::string& path) {
-    const std::size_t dot = path.find_last_of('.');
-    const std::size_t slash = path.find_last_of('/');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
-    return platform::LowerCase(path.substr(dot));
+    return platform::LowerCase(std::filesystem::path(path).extension().string());
 }
 
 bool IsHtml(const std::string& path) {
