@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -212,7 +213,8 @@ TEST(FindBox, WindowAndControls) {
     FindHarness h;
     QCoreApplication::processEvents();  // the window manager's frame is known
     EXPECT_EQ(h.box->windowTitle(), "Find text in current description");
-    EXPECT_EQ(h.box->size(), QSize(341, 76));  // 5115 x 1140 twips
+    // 5115 x 1140 twips, unless the controls need more in the desktop's font.
+    EXPECT_EQ(h.box->size(), QSize(341, 76).expandedTo(h.box->layout()->minimumSize()));
     EXPECT_EQ(h.box->frameGeometry().left(), 0);  // the frame at the screen's edge
     EXPECT_EQ(h.box->geometry().top(), 291);       // the inside 4365 twips down
     EXPECT_EQ(h.box->Command1->text(), "&Find Next");
