@@ -15,10 +15,6 @@ namespace {
 
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
-FileId IdOf(const struct stat& st) {
-    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
-}
-
 Found KindOf(const struct stat& st) {
     if (S_ISLNK(st.st_mode)) return Found::Link;
     if (S_ISREG(st.st_mode)) return Found::File;
@@ -36,6 +32,14 @@ Handle Opened(int fd, FileId* id) {
     return h;
 }
 
+// What `name` is in the folder `at` (AT_FDCWD: `name` is a path).
+Found KindIn(int at, const std::string& name, FileId* id) {
+    struct stat st {};
+    if (::fstatat(at, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return Found::Missing;
+    if (id) *id = IdOf(st);
+    return KindOf(st);
+}
+
 // Why a folder could not be opened: gone, or something else in its place.
 void Refused(PlannedFolder& r, Found kind, const std::string& where) {
     r.where = where;
@@ -51,6 +55,10 @@ void Unreadable(PlannedFolder& r, int error, const std::string& where) {
 }
 
 }  // namespace
+
+FileId IdOf(const struct stat& st) {
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
 
 Handle& Handle::operator=(Handle&& other) noexcept {
     if (this != &other) {
@@ -76,11 +84,10 @@ Handle OpenSubfolder(const Handle& folder, const std::string& name, FileId* id) 
 }
 
 Found KindAt(const Handle& folder, const std::string& name, FileId* id) {
-    struct stat st {};
-    if (!folder || ::fstatat(folder.fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return Found::Missing;
-    if (id) *id = IdOf(st);
-    return KindOf(st);
+    return folder ? KindIn(folder.fd(), name, id) : Found::Missing;
 }
+
+Found KindOfPath(const std::string& path, FileId* id) { return KindIn(AT_FDCWD, path, id); }
 
 std::vector<Entry> ListFolder(const Handle& folder, bool* ok) {
     std::vector<Entry> entries;
@@ -120,10 +127,9 @@ PlannedFolder OpenPlanned(const std::string& root, const std::vector<std::string
     Handle here = OpenFolder(root, &id);
     if (!here) {
         const int error = errno;
-        struct stat st {};
-        if (::lstat(root.c_str(), &st) != 0) Refused(r, Found::Missing, root);
-        else if (KindOf(st) == Found::Folder && IdOf(st) == ids[0]) Unreadable(r, error, root);
-        else Refused(r, KindOf(st), root);
+        Found kind = KindOfPath(root, &id);
+        if (kind == Found::Folder && id == ids[0]) Unreadable(r, error, root);
+        else Refused(r, kind, root);
         return r;
     }
     if (id != ids[0]) {

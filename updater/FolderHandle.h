@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+struct stat;
+
 namespace updater {
 
 // What a name in a folder is, seen without following a link. Ambiguous:
@@ -21,6 +23,7 @@ struct FileId {
     std::uint64_t inode = 0;
     friend bool operator==(const FileId&, const FileId&) = default;
 };
+FileId IdOf(const struct stat& st);
 
 // An open file descriptor, closed with the object.
 class Handle {
@@ -47,6 +50,8 @@ Handle OpenSubfolder(const Handle& folder, const std::string& name, FileId* id =
 
 // What `name` is inside `folder`; `id` receives its identity when it exists.
 Found KindAt(const Handle& folder, const std::string& name, FileId* id = nullptr);
+// What `path` itself is, the same way.
+Found KindOfPath(const std::string& path, FileId* id = nullptr);
 
 struct Entry {
     std::string name;

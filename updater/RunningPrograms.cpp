@@ -25,20 +25,15 @@ bool IsProcessNumber(const std::string& name) {
 
 }  // namespace
 
-std::vector<int> ProcessesRunning(const std::string& name, const std::vector<std::string>& programFolders,
+std::vector<int> ProcessesRunning(const std::string& name, const std::string& programFolder,
                                   const std::string& procFolder) {
-    std::vector<std::string> folders;
-    for (const auto& folder : programFolders) {
-        std::error_code ec;
-        if (folder.empty()) continue;
-        fs::path real = fs::weakly_canonical(folder, ec);
-        folders.push_back(ec ? folder : real.string());
-    }
     // Without an installation there is no program of it to look for.
-    if (folders.empty()) return {};
+    if (programFolder.empty()) return {};
+    std::error_code ec;
+    fs::path folder = fs::weakly_canonical(programFolder, ec);
+    if (ec) folder = programFolder;
     const std::string want = platform::UpperCase(name);
     std::vector<int> found;
-    std::error_code ec;
     for (const auto& entry : fs::directory_iterator(procFolder, ec)) {
         const std::string pid = entry.path().filename().string();
         if (!IsProcessNumber(pid)) continue;
@@ -59,12 +54,8 @@ std::vector<int> ProcessesRunning(const std::string& name, const std::vector<std
         if (file.size() > kDeletedMark.size() && file.ends_with(kDeletedMark))
             file.resize(file.size() - kDeletedMark.size());
         fs::path program(file);
-        if (platform::UpperCase(program.filename().string()) != want) continue;
-        for (const auto& folder : folders)
-            if (program.parent_path() == folder) {
-                found.push_back(std::stoi(pid));
-                break;
-            }
+        if (platform::UpperCase(program.filename().string()) == want && program.parent_path() == folder)
+            found.push_back(std::stoi(pid));
     }
     return found;
 }

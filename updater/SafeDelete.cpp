@@ -168,13 +168,7 @@ Resolved ResolveInside(const std::string& base, const std::vector<std::string>& 
     FileId id;
     Handle here = OpenFolder(base, &id);
     if (!here) {
-        std::error_code ec;
-        fs::file_status status = fs::symlink_status(base, ec);
-        found.kind = ec || !fs::exists(status) ? Found::Missing
-                     : fs::is_symlink(status)  ? Found::Link
-                     : fs::is_regular_file(status) ? Found::File
-                     : fs::is_directory(status)    ? Found::Folder
-                                                   : Found::Other;
+        found.kind = KindOfPath(base);
         // Nothing can be found inside what cannot be opened; a link is not entered.
         if (!components.empty() && found.kind != Found::Link) found.kind = Found::Missing;
         return found;

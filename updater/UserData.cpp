@@ -67,8 +67,7 @@ public:
         struct stat st {};
         if (!in && errno == ENOENT) return true;
         if (!in || ::fstat(in.fd(), &st) != 0) return failed(read);
-        if (!S_ISREG(st.st_mode) ||
-            FileId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)} != expected)
+        if (!S_ISREG(st.st_mode) || IdOf(st) != expected)
             return Fail(error, shown + " was replaced after the update looked at it");
         Handle folder = FolderFor(to, error);
         if (!folder) return false;
@@ -76,7 +75,6 @@ public:
         Handle out(::openat(folder.fd(), to.back().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                             st.st_mode & 0777));
         if (!out) return failed(write);
-        files_.push_back(to);
         copied_.insert(to);
         char buffer[65536];
         for (;;) {
@@ -102,11 +100,13 @@ public:
 
     // Removes the copies, the folders made for them and the backup folder.
     void Discard() {
-        for (auto it = files_.rbegin(); it != files_.rend(); ++it) RemoveMade(*it, 0);
-        for (auto it = folders_.rbegin(); it != folders_.rend(); ++it) RemoveMade(*it, AT_REMOVEDIR);
+        for (const auto& file : copied_) RemoveMade(file, 0);
+        // A folder's path sorts before the paths inside it, so backwards
+        // each folder is reached once it is empty.
+        for (auto it = madeFolders_.rbegin(); it != madeFolders_.rend(); ++it) RemoveMade(*it, AT_REMOVEDIR);
         if (made_) ::unlinkat(parent_.fd(), name_.c_str(), AT_REMOVEDIR);
-        files_.clear();
-        folders_.clear();
+        copied_.clear();
+        madeFolders_.clear();
         made_ = false;
     }
 
@@ -128,7 +128,6 @@ private:
                     return {};
                 }
                 madeFolders_.insert(path);
-                folders_.push_back(path);
             }
             here = OpenSubfolder(here, to[i]);
             if (!here) {
@@ -148,7 +147,6 @@ private:
     Handle parent_, root_;
     std::string name_;
     bool made_ = false;
-    std::vector<std::vector<std::string>> files_, folders_;
     std::set<std::vector<std::string>> copied_, madeFolders_;
 };
 

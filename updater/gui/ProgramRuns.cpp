@@ -5,10 +5,9 @@
 
 namespace updater {
 
-bool ProgramRuns(const std::string& program, const std::vector<std::string>& programFolders,
-                 const QString& markFolder) {
+bool ProgramRuns(const std::string& program, const std::string& programFolder, const QString& markFolder) {
     return platform::IsProgramRunning(QString::fromStdString(program), markFolder) ||
-           !ProcessesRunning(program, programFolders).empty();
+           !ProcessesRunning(program, programFolder).empty();
 }
 
 }  // namespace updater

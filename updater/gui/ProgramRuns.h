@@ -5,13 +5,11 @@
 // installation.
 #include <QString>
 #include <string>
-#include <vector>
 
 namespace updater {
 
 // `markFolder` is the runtime folder to look for the mark in (the user's own
-// when empty); `programFolders` the folders a running program file counts in.
-bool ProgramRuns(const std::string& program, const std::vector<std::string>& programFolders,
-                 const QString& markFolder = {});
+// when empty); `programFolder` the folder a running program file counts in.
+bool ProgramRuns(const std::string& program, const std::string& programFolder, const QString& markFolder = {});
 
 }  // namespace updater
