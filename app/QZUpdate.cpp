@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     // A program of the old installation counts for whichever user runs it.
     updater::UpdaterServices services{prompter,
                                       [](const std::string& program, const std::string& installFolder) {
-                                          return updater::ProgramRuns(program, {installFolder});
+                                          return updater::ProgramRuns(program, installFolder);
                                       },
                                       &std::cout};
     return updater::Run(command.options, services).exitCode;
