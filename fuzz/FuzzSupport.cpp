@@ -68,6 +68,12 @@ bool UpperLess(std::string_view a, std::string_view b) {
     });
 }
 
+std::vector<std::string> RecordOf(const store::RecordFile& file, int species) {
+    std::vector<std::string> record;
+    for (int j = 0; j < file.LinesPerRecord; ++j) record.push_back(file.Line(species, j));
+    return record;
+}
+
 bool SameKeyTables(const store::CharacterMatrix& a, const store::MeasurementTable& am, const store::CharacterMatrix& b,
                    const store::MeasurementTable& bm) {
     return a.SpeciesCount() == b.SpeciesCount() && am.SpeciesCount() == bm.SpeciesCount() && a.Bytes() == b.Bytes() &&

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "store/RecordFile.h"
 #include "store/State.h"
 
 namespace fuzzsupport {
@@ -41,6 +42,9 @@ std::vector<std::string> Lines(std::string_view bytes);
 
 // The order of the program's sorted lists: upper-cased text, byte by byte.
 bool UpperLess(std::string_view a, std::string_view b);
+
+// The lines of record `species` of `file`, its number line first.
+std::vector<std::string> RecordOf(const store::RecordFile& file, int species);
 
 // Whether two character tables hold the same species and the same bytes
 // (measurements compared bit for bit, so a NaN read equals itself).

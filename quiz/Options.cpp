@@ -78,17 +78,8 @@ std::vector<std::string> SerializeQuizOptions(const QuizOptions& o) {
 }
 
 bool ChangeUserOptions(const std::string& dataFolder, const QuizOptions& options, std::string* error) {
-    const std::string path = QuizUserPath(dataFolder);
-    std::string bytes;
-    if (platform::FileExists(path)) {
-        auto read = platform::ReadFileBytes(path);
-        if (!read) {
-            if (error) *error = "Cannot read " + path;
-            return false;
-        }
-        bytes = std::move(*read);
-    }
-    return platform::WriteFileAtomic(path, WithUserOptions(bytes, options), error);
+    return RewriteQuizFile(
+        QuizUserPath(dataFolder), [&](std::string_view bytes) { return WithUserOptions(bytes, options); }, error);
 }
 
 std::string WithUserOptions(std::string_view bytes, const QuizOptions& options) {

@@ -37,14 +37,14 @@ std::optional<QuizOptions> ParseQuizOptions(const std::vector<std::string>& line
 // The 14 option lines.
 std::vector<std::string> SerializeQuizOptions(const QuizOptions& options);
 
+// The new bytes of quizuser.txt from its present ones (empty when there is
+// none): the 14 option lines of `options`, then every line after line 14.
+std::string WithUserOptions(std::string_view bytes, const QuizOptions& options);
 // Rewrites quizuser.txt through a temporary copy: the 14 option lines of
 // `options`, then every line after line 14 of the file unchanged. A missing
 // file gets the option lines alone; one that exists but cannot be read is
 // left as it is (false, with a reason).
 bool ChangeUserOptions(const std::string& dataFolder, const QuizOptions& options, std::string* error = nullptr);
-// The new bytes of quizuser.txt from its present ones (empty when there is
-// none).
-std::string WithUserOptions(std::string_view bytes, const QuizOptions& options);
 
 // The same, reporting a failure to the player: the change stays in effect
 // for this run.

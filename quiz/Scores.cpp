@@ -164,17 +164,9 @@ void GetHighScores(QuizState& state, platform::Prompter& prompter) {
 }
 
 bool PutHighScores(const QuizState& state, std::string* error) {
-    const std::string path = QuizUserPath(state.DataFolder);
-    std::string bytes;
-    if (platform::FileExists(path)) {
-        auto read = platform::ReadFileBytes(path);
-        if (!read) {
-            if (error) *error = "Cannot read " + path;
-            return false;
-        }
-        bytes = std::move(*read);
-    }
-    return platform::WriteFileAtomic(path, WithHighScores(bytes, state.options, state.HighScores), error);
+    return RewriteQuizFile(
+        QuizUserPath(state.DataFolder),
+        [&](std::string_view bytes) { return WithHighScores(bytes, state.options, state.HighScores); }, error);
 }
 
 std::string WithHighScores(std::string_view bytes, const QuizOptions& options, const ScoreTables& tables) {

@@ -2,8 +2,6 @@
 // How the quiz starts: the screen metrics, and the order in which options,
 // scores and species are read before the first quiz. (Its data folder is
 // Sorvanta's: platform::FindDataFolder.)
-#include <string>
-
 #include "platform/Prompter.h"
 #include "platform/ScreenMetrics.h"
 #include "quiz/Chance.h"

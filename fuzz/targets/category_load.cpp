@@ -43,9 +43,8 @@ std::vector<std::string> CommonList() {
 }
 
 std::vector<std::vector<std::string>> Records(const store::RecordFile& file) {
-    std::vector<std::vector<std::string>> records(static_cast<std::size_t>(file.SpeciesCount));
-    for (int s = 0; s < file.SpeciesCount; ++s)
-        for (int j = 0; j < file.LinesPerRecord; ++j) records[static_cast<std::size_t>(s)].push_back(file.Line(s, j));
+    std::vector<std::vector<std::string>> records;
+    for (int s = 0; s < file.SpeciesCount; ++s) records.push_back(fuzzsupport::RecordOf(file, s));
     return records;
 }
 

@@ -25,16 +25,11 @@
 #include "store/TextHelpers.h"
 
 using fuzzsupport::Check;
+using fuzzsupport::RecordOf;
 
 namespace {
 
 constexpr int kSpeciesTried = 2;
-
-std::vector<std::string> RecordOf(const store::RecordFile& file, int species) {
-    std::vector<std::string> record;
-    for (int j = 0; j < file.LinesPerRecord; ++j) record.push_back(file.Line(species, j));
-    return record;
-}
 
 // The file a rewrite writes, as the next load reads it.
 store::RecordFile Reread(const std::vector<std::string>& lines, int linesPerRecord) {

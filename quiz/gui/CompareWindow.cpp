@@ -132,8 +132,8 @@ void CompareWindow::LayOut() {
     // Each title's text begins where the text under it begins, so that the
     // names in the title stand over the columns they head.
     const int itemMargin = list1_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list1_) + 1;
-    const auto textLeft = [](QWidget* box, qreal margin) {
-        return box->x() + static_cast<QAbstractScrollArea*>(box)->viewport()->x() + static_cast<int>(margin);
+    const auto textLeft = [](const QAbstractScrollArea* box, qreal margin) {
+        return box->x() + box->viewport()->x() + static_cast<int>(margin);
     };
     const int under0 = list1_->isVisibleTo(this) ? textLeft(list1_, itemMargin)
                                                  : textLeft(text2_[0], text2_[0]->document()->documentMargin());

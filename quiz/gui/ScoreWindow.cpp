@@ -29,6 +29,19 @@ QFont FixedFont() {
     return f;
 }
 
+// The width a window needs to show `caption` whole in its title bar (at
+// most the screen's width): the title bar's font, which window managers
+// draw in bold, and room for the window's icon and its three buttons, each
+// about a line high.
+int CaptionWidth(const QString& caption) {
+    QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    title.setBold(true);
+    const QFontMetrics tm(title);
+    int width = tm.horizontalAdvance(caption) + 6 * tm.height();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) width = std::min(width, screen->availableGeometry().width());
+    return width;
+}
+
 }  // namespace
 
 ScoreWindow::ScoreWindow(QuizState& state, platform::Prompter& prompter, int twipsPerPixel, QWidget* parent)
@@ -60,17 +73,6 @@ ScoreWindow::ScoreWindow(QuizState& state, platform::Prompter& prompter, int twi
 }
 
 int ScoreWindow::Px(double twips) const { return platform::TwipsToPixels(twips, tpp_); }
-
-int ScoreWindow::CaptionWidth(const QString& caption) {
-    // The title bar's font, which window managers draw in bold, and room for
-    // the window's icon and its three buttons, each about a line high.
-    QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-    title.setBold(true);
-    const QFontMetrics tm(title);
-    int width = tm.horizontalAdvance(caption) + 6 * tm.height();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) width = std::min(width, screen->availableGeometry().width());
-    return width;
-}
 
 void ScoreWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);

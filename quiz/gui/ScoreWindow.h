@@ -25,9 +25,6 @@ public:
     QPushButton* OkButton() const { return command1_; }
     // F1 or Delete in the list.
     void List1_KeyDown(int key);
-    // The width a window needs to show `caption` whole in its title bar
-    // (at most the screen's width).
-    static int CaptionWidth(const QString& caption);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
