@@ -20,9 +20,9 @@ void CannotRead(platform::Prompter& prompter, const std::string& path) {
                        "\" cannot be read.\r\nIt was left as it is.");
 }
 
-bool Write(platform::Prompter& prompter, const std::string& path, std::string_view bytes) {
+bool Write(platform::Prompter& prompter, const std::string& path, const std::vector<std::string>& lines) {
     std::string error;
-    if (platform::WriteFileAtomic(path, bytes, &error)) return true;
+    if (platform::WriteLinesAtomic(path, lines, &error)) return true;
     Warn(prompter, "The common species file \"" + store::PathForMessage(path) + "\" could not be written (" +
                        store::PathForMessage(error) + ").\r\nIt was left as it is.");
     return false;
@@ -154,7 +154,7 @@ CommonListChange AddToCommonList(matching::Program& program, store::MainServices
             if (Without(entry, ".") != key) lines.push_back(std::move(entry));
     }
     lines.push_back(key);
-    if (!Write(prompter, path, platform::JoinLines(lines))) return CommonListChange::Failed;
+    if (!Write(prompter, path, lines)) return CommonListChange::Failed;
     Reload(program, services, prompter);
     return CommonListChange::Changed;
 }
@@ -183,7 +183,7 @@ CommonListChange RemoveFromCommonList(matching::Program& program, store::MainSer
             kept.push_back(std::move(dotless));
     }
     if (!dropped) return CommonListChange::NotInList;
-    if (!Write(prompter, path, platform::JoinLines(kept))) return CommonListChange::Failed;
+    if (!Write(prompter, path, kept)) return CommonListChange::Failed;
     Reload(program, services, prompter);
     return CommonListChange::Changed;
 }

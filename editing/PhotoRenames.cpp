@@ -274,12 +274,10 @@ RenameUndoPlan PlanPhotoRenameUndo(const std::string& dataFolder, platform::Prom
     return plan;
 }
 
-void ReportPhotoRenameUndo(const RenameUndoPlan& plan, bool logged, platform::Prompter& prompter) {
+void ReportPhotoRenameUndo(const RenameUndoPlan& plan, platform::Prompter& prompter) {
     if (plan.Counts.Kept == 0) return;
-    prompter.MsgBox(std::to_string(plan.Counts.Kept) + " photo renames could not be undone; " +
-                        (logged ? "they are kept in " + std::string(kRenameLog) + "."
-                                : "the log " + std::string(kRenameLog) + " could not be rewritten.") +
-                        NameList(plan.Reasons),
+    prompter.MsgBox(std::to_string(plan.Counts.Kept) + " photo renames could not be undone; they are kept in " +
+                        std::string(kRenameLog) + "." + NameList(plan.Reasons),
                     platform::Buttons::Ok, {}, platform::Icon::Warning);
 }
 
@@ -293,7 +291,7 @@ RenameUndo UndoPhotoRenames(const std::string& dataFolder, platform::Prompter& p
                         platform::Buttons::Ok, {}, platform::Icon::Warning);
         return {};
     }
-    ReportPhotoRenameUndo(plan, true, prompter);
+    ReportPhotoRenameUndo(plan, prompter);
     return plan.Counts;
 }
 

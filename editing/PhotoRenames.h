@@ -68,9 +68,9 @@ struct RenameUndoPlan {
     std::vector<std::string> Reasons;  // of the renames kept
 };
 RenameUndoPlan PlanPhotoRenameUndo(const std::string& dataFolder, platform::Prompter& prompter);
-// Once the plan was carried out (`logged`: with its log change): says how
-// many renames could not be undone, when any.
-void ReportPhotoRenameUndo(const RenameUndoPlan& plan, bool logged, platform::Prompter& prompter);
+// Once the plan was carried out with its log change: says how many renames
+// could not be undone, when any.
+void ReportPhotoRenameUndo(const RenameUndoPlan& plan, platform::Prompter& prompter);
 
 // Undoes the logged renames at once, as one change with the log's.
 RenameUndo UndoPhotoRenames(const std::string& dataFolder, platform::Prompter& prompter);

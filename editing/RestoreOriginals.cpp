@@ -229,7 +229,7 @@ RestoreOutcome RestoreOriginalFiles(matching::Program& program, RestoreServices&
     }
     if (written) {
         services.LoadUserSettings();
-        ReportPhotoRenameUndo(photos, true, prompter);
+        ReportPhotoRenameUndo(photos, prompter);
         if (!plan->KeptLists.empty()) {
             std::string text =
                 "These common-list originals were not copied, so as not to replace a list of another making:";

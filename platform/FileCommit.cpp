@@ -93,17 +93,9 @@ bool WriteSynced(const std::string& path, const std::string& bytes, const std::s
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
     if (fd < 0) return Fail(error, "Cannot create " + path + ": " + Reason());
     ::fchmod(fd, mode);
-    bool ok = true;
-    std::size_t done = 0;
     // A fault asked for by a test leaves half a file, as a full disk would.
     const bool fault = WriteStepFails("temporary", path);
-    const std::size_t total = fault ? bytes.size() / 2 : bytes.size();
-    while (ok && done < total) {
-        ssize_t n = ::write(fd, bytes.data() + done, total - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else done += static_cast<std::size_t>(n);
-    }
+    bool ok = WriteAll(fd, std::string_view(bytes).substr(0, fault ? bytes.size() / 2 : bytes.size()));
     std::string why = ok ? std::string() : Reason();
     if (ok && fault) {
         ok = false;
@@ -386,8 +378,7 @@ bool ReplaceFilesTogether(const std::string& journalPath, const std::vector<File
         std::string why = "test";
         if (e.IsRename()) {
             const std::string from = In(folder, e.From), to = In(folder, e.To);
-            if (WriteStepFails("rename", from)) return Fail(error, "Cannot rename " + from + " to " + to + ": " + why);
-            if (RenameNoReplace(from, to, &why)) return true;
+            if (!WriteStepFails("rename", from) && RenameNoReplace(from, to, &why)) return true;
             return Fail(error, "Cannot rename " + from + " to " + to + ": " + why);
         }
         const std::string target = In(folder, e.Target);

@@ -160,9 +160,6 @@ bool Fail(std::string* error, const std::string& why) {
 
 }  // namespace
 
-namespace {
-
-// Writes all of `bytes` to `fd`; false (errno set) when a write failed.
 bool WriteAll(int fd, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -173,6 +170,8 @@ bool WriteAll(int fd, std::string_view bytes) {
     }
     return true;
 }
+
+namespace {
 
 constexpr std::size_t kRewriteSuffix = 6;  // the XXXXXX of mkstemp
 

@@ -63,6 +63,10 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::strin
 bool WriteLinesAtomic(const std::string& path, const std::vector<std::string>& lines,
                       std::string* error = nullptr);
 
+// Writes all of `bytes` to the open file `fd`, again after an interrupted or
+// short write; false (errno set) when a write failed.
+bool WriteAll(int fd, std::string_view bytes);
+
 // Whether `name` is one WriteFileAtomic gives its temporary copies
 // (".<file>.XXXXXX", six letters or digits).
 bool IsRewriteTemporaryName(std::string_view name);

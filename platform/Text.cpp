@@ -40,6 +40,27 @@ char FromCodePoint(std::uint32_t cp) {
     return '?';
 }
 
+// The multi-byte UTF-8 sequence that starts at s[i]: its code point and its
+// length in bytes. Length 0 where none starts there (an ASCII byte, or a
+// byte that is no UTF-8): that byte stands for itself.
+struct Utf8Sequence {
+    std::uint32_t CodePoint = 0;
+    std::size_t Length = 0;
+};
+
+Utf8Sequence SequenceAt(std::string_view s, std::size_t i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const std::size_t len = (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+    if (len == 0 || i + len > s.size()) return {};
+    std::uint32_t cp = len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
+    for (std::size_t k = 1; k < len; ++k) {
+        const auto c = static_cast<unsigned char>(s[i + k]);
+        if ((c & 0xC0) != 0x80) return {};
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    return {cp, len};
+}
+
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
@@ -69,52 +90,20 @@ std::string CodePointToUtf8(std::uint32_t codePoint) {
 std::string Utf8ToCp1252(std::string_view s) {
     std::string out;
     out.reserve(s.size());
-    std::size_t i = 0;
-    while (i < s.size()) {
-        auto b = static_cast<unsigned char>(s[i]);
-        if (b < 0x80) {
-            out += static_cast<char>(b);
-            ++i;
-            continue;
-        }
-        int len = (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
-        bool ok = len > 0 && i + len <= s.size();
-        std::uint32_t cp = len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-        for (int k = 1; ok && k < len; ++k) {
-            auto c = static_cast<unsigned char>(s[i + k]);
-            if ((c & 0xC0) != 0x80) ok = false;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        if (!ok) {  // not UTF-8: keep the byte as it is
-            out += static_cast<char>(b);
-            ++i;
-            continue;
-        }
-        out += FromCodePoint(cp);
-        i += len;
+    for (std::size_t i = 0; i < s.size();) {
+        const Utf8Sequence seq = SequenceAt(s, i);
+        // ASCII and bytes that are no UTF-8 are kept as they are.
+        out += seq.Length == 0 ? s[i] : FromCodePoint(seq.CodePoint);
+        i += seq.Length == 0 ? 1 : seq.Length;
     }
     return out;
 }
 
 std::optional<CharacterOutsideCp1252> FirstOutsideCp1252(std::string_view s) {
-    std::size_t i = 0, index = 0;
-    for (; i < s.size(); ++index) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        const int len = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
-        bool ok = len > 1 && i + static_cast<std::size_t>(len) <= s.size();
-        std::uint32_t cp = len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-        for (int k = 1; ok && k < len; ++k) {
-            const auto c = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            if ((c & 0xC0) != 0x80) ok = false;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        // ASCII and bytes that are no UTF-8 pass as they are, as in Utf8ToCp1252.
-        if (!ok) {
-            ++i;
-            continue;
-        }
-        if (FromCodePoint(cp) == '?') return CharacterOutsideCp1252{index, cp};
-        i += static_cast<std::size_t>(len);
+    for (std::size_t i = 0, index = 0; i < s.size(); ++index) {
+        const Utf8Sequence seq = SequenceAt(s, i);
+        if (seq.Length > 0 && FromCodePoint(seq.CodePoint) == '?') return CharacterOutsideCp1252{index, seq.CodePoint};
+        i += seq.Length == 0 ? 1 : seq.Length;
     }
     return std::nullopt;
 }

@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <map>
 
 #include "editing/CharacterEditor.h"
 #include "editing/DescriptionEditor.h"
@@ -17,6 +16,7 @@
 #include "platform/WriteFaults.h"
 #include "store/RecordFile.h"
 #include "tests/editing/EditingFixture.h"
+#include "tests/support/SampleCopy.h"
 
 namespace editingtest {
 namespace {
@@ -24,15 +24,7 @@ namespace {
 using store::kBoletes;
 using store::kTrue;
 
-// Every file of the folder by name, with its bytes.
-std::map<std::string, std::string> Snapshot(const std::string& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.is_regular_file())
-            files[std::filesystem::relative(entry.path(), folder).string()] =
-                platform::ReadFileBytes(entry.path().string()).value_or("?");
-    return files;
-}
+using testsupport::FolderSnapshot;
 
 // The stage of every test here: bolete species 1 picked, with a photo and
 // an entry in a list of the user's, and a log of earlier changes.
@@ -114,7 +106,7 @@ TEST(WriteFailure, EveryStepOfEveryChangeLeavesTheOldFilesWhole) {
             if (steps[failing].rfind("clean up", 0) == 0) continue;
             SCOPED_TRACE(std::string(op.name) + ", failing step " + steps[failing]);
             Stage t;
-            const auto files = Snapshot(t.dir.path());
+            const auto files = FolderSnapshot(t.dir.path());
             const auto rows = RowsByName(t.program.category);
             const auto latin = t.program.category.FullLatinNames;
             const auto species = t.program.main.CurrentSpecies;
@@ -133,7 +125,7 @@ TEST(WriteFailure, EveryStepOfEveryChangeLeavesTheOldFilesWhole) {
             ASSERT_EQ(t.prompter.messages.size(), 1u);
             EXPECT_EQ(t.prompter.messages[0].text.rfind("The change was not saved; the species data were left as they were.", 0), 0u);
             EXPECT_EQ(t.prompter.messages[0].text.find("Restore All Original Species"), std::string::npos);
-            EXPECT_EQ(Snapshot(t.dir.path()), files);  // no file changed, none left behind
+            EXPECT_EQ(FolderSnapshot(t.dir.path()), files);  // no file changed, none left behind
             EXPECT_EQ(RowsByName(t.program.category), rows);
             EXPECT_EQ(t.program.category.FullLatinNames, latin);
             EXPECT_EQ(t.program.main.CurrentSpecies, species);
@@ -150,7 +142,7 @@ TEST(WriteFailure, EveryStepOfEveryChangeLeavesTheOldFilesWhole) {
 // advice is shown, and the next start puts the old files back.
 TEST(WriteFailure, AFailureThatCannotBeUndoneAdvisesAndIsUndoneAtTheNextStart) {
     Stage t;
-    const auto files = Snapshot(t.dir.path());
+    const auto files = FolderSnapshot(t.dir.path());
     int replaced = 0;
     {
         platform::ScopedWriteFault fault([&](std::string_view step, const std::string&) {
@@ -162,10 +154,10 @@ TEST(WriteFailure, AFailureThatCannotBeUndoneAdvisesAndIsUndoneAtTheNextStart) {
     ASSERT_EQ(t.prompter.messages.size(), 1u);
     EXPECT_EQ(t.prompter.messages[0].text.rfind("Error has occurred.", 0), 0u);
     EXPECT_NE(t.prompter.messages[0].text.find("finishes undoing it when it next starts"), std::string::npos);
-    EXPECT_NE(Snapshot(t.dir.path()), files);
+    EXPECT_NE(FolderSnapshot(t.dir.path()), files);
     const auto settled = platform::SettleFolder(t.dir.path());
     EXPECT_TRUE(settled.Problems.empty());
-    EXPECT_EQ(Snapshot(t.dir.path()), files);
+    EXPECT_EQ(FolderSnapshot(t.dir.path()), files);
 }
 
 TEST(WriteFailure, AChangeAfterAFailureGoesThroughWhole) {
