@@ -3,6 +3,7 @@
 // in a child process whose write-fault hook ends it (as SIGKILL would: no
 // clean-up, no destructors) just before the n-th step the file layer asks
 // about. What the child leaves on disk is what the next start must mend.
+#include <cerrno>
 #include <functional>
 
 #include <sys/wait.h>
@@ -30,7 +31,9 @@ inline bool KilledAtStep(int step, const std::function<void()>& change) {
         ::_exit(0);
     }
     int status = 0;
+    // Only an interruption is waited out; any other failure ends the wait.
     while (::waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) return false;
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == kKilledStatus;
 }
