@@ -93,7 +93,7 @@ void BM_AllSpeciesIndex(benchmark::State& state) {
 BENCHMARK(BM_AllSpeciesIndex)->Unit(benchmark::kMillisecond);
 
 // The figures the budget is about, each a median of runs interleaved so
-// that all three see the same machine load.
+// that both see the same machine load.
 void BM_LoadFigures(benchmark::State& state) {
     testsupport::StoreHarness h(Shared().dir.path(), store::kGilled);
     const std::string path = Shared().dir / "gil.txt";

@@ -1,6 +1,5 @@
 #include "store/CategoryLoad.h"
 
-#include <array>
 #include <optional>
 
 #include "platform/Files.h"
@@ -168,7 +167,7 @@ bool RefreshCategory(StoreContext& ctx) {
     }
 
     // Listed at every load, so a photo added, removed or renamed is always seen.
-    const PhotoIndex photos = gilled ? BuildGilledPhotoIndex(folder) : BuildNongilledPhotoIndex(folder);
+    PhotoIndex photos = gilled ? BuildGilledPhotoIndex(folder) : BuildNongilledPhotoIndex(folder);
     CategoryRecords records;
     // A file that ends before its last record changes nothing either.
     if (!ReadCategoryRecords(*file, category, photos.MainPhotoNames, ReadCommonList(ctx), records, &error,
@@ -191,22 +190,17 @@ bool RefreshCategory(StoreContext& ctx) {
     }
 
     // The derived files are written once the load is complete.
-    enum : std::size_t { kLatinNames, kLatinAll, kFamily, kAlternate, kSpeciesNames, kEnglish, kPhotoList, kFiles };
-    std::array<DerivedFile, kFiles> derived;
-    derived[kLatinNames] = {DerivedFilePath(folder, category, kLatinNamesSuffix), std::move(records.LatinNames)};
-    derived[kLatinAll] = {DerivedFilePath(folder, category, kLatinAllSuffix), std::move(records.LatinAll)};
-    derived[kFamily] = {DerivedFilePath(folder, category, kFamilyOrderSuffix), std::move(records.FamilyOrder)};
-    derived[kAlternate] = {DerivedFilePath(folder, category, kAlternateNamesSuffix),
-                           std::move(records.AlternateNamesFile)};
-    derived[kSpeciesNames] = {DerivedFilePath(folder, category, kSpeciesNamesSuffix),
-                              std::move(records.SpeciesNamesFile)};
-    derived[kEnglish] = {DerivedFilePath(folder, category, kEnglishNamesSuffix), std::move(records.EnglishNamesFile)};
-    derived[kPhotoList] = {gilled ? GilledPhotoListPath(folder) : NongilledPhotoListPath(folder),
-                           platform::JoinLines(photos.ListFileLines)};
+    DerivedFile derived[] = {
+        {DerivedFilePath(folder, category, kLatinNamesSuffix), std::move(records.LatinNames)},
+        {DerivedFilePath(folder, category, kLatinAllSuffix), std::move(records.LatinAll)},
+        {DerivedFilePath(folder, category, kFamilyOrderSuffix), std::move(records.FamilyOrder)},
+        {DerivedFilePath(folder, category, kAlternateNamesSuffix), std::move(records.AlternateNamesFile)},
+        {DerivedFilePath(folder, category, kSpeciesNamesSuffix), std::move(records.SpeciesNamesFile)},
+        {DerivedFilePath(folder, category, kEnglishNamesSuffix), std::move(records.EnglishNamesFile)},
+        {gilled ? GilledPhotoListPath(folder) : NongilledPhotoListPath(folder),
+         platform::JoinLines(photos.ListFileLines)},
+    };
     for (DerivedFile& d : derived) d.Write();
-    GlossaryTables glossary = BuildGlossaryTables(folder);
-    next.GlossaryEntries = std::move(glossary.Entries);
-    next.GlossaryLinks = std::move(glossary.Links);
     std::string unwritten;
     for (const auto& d : derived)
         if (!d.Written) unwritten += "\r\n" + PathForMessage(d.Path);
@@ -235,16 +229,11 @@ bool RefreshCategory(StoreContext& ctx) {
     c.CommonEnglishNames = std::move(next.CommonEnglishNames);
     c.EnglishNameCounts = next.EnglishNameCounts;
     c.CommonListNames = std::move(next.CommonListNames);
-    c.GlossaryEntries = std::move(next.GlossaryEntries);
-    c.GlossaryCount = static_cast<std::int16_t>(c.GlossaryEntries.size());
-    c.GlossaryLinks = std::move(next.GlossaryLinks);
-    c.GlossaryLinkCount = static_cast<std::int16_t>(c.GlossaryLinks.size());
-    // The held photo index is copied only where it differs from what the
-    // category holds: reloading a category most often finds them the same.
+    LoadGlossary(c, folder);
     std::vector<PhotoRow>& images = gilled ? c.GilledImages : c.NongilledImages;
-    if (images != photos.Rows) images = photos.Rows;
+    images = std::move(photos.Rows);
     (gilled ? c.GilledPhotoCount : c.NongilledPhotoCount) = static_cast<std::int16_t>(images.size());
-    if (c.MainPhotoNames != photos.MainPhotoNames) c.MainPhotoNames = photos.MainPhotoNames;
+    c.MainPhotoNames = std::move(photos.MainPhotoNames);
 
     // While the all-species index is stale, so are the browse pages of this set.
     if (c.AllSpeciesLoaded[0] == kFalse) {

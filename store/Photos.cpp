@@ -1,7 +1,6 @@
 #include "store/Photos.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "platform/Files.h"
 #include "platform/Paths.h"

@@ -16,7 +16,7 @@ enum class ProgramFile {
     NameList,          // <code>_Latin_names.txt, _Genera.txt, ... and the photo lists
     CommonList,        // *.qzc
     Settings,          // user.txt, links.txt, vista.txt, ...
-    ChangeLog,         // Sorvanta_Added.dta, ... and the journals of changes under way
+    ChangeLog,         // Sorvanta_Added.txt, ... and the journals of changes under way
     MobileExport,      // <code>QZM.txt, <code>QZM.dta, <code>Tobrin.csv
     Help,              // the help pages and texts, glossaries, tables, pictorial key
     Picture,           // photographs and drawings

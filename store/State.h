@@ -260,7 +260,6 @@ struct CategoryState {
     // reads the file again only when it changed.
     platform::FileStamp GilledRecordsStamp;
 
-
     // The lines of the species last shown, as read (for the description editor).
     std::vector<std::string> ShownRecordLines = std::vector<std::string>(20);
 

@@ -2,10 +2,6 @@
 // name lists with their derived files.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <time.h>
-
 #include <filesystem>
 
 #include "platform/Files.h"
@@ -86,15 +82,6 @@ TEST(PhotoIndex, FoldersFoundWhateverTheirCaseAndRowsKeepTheirFolder) {
         bool tenth = row.FileName.find("%10") != std::string::npos;
         EXPECT_EQ(row.Folder.find("CRGLLGRC") != std::string::npos, tenth) << row.Folder;
     }
-}
-
-// Sets a folder's times ten seconds back, as if its last change were long past.
-void AgeFolder(const std::string& path) {
-    struct timespec times[2];
-    clock_gettime(CLOCK_REALTIME, &times[0]);
-    times[0].tv_sec -= 10;
-    times[1] = times[0];
-    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
 }
 
 TEST(PhotoIndex, MissingFoldersGiveAnEmptyIndexAndList) {
