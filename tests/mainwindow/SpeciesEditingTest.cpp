@@ -328,6 +328,7 @@ TEST(SpeciesEditing, AFailedSaveKeepsTheFormItsSpeciesAndItsEditsWhereverItWasAs
         {"a category switch", [](Editing& e) { e.main->Action("mnuChooseGilled")->trigger(); }},
         {"a new match", [](Editing& e) { e.main->Action("mnuSorvantaMakeANewMatch")->trigger(); }},
         {"a list command", [](Editing& e) { e.main->Action("mnuListCategory")->trigger(); }},
+        {"the glossary", [](Editing& e) { e.main->Action("mnuListGlossary")->trigger(); }},
         {"closing the program", [](Editing& e) { e.main->close(); }},
         {"File > Exit", [](Editing& e) { e.main->Action("mnuFileExit")->trigger(); }},
     };
