@@ -204,6 +204,10 @@ public:
     entryforms::Framework* Framework() const { return framework_.get(); }
     entryforms::FormState& FormState() { return formState_; }
     void UnloadEntryForm();
+    // Settles the edit on the entry form (the save question) and unloads the
+    // form. False when a save asked for failed: the form stays, with its
+    // species and its edits, and the command that asked stops.
+    bool SettleAndUnloadEntryForm();
     // The captions the engine's reports use, from the current form's design.
     matching::CaptionTables ReportCaptions();
     // entryforms::FormHost
@@ -410,6 +414,8 @@ private:
     void BuildDesignMenu(QMenuBar* bar);
     bool ChangeCategory();
     void CheckListItem(int kind);
+    // The results-list row of `species`; -1 when it is not listed.
+    int SpeciesRow(int species) const;
     // Settings.
     void ApplySettingsToMenus();
     // Options menu (MenuOptions.cpp).

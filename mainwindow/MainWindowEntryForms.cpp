@@ -22,6 +22,10 @@ void MainWindow::UnloadEntryForm() {
     if (framework_) framework_->UnloadForm();
 }
 
+bool MainWindow::SettleAndUnloadEntryForm() {
+    return PromptSaveChanges() && (!framework_ || framework_->UnloadForm());
+}
+
 void MainWindow::Beep() { QApplication::beep(); }
 void MainWindow::UnloadInstructions() {
     if (instructions_) instructions_->close();

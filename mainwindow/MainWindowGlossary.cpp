@@ -25,8 +25,14 @@ void MainWindow::mnuListGlossary_Click() {
         Action("mnuListGlossary")->setChecked(true);
         return;
     }
+    // The glossary leaves no species current: an edit is settled first, and
+    // a save that fails keeps the list and the form as they are.
+    if (!SettleAndUnloadEntryForm()) {
+        UncheckListMenus();
+        CheckListItem(m.CurrentListMode);
+        return;
+    }
     HideWelcomePanel();
-    UnloadEntryForm();
     m.GlossaryMode = -1;
     savedListMode_ = m.CurrentListMode;
     savedStatus_ = statusText_;

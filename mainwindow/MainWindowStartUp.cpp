@@ -184,7 +184,7 @@ void MainWindow::UnloadSecondaryForms() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // An edit is settled before anything closes; a save that fails keeps the
     // program open with the form and its edits.
-    if (!PromptSaveChanges() || (framework_ && !framework_->UnloadForm())) {
+    if (!SettleAndUnloadEntryForm()) {
         event->ignore();
         return;
     }

@@ -124,11 +124,14 @@ void MainWindow::mnuAdvancedDataLoc_Click() {
                      "Rarely, there may be a need to view or alter Sorvanta data directly.");
 }
 
-void MainWindow::KeepRowOfCurrentSpecies() {
+int MainWindow::SpeciesRow(int species) const {
     const auto& rows = program_.main.ListItemSpecies;
-    const std::int16_t species = program_.main.CurrentSpecies;
-    auto it = std::find(rows.begin(), rows.end(), species);
-    const int row = species < 0 || it == rows.end() ? -1 : static_cast<int>(it - rows.begin());
+    const auto it = std::find(rows.begin(), rows.end(), species);
+    return species < 0 || it == rows.end() ? -1 : static_cast<int>(it - rows.begin());
+}
+
+void MainWindow::KeepRowOfCurrentSpecies() {
+    const int row = SpeciesRow(program_.main.CurrentSpecies);
     QSignalBlocker quiet(comboBox1_);
     comboBox1_->SetListIndex(row);
     pickedListIndex_ = row;
@@ -152,12 +155,9 @@ void MainWindow::ShowListAfterReread() {
 }
 
 void MainWindow::SelectSpeciesRow(int species) {
-    const auto& rows = program_.main.ListItemSpecies;
+    // Cleared first, so that the species' row is picked even when selected.
     comboBox1_->SetListIndex(-1);
-    if (species < 0) return;
-    auto it = std::find(rows.begin(), rows.end(), static_cast<std::int16_t>(species));
-    if (it == rows.end() || it - rows.begin() >= comboBox1_->ListCount()) return;
-    comboBox1_->SetListIndex(static_cast<int>(it - rows.begin()));
+    if (const int row = SpeciesRow(species); row >= 0) comboBox1_->SetListIndex(row);
 }
 
 // ---- The steps the entry form runs

@@ -60,7 +60,7 @@ bool MainWindow::ChangeCategory() {
 void MainWindow::SwitchCategory(store::CategoryIndex category) {
     // The species being edited belongs to this category: its edit is settled
     // first, and a save that fails keeps the category, the form and its edits.
-    if (!PromptSaveChanges() || (framework_ && !framework_->UnloadForm())) {
+    if (!SettleAndUnloadEntryForm()) {
         UncheckCategoryMenus();
         categoryActions_[static_cast<std::size_t>(program_.main.CurrentCategory)]->setChecked(true);
         return;

@@ -11,10 +11,9 @@ namespace mainwindow {
 void MainWindow::BuildFileMenu(QMenuBar* bar) {
     QMenu* file = bar->addMenu("&File");
     AddAction(file, "mnuFileShowNongiiledCategories", "&Show Categories", [this] { ShowChooser(); });
-    QAction* exit = AddAction(file, "mnuFileExit", "E&xit", [this] {
-        UnloadSecondaryForms();
-        close();
-    });
+    // Closing settles an edit first and only then unloads the other
+    // windows, so a save that fails keeps everything open.
+    QAction* exit = AddAction(file, "mnuFileExit", "E&xit", [this] { close(); });
     // The desktop's quit key (Ctrl+Q), from any of the program's windows.
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     exit->setShortcutContext(Qt::ApplicationShortcut);

@@ -98,14 +98,11 @@ void MainWindow::CheckListItem(int kind) {
 void MainWindow::ListCommand(int kind) {
     // The list's refill leaves no species current: an edit is settled first,
     // and a save that fails keeps the list and the form as they are.
-    if (!PromptSaveChanges() || (framework_ && !framework_->UnloadForm())) {
-        UncheckListMenus();
-        CheckListItem(program_.main.CurrentListMode);
-        return;
+    if (SettleAndUnloadEntryForm()) {
+        LeaveGlossaryMode();
+        program_.main.CurrentListMode = static_cast<std::int16_t>(kind);
+        ShowList();
     }
-    LeaveGlossaryMode();
-    program_.main.CurrentListMode = static_cast<std::int16_t>(kind);
-    ShowList();
     UncheckListMenus();
     CheckListItem(program_.main.CurrentListMode);
 }

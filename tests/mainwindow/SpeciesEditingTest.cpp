@@ -328,7 +328,9 @@ TEST(SpeciesEditing, AFailedSaveKeepsTheFormItsSpeciesAndItsEditsWhereverItWasAs
         {"a category switch", [](Editing& e) { e.main->Action("mnuChooseGilled")->trigger(); }},
         {"a new match", [](Editing& e) { e.main->Action("mnuSorvantaMakeANewMatch")->trigger(); }},
         {"a list command", [](Editing& e) { e.main->Action("mnuListCategory")->trigger(); }},
+        {"the glossary", [](Editing& e) { e.main->Action("mnuListGlossary")->trigger(); }},
         {"closing the program", [](Editing& e) { e.main->close(); }},
+        {"File > Exit", [](Editing& e) { e.main->Action("mnuFileExit")->trigger(); }},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.from);
@@ -361,8 +363,10 @@ TEST(SpeciesEditing, AFailedSaveKeepsTheFormItsSpeciesAndItsEditsWhereverItWasAs
         EXPECT_EQ(p.Form().Value(check(0)), flip);
         EXPECT_EQ(p.Form().Text(size(0)), "12");
         EXPECT_EQ(p.Form().Text(size(3)), "twelve");
-        // Every way out asked, and the save failed.
-        ASSERT_FALSE(p.prompter.messages.empty());
+        // Every way out asked once, and the save failed once.
+        ASSERT_EQ(p.prompter.messages.size(), 2u);
+        EXPECT_EQ(p.prompter.messages[0].title, "Save changes?");
+        EXPECT_EQ(p.prompter.messages[1].text, editing::kNotANumber);
         // Mended, the same way out saves it (it is asked about again).
         p.Form().SetText(size(3), "3");
         p.prompter.messages.clear();
