@@ -245,15 +245,17 @@ bool CheckNameIsFree(EditContext& ctx, const std::string& latin, int except) {
     const int other = SpeciesBearingName(ctx.program.category, latin, except);
     if (other < 0) return true;
     const std::string& theirs = ctx.program.category.FullLatinNames[static_cast<std::size_t>(other)];
-    // Its primary name, without the mark that ends the short part.
-    Refuse(ctx, "Another species of this category is named " +
-                    Without(platform::TrimBlanks(theirs.substr(0, theirs.find(';'))), "^") +
+    Refuse(ctx, "Another species of this category is named " + PrimaryLatinName(theirs) +
                     ".\r\nPhotographs and common-list entries go by the species' name, so two species cannot share "
                     "one: give this species another name.");
     return false;
 }
 
 bool CheckLoadedData(EditContext& ctx, bool needsSpecies) { return ReadForChange(ctx, needsSpecies).has_value(); }
+
+std::string PrimaryLatinName(std::string_view full) {
+    return Without(platform::TrimBlanks(full.substr(0, full.find(';'))), "^");
+}
 
 int SpeciesBearingName(const store::CategoryState& category, const std::string& latin, int except) {
     const std::string key = NameKey(latin);

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editing/EditingState.h"
@@ -54,6 +55,9 @@ bool CheckLoadedData(EditContext& ctx, bool needsSpecies);
 // common-list entries go by that name, so no two species may share it.
 // -1 when there is none.
 int SpeciesBearingName(const store::CategoryState& category, const std::string& latin, int except);
+// A species' full Latin name line as people read it: its primary name, up
+// to the first alternate, without the mark that ends the short part.
+std::string PrimaryLatinName(std::string_view full);
 // True when no such species exists; else says which species bears the name.
 bool CheckNameIsFree(EditContext& ctx, const std::string& latin, int except);
 

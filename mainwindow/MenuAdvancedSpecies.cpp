@@ -96,7 +96,7 @@ void MainWindow::mnuAdvancedDeleteSpecies_Click() {
     }
     const std::string full = latin[static_cast<std::size_t>(m.CurrentSpecies)];
     // Cancel changes nothing: the mode is set only once the user agreed.
-    const std::string named = editing::Without(platform::TrimBlanks(full.substr(0, full.find(';'))), "^");
+    const std::string named = editing::PrimaryLatinName(full);
     if (!Confirmed(prompter_, DeleteQuestion(named, store::CategoryTitle(m.CurrentCategory))))
         return;
     if (!PromptSaveChanges()) return;
