@@ -166,12 +166,12 @@ int main(int argc, char** argv) {
     }
     std::printf("\n(b) Make a New Match\n");
     Report("on a loaded, ticked form (median)", benchsupport::Median(fresh), 10);
-    st.main->UnloadEntryForm();
+    st.main->Framework()->UnloadForm();
     Settle();
     std::vector<double> reopened;
     for (int r = 0; r < kRuns; ++r) {
         reopened.push_back(ShownSeconds([&] { st.main->mnuSorvantaMakeaNewMatch_Click(); }));
-        st.main->UnloadEntryForm();
+        st.main->Framework()->UnloadForm();
         Settle();
     }
     Report("after SHOW MATCHES closed the form", benchsupport::Median(reopened), 10);

@@ -203,7 +203,6 @@ public:
     void SetEntryForms(entryforms::DesignProvider designs, entryforms::EntryForms::Builder builder);
     entryforms::Framework* Framework() const { return framework_.get(); }
     entryforms::FormState& FormState() { return formState_; }
-    void UnloadEntryForm();
     // Settles the edit on the entry form (the save question) and unloads the
     // form. False when a save asked for failed: the form stays, with its
     // species and its edits, and the command that asked stops.

@@ -18,10 +18,6 @@ void MainWindow::SetEntryForms(entryforms::DesignProvider designs, entryforms::E
     framework_ = std::make_unique<entryforms::Framework>(program_, formState_, *this, *forms_, prompter_);
 }
 
-void MainWindow::UnloadEntryForm() {
-    if (framework_) framework_->UnloadForm();
-}
-
 bool MainWindow::SettleAndUnloadEntryForm() {
     return PromptSaveChanges() && (!framework_ || framework_->UnloadForm());
 }
