@@ -33,13 +33,13 @@ build="${FENDREL_FUZZ_BUILD:-$root/build-fuzz}"
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFENDREL_FUZZ=ON \
   -DFENDREL_WERROR=ON >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target fuzz_targets
+cmake --build "$build" --parallel "${FENDREL_JOBS:-$(nproc)}" --target fuzz_targets
 
 # The sample data folder comes from the regular build's builder when there is
 # one (test.sh has just made it), else from the fuzz build's own.
 maker="$root/build/data/make_sample_data"
 if [ ! -x "$maker" ]; then
-  cmake --build "$build" --parallel "$(nproc)" --target make_sample_data
+  cmake --build "$build" --parallel "${FENDREL_JOBS:-$(nproc)}" --target make_sample_data
   maker="$build/data/make_sample_data"
 fi
 work="$(mktemp -d)"
