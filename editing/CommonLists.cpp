@@ -87,32 +87,15 @@ std::optional<platform::FileReplacement> EverythingWithAdded(const std::string& 
     return platform::FileReplacement{path, platform::JoinLines(*lines)};
 }
 
-std::optional<platform::FileReplacement> EverythingWithout(const std::string& dataFolder, const std::string& name,
-                                                           platform::Prompter& prompter) {
-    const std::string key = Without(name, ".*");
-    const std::string path = platform::ResolvePath(dataFolder, kEverythingList);
-    auto lines = ReadEverything(path, key + " was not removed from it", prompter);
-    if (!lines) return std::nullopt;
-    std::vector<std::string> kept;
-    kept.reserve(lines->size());
-    bool dropped = false;
-    for (const auto& line : *lines) {
-        std::string entry = Without(line, ".");
-        if (!dropped && entry == key)
-            dropped = true;
-        else
-            kept.push_back(std::move(entry));
-    }
-    if (!dropped) return std::nullopt;
-    return platform::FileReplacement{path, platform::JoinLines(kept)};
-}
+namespace {
 
-std::vector<platform::FileReplacement> ListsWithRenamed(const std::string& dataFolder, const std::string& oldName,
-                                                        const std::string& newName, platform::Prompter& prompter) {
+// Every "*.qzc" of the data folder that holds the entry `from` (compared
+// without full stops) with each such entry given `to`; when `to` is empty
+// the first such entry is dropped (a name listed twice may stand for two
+// species of older data). Lists without the entry are left out.
+std::vector<platform::FileReplacement> ListsWithEntry(const std::string& dataFolder, const std::string& from,
+                                                      const std::string& to, platform::Prompter& prompter) {
     std::vector<platform::FileReplacement> changes;
-    const std::string from = Without(oldName, "*.");
-    const std::string to = Without(newName, ".");
-    if (from == to) return changes;
     for (const auto& file : platform::ListFiles(dataFolder, "*.qzc")) {
         const std::string path = platform::JoinPath(dataFolder, file);
         auto lines = platform::ReadLines(path);
@@ -120,18 +103,37 @@ std::vector<platform::FileReplacement> ListsWithRenamed(const std::string& dataF
             CannotRead(prompter, path);
             continue;
         }
-        std::vector<std::string> entries = ListEntries(*lines);
+        std::vector<std::string> entries;
         bool holds = false;
-        for (auto& entry : entries) {
+        for (auto& entry : ListEntries(*lines)) {
             entry = Without(entry, ".");
-            if (entry == from) {
-                entry = to;
-                holds = true;
+            if (entry != from || (holds && to.empty())) {
+                entries.push_back(std::move(entry));
+                continue;
             }
+            holds = true;
+            if (!to.empty()) entries.push_back(to);
         }
         if (holds) changes.push_back({path, platform::JoinLines(entries)});
     }
     return changes;
+}
+
+}  // namespace
+
+std::vector<platform::FileReplacement> ListsWithRenamed(const std::string& dataFolder, const std::string& oldName,
+                                                        const std::string& newName, platform::Prompter& prompter) {
+    const std::string from = Without(oldName, "*.");
+    const std::string to = Without(newName, ".");
+    if (from == to) return {};
+    return ListsWithEntry(dataFolder, from, to, prompter);
+}
+
+std::vector<platform::FileReplacement> ListsWithout(const std::string& dataFolder, const std::string& name,
+                                                    platform::Prompter& prompter) {
+    const std::string key = Without(name, "*.");
+    if (key.empty()) return {};
+    return ListsWithEntry(dataFolder, key, {}, prompter);
 }
 
 CommonListChange AddToCommonList(matching::Program& program, store::MainServices& services,
@@ -142,6 +144,9 @@ CommonListChange AddToCommonList(matching::Program& program, store::MainServices
     if (prompter.MsgBox("OK to add " + key + " to Common Species File \"" + ChosenListTitle(program.settings) + "\"?",
                         platform::Buttons::YesNo) != platform::Answer::Yes)
         return CommonListChange::Declined;
+    // Read and written under the data folder's lock: another copy's change
+    // of the list lands before the read or after the write, never between.
+    platform::FolderLock lock(program.main.DataFolder);
     std::vector<std::string> lines;
     if (platform::FileExists(path)) {
         auto old = platform::ReadLines(path);
@@ -168,6 +173,7 @@ CommonListChange RemoveFromCommonList(matching::Program& program, store::MainSer
                             "\"?",
                         platform::Buttons::YesNo) != platform::Answer::Yes)
         return CommonListChange::Declined;
+    platform::FolderLock lock(program.main.DataFolder);
     auto lines = platform::ReadLines(path);
     if (!lines) {
         CannotRead(prompter, path);

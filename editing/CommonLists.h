@@ -1,7 +1,7 @@
 #pragma once
 // The common-species lists follow the species data: the all-species list
-// "Everything.qzc" gains every species added and loses every species
-// deleted, a renamed species takes its new name in every working list
+// "Everything.qzc" gains every species added, a deleted species leaves every
+// working list ("*.qzc"), a renamed species takes its new name in every working list
 // ("*.qzc") of the data folder, and the results list's keys add the picked
 // species to the chosen list or remove it.
 //
@@ -39,16 +39,17 @@ std::vector<std::string> ListEntries(const std::vector<std::string>& lines);
 // "Everything.qzc" with `name` (without full stops) as its last line.
 std::optional<platform::FileReplacement> EverythingWithAdded(const std::string& dataFolder, const std::string& name,
                                                              platform::Prompter& prompter);
-// "Everything.qzc" without its first line equal to `name` without "." and
-// "*" (lines compared, and written, without their full stops); no value when
-// no line holds the name.
-std::optional<platform::FileReplacement> EverythingWithout(const std::string& dataFolder, const std::string& name,
-                                                           platform::Prompter& prompter);
 // Every "*.qzc" of the data folder that holds the entry oldName (without "*"
 // and ".") with newName (without ".") in its place; lists without the name
 // are left out.
 std::vector<platform::FileReplacement> ListsWithRenamed(const std::string& dataFolder, const std::string& oldName,
                                                         const std::string& newName, platform::Prompter& prompter);
+
+// Every "*.qzc" of the data folder that holds the entry `name` (without "*"
+// and ".") without its first such entry, and without full stops in its
+// entries; lists without the name are left out.
+std::vector<platform::FileReplacement> ListsWithout(const std::string& dataFolder, const std::string& name,
+                                                    platform::Prompter& prompter);
 
 enum class CommonListChange { Changed, Declined, NotInList, NoList, Failed };
 

@@ -7,6 +7,7 @@
 
 #include "matching/CategorySwitch.h"
 #include "platform/Files.h"
+#include "platform/Paths.h"
 #include "platform/Text.h"
 #include "store/CategoryChange.h"
 #include "store/KeyArrays.h"
@@ -263,14 +264,32 @@ ConversionOutcome ConvertDataFolder(const std::string& dataFolder, std::string_v
     return done;
 }
 
+std::optional<std::int16_t> UnitOfDataFolder(const std::string& dataFolder) {
+    const auto lines = platform::ReadLines(platform::ResolvePath(dataFolder, kSettingsFile));
+    if (!lines || lines->size() < 2) return std::nullopt;
+    const std::string unit = platform::TrimBlanks((*lines)[1]);
+    if (unit == "0") return 0;
+    if (unit == "1") return 1;
+    return std::nullopt;
+}
+
 bool ConvertUnits(matching::Program& program, store::MainServices& services, platform::Prompter& prompter,
-                  const std::string& unit, const std::string& replacement, double factor,
-                  const std::vector<platform::FileReplacement>& alongside) {
+                  const std::string& unit, const std::string& replacement, double factor, const Alongside& alongside) {
     const bool toCentimetres = replacement == "cm";
     ConversionOutcome outcome;
-    {
+    // The unit is read, the data converted and the settings written under
+    // the folder's lock: a second copy converts after the first, and finds
+    // the data in the new unit already.
+    platform::FolderLock lock(program.main.DataFolder);
+    platform::FinishInterruptedReplacements(program.main.DataFolder);
+    const std::int16_t target = toCentimetres ? 0 : 1;
+    const bool already = UnitOfDataFolder(program.main.DataFolder) == target;
+    if (already) {
+        outcome.ok = true;
+    } else {
         store::BusyScope busy(services, "Changing to " + replacement);
-        outcome = ConvertDataFolder(program.main.DataFolder, unit, replacement, factor, alongside,
+        outcome = ConvertDataFolder(program.main.DataFolder, unit, replacement, factor,
+                                    alongside ? alongside() : std::vector<platform::FileReplacement>{},
                                     [&services](double share) { services.SetProgressFill(share); });
         services.SetProgressFill(1.0);
     }
@@ -289,7 +308,11 @@ bool ConvertUnits(matching::Program& program, store::MainServices& services, pla
         prompter.MsgBox(text, platform::Buttons::Ok, {}, platform::Icon::Warning);
         return false;
     }
-    program.settings.MeasurementUnits = toCentimetres ? 0 : 1;
+    program.settings.MeasurementUnits = target;
+    if (already)
+        prompter.MsgBox(std::string("Another copy of Fendrel has changed every size to ") +
+                            (toCentimetres ? "centimetres" : "inches") + " already; no size was changed again.",
+                        platform::Buttons::Ok);
     // The loaded category's sizes are the new ones; the gilled records held
     // for the lists are read again when next needed.
     store::CategoryState& category = program.category;

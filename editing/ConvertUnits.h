@@ -14,7 +14,9 @@
 // category load) completes the change before anything is read, so the data
 // are never half in one unit and half in the other, and the unit the
 // settings name is always the unit of the data.
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,15 +78,29 @@ ConversionOutcome ConvertDataFolder(const std::string& dataFolder, std::string_v
                                     double factor, const std::vector<platform::FileReplacement>& alongside = {},
                                     const std::function<void(double)>& progress = {});
 
+// The settings file that names the unit of the data.
+inline constexpr const char* kSettingsFile = "user.txt";
+
+// The unit the settings file of `dataFolder` names (line 2: 0 centimetres,
+// 1 inches); no value when the file or its line cannot be read.
+std::optional<std::int16_t> UnitOfDataFolder(const std::string& dataFolder);
+
+// The files that change with a conversion (the settings file naming the new
+// unit), built under the folder's lock from what they hold then.
+using Alongside = std::function<std::vector<platform::FileReplacement>()>;
+
 // The command: busy pointer, progress bar and "Changing to " + replacement
 // in the status line while ConvertDataFolder runs; then the current
 // category's measurement table is read again, and the gilled records held
 // for the lists are dropped (they are read again when next needed). On
 // success MeasurementUnits becomes 0 for "cm", 1 otherwise. On failure the
 // user is told which file failed and that no file was changed, and
-// MeasurementUnits stays. The menu check marks are the caller's.
+// MeasurementUnits stays. The menu check marks are the caller's. When the
+// settings file names the new unit already (another running copy converted
+// the data), nothing is converted a second time: the user is told, and the
+// program takes the unit. Everything runs under the folder's lock.
 bool ConvertUnits(matching::Program& program, store::MainServices& services, platform::Prompter& prompter,
                   const std::string& unit, const std::string& replacement, double factor,
-                  const std::vector<platform::FileReplacement>& alongside = {});
+                  const Alongside& alongside = {});
 
 }  // namespace editing

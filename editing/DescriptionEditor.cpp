@@ -1,5 +1,7 @@
 #include "editing/DescriptionEditor.h"
 
+#include <algorithm>
+
 #include "editing/CommonLists.h"
 #include "editing/PhotoRenames.h"
 #include "editing/SpeciesWriter.h"
@@ -17,6 +19,24 @@ namespace {
 
 using store::kFalse;
 using store::kTrue;
+
+// The fields of the record as the files hold it now, with the fields this
+// copy changed from `base` (the record the edit started from) put in: the
+// rest may hold another copy's changes.
+DescriptionFields OnFreshRecord(EditContext& ctx, const store::RecordFile& file, const std::vector<std::string>& base,
+                                const DescriptionFields& typed) {
+    const matching::Program& p = ctx.program;
+    const store::CategoryIndex category = p.main.CurrentCategory;
+    std::vector<std::string> lines;
+    for (int k = 0; k < file.LinesPerRecord; ++k) lines.push_back(file.Line(p.main.CurrentSpecies, k));
+    DescriptionFields fields = FieldsFromRecord(category, lines, ctx.prompter);
+    const DescriptionFields was = FieldsFromRecord(category, base, ctx.prompter);
+    for (int k = 0; k < DescriptionFieldTotal(category); ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (p.main.DescriptionFieldChanged[i] == kTrue && typed[i] != was[i]) fields[i] = typed[i];
+    }
+    return fields;
+}
 
 bool StartsWithXX(const std::string& notes) { return platform::TrimBlanks(notes).rfind("XX", 0) == 0; }
 
@@ -50,17 +70,20 @@ std::optional<DescriptionFields> BeginEditDescription(EditContext& ctx) {
     }
     p.match.EntryMode = matching::EditDescription;
     p.main.DescriptionEditPending = kTrue;
+    // What the edit starts from: the save checks the record against it.
+    const auto n = static_cast<std::size_t>(store::Category(p.main.CurrentCategory).RecordLineCount);
+    ctx.editing.DescriptionBase.assign(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min(n, lines.size())));
     p.main.DescriptionFieldChanged.fill(kFalse);
     DescriptionFields fields = FieldsFromRecord(p.main.CurrentCategory, lines, ctx.prompter);
     ctx.editing.NotesStartedWithXX = StartsWithXX(fields[3]) ? kTrue : kFalse;
     return fields;
 }
 
-DescriptionSaveOutcome SaveEditedDescription(EditContext& ctx, const DescriptionFields& fields) {
+DescriptionSaveOutcome SaveEditedDescription(EditContext& ctx, const DescriptionFields& typed) {
     matching::Program& p = ctx.program;
     DescriptionSaveOutcome out;
     if (p.match.EntryMode != matching::EditDescription) {
-        auto added = AddSpeciesRecord(ctx, fields);
+        auto added = AddSpeciesRecord(ctx, typed);
         if (!added) return out;
         out.Saved = true;
         out.SelectSpecies = *added;
@@ -71,10 +94,14 @@ DescriptionSaveOutcome SaveEditedDescription(EditContext& ctx, const Description
         return out;
     }
 
-    // Decided on the data as they are: another running copy may have changed them.
-    if (!CheckLoadedData(ctx, true)) return out;
+    // Decided on the data as they are, under the folder's lock: another
+    // running copy may have changed them, this species' record too.
+    const std::vector<std::string> base = ctx.editing.DescriptionBase;
+    auto scope = BeginChange(ctx, true, base.empty() ? nullptr : &base);
+    if (!scope) return out;
     const auto& changed = p.main.DescriptionFieldChanged;
     auto isChanged = [&](int k) { return changed[static_cast<std::size_t>(k)] == kTrue; };
+    const DescriptionFields fields = scope->Reread && !base.empty() ? OnFreshRecord(ctx, scope->Records, base, typed) : typed;
     const std::int16_t species = p.main.CurrentSpecies;
     bool markFlipped = isChanged(3) && (StartsWithXX(fields[3]) != (ctx.editing.NotesStartedWithXX == kTrue));
     store::StoreContext sc = matching::MakeStoreContext(p, ctx.services, ctx.prompter);

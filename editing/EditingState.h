@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "matching/Program.h"
 #include "platform/Prompter.h"
@@ -19,6 +20,10 @@ struct EditingState {
     std::array<float, store::kMatrixBoxes> SavedMeasurementRow{};
     // Whether NOTES began with "XX" (after trimming) when editing began.
     store::Flag NotesStartedWithXX = store::kFalse;
+    // The current species' record lines an Edit Description began with: a
+    // save finds whether another copy changed the record since, and then
+    // puts only this copy's changed fields on the record as it is now.
+    std::vector<std::string> DescriptionBase;
     // The save question is being asked: the form's unload it leads to asks
     // nothing again.
     bool SavePromptRunning = false;

@@ -176,6 +176,8 @@ PhotoRenamePlan PlanPhotoRenames(const std::string& dataFolder, store::CategoryI
 
 bool RenameImageFiles(const std::string& dataFolder, store::CategoryIndex category, const std::string& oldName,
                       const std::string& newName, platform::Prompter& prompter) {
+    // Planned on the folder as it is while the renames are made.
+    platform::FolderLock lock(dataFolder);
     platform::FinishInterruptedReplacements(dataFolder);
     const PhotoRenamePlan plan = PlanPhotoRenames(dataFolder, category, oldName, newName, prompter);
     if (plan.Renames.empty()) return false;
@@ -282,6 +284,7 @@ void ReportPhotoRenameUndo(const RenameUndoPlan& plan, platform::Prompter& promp
 }
 
 RenameUndo UndoPhotoRenames(const std::string& dataFolder, platform::Prompter& prompter) {
+    platform::FolderLock lock(dataFolder);
     platform::FinishInterruptedReplacements(dataFolder);
     const RenameUndoPlan plan = PlanPhotoRenameUndo(dataFolder, prompter);
     if (!plan.Log) return plan.Counts;

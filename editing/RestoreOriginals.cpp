@@ -216,6 +216,9 @@ RestoreOutcome RestoreOriginalFiles(matching::Program& program, RestoreServices&
     bool written = false, leftAsWas = true;
     {
         store::BusyScope busy(services, "Copying files");
+        // What is restored is read and written in one hold of the folder:
+        // another copy's change cannot slip between.
+        platform::FolderLock lock(folder);
         std::vector<std::string> problems;
         plan = ReadPlan(folder, problems);
         if (!plan) {

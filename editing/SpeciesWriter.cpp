@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "editing/CommonLists.h"
+#include "editing/ConvertUnits.h"
 #include "editing/RecordEdits.h"
 #include "matching/CategorySwitch.h"
 #include "platform/FileCommit.h"
@@ -139,11 +140,43 @@ bool ReadAgain(EditContext& ctx, const store::RecordFile& file, bool needsSpecie
     return true;
 }
 
-// The current category's record file, read for a change, once it is certain
-// that the loaded tables describe it species by species: a change built on
-// tables that do not fit the files would write the misfit down for good.
-std::optional<store::RecordFile> ReadForChange(EditContext& ctx, bool needsSpecies) {
+// Whether the current species' record in `file` still holds the lines the
+// change was built on (its number line aside: species added before it move it).
+bool RecordAsBuiltOn(const matching::Program& p, const store::RecordFile& file, const std::vector<std::string>& record) {
+    const int species = p.main.CurrentSpecies;
+    if (species < 0 || species >= file.SpeciesCount) return false;
+    for (int k = 1; k < file.LinesPerRecord; ++k)
+        if (static_cast<std::size_t>(k) >= record.size() || file.Line(species, k) != record[static_cast<std::size_t>(k)])
+            return false;
+    return true;
+}
+
+// Sizes typed or shown in one unit must not land in data another copy of
+// the program changed to the other: told, and nothing is saved.
+bool UnitAsRead(EditContext& ctx) {
     const matching::Program& p = ctx.program;
+    const auto unit = UnitOfDataFolder(p.main.DataFolder);
+    if (!unit || (*unit == 1) == (p.settings.MeasurementUnits == 1)) return true;
+    const bool inches = *unit == 1;
+    Refuse(ctx, std::string("Another copy of Fendrel changed every size of the species data to ") +
+                    (inches ? "inches" : "centimetres") + " since this copy read them, and what you see here is in " +
+                    (inches ? "centimetres" : "inches") + ".\r\nLeave this edit without saving, choose " +
+                    (inches ? "Inches" : "Centimeters") + " in the Options menu, and make your change again.");
+    return false;
+}
+
+bool Stale(const matching::Program& p, const store::RecordFile& file, const std::vector<std::string>* record) {
+    return !MatchesLoaded(p, file) || (record && !RecordAsBuiltOn(p, file, *record));
+}
+
+// The change's files are read and checked under the folder's lock, which
+// the change then keeps until it is written: another copy's change lands
+// either wholly before this one's reading or wholly after its writing.
+std::optional<ChangeScope> ReadForChange(EditContext& ctx, bool needsSpecies, bool typedInUnit,
+                                         const std::vector<std::string>* record) {
+    const matching::Program& p = ctx.program;
+    ChangeScope scope;
+    scope.Lock = std::make_unique<platform::FolderLock>(p.main.DataFolder);
     // A change a crash interrupted is settled before the files it concerns
     // are read for this one.
     std::string error;
@@ -151,17 +184,28 @@ std::optional<store::RecordFile> ReadForChange(EditContext& ctx, bool needsSpeci
         Refuse(ctx, "An interrupted earlier change of the data could not be completed: " + store::PathForMessage(error));
         return std::nullopt;
     }
-    if (!LoadedStateFits(ctx, needsSpecies)) return std::nullopt;
+    if (!LoadedStateFits(ctx, needsSpecies) || (typedInUnit && !UnitAsRead(ctx))) return std::nullopt;
     auto file = ReadRecords(ctx);
-    if (!file || MatchesLoaded(p, *file)) return file;
-    if (!ReadAgain(ctx, *file, needsSpecies) || !LoadedStateFits(ctx, needsSpecies)) return std::nullopt;
+    if (!file) return std::nullopt;
+    if (!Stale(p, *file, record)) {
+        scope.Records = std::move(*file);
+        return scope;
+    }
+    // The question is asked with the folder free: the other copy must not
+    // wait for this one's user.
+    scope.Lock.reset();
+    if (!ReadAgain(ctx, *file, needsSpecies)) return std::nullopt;
+    scope.Reread = true;
+    scope.Lock = std::make_unique<platform::FolderLock>(p.main.DataFolder);
+    if (!LoadedStateFits(ctx, needsSpecies) || (typedInUnit && !UnitAsRead(ctx))) return std::nullopt;
     file = ReadRecords(ctx);
     if (!file) return std::nullopt;
     if (!MatchesLoaded(p, *file)) {
         Refuse(ctx, "The species data of this category keep changing (is another copy of Fendrel saving them?).");
         return std::nullopt;
     }
-    return file;
+    scope.Records = std::move(*file);
+    return scope;
 }
 
 // A log's new content: what it held, then the entry.
@@ -235,6 +279,28 @@ void Reload(EditContext& ctx, KeyTables* tables) {
     }
 }
 
+// A name ending a sentence: an author's abbreviation ("Pers.") ends it already.
+std::string Sentence(const std::string& text) { return text.ends_with('.') ? text : text + "."; }
+
+// The category other than `current`, and the full Latin name, of a species
+// bearing the bare name of `latin` (letter case and full stops aside), as
+// the record files hold them now. A file that cannot be read names nobody.
+std::optional<std::pair<store::CategoryIndex, std::string>> OtherCategoryBearing(const std::string& folder,
+                                                                                store::CategoryIndex current,
+                                                                                const std::string& latin) {
+    const std::string key = NameKey(latin);
+    for (store::CategoryIndex c = 0; c < store::kCategoryCount; ++c) {
+        if (c == current) continue;
+        const auto file = store::ReadCategoryRecordFile(folder, c, nullptr);
+        if (!file || file->LinesPerRecord < 3) continue;
+        for (int s = 0; s < file->SpeciesCount; ++s) {
+            const std::string full = store::Mid(file->Line(s, 2), 16);
+            if (NameKey(full) == key) return std::make_pair(c, full);
+        }
+    }
+    return std::nullopt;
+}
+
 Progress FillOf(EditContext& ctx) {
     return [&ctx](double share) { ctx.services.SetProgressFill(share); };
 }
@@ -242,16 +308,24 @@ Progress FillOf(EditContext& ctx) {
 }  // namespace
 
 bool CheckNameIsFree(EditContext& ctx, const std::string& latin, int except) {
+    const std::string why = "\r\nPhotographs and common-list entries go by the species' name, whatever its category, so "
+                            "two species cannot share one: give this species another name.";
     const int other = SpeciesBearingName(ctx.program.category, latin, except);
-    if (other < 0) return true;
-    const std::string& theirs = ctx.program.category.FullLatinNames[static_cast<std::size_t>(other)];
-    Refuse(ctx, "Another species of this category is named " + PrimaryLatinName(theirs) +
-                    ".\r\nPhotographs and common-list entries go by the species' name, so two species cannot share "
-                    "one: give this species another name.");
+    if (other >= 0) {
+        const std::string& theirs = ctx.program.category.FullLatinNames[static_cast<std::size_t>(other)];
+        Refuse(ctx, "Another species of this category is named " + Sentence(PrimaryLatinName(theirs)) + why);
+        return false;
+    }
+    const auto elsewhere = OtherCategoryBearing(ctx.program.main.DataFolder, ctx.program.main.CurrentCategory, latin);
+    if (!elsewhere) return true;
+    Refuse(ctx, "A species of " + store::CategoryTitle(elsewhere->first) + " is named " +
+                    Sentence(PrimaryLatinName(elsewhere->second)) + why);
     return false;
 }
 
-bool CheckLoadedData(EditContext& ctx, bool needsSpecies) { return ReadForChange(ctx, needsSpecies).has_value(); }
+std::optional<ChangeScope> BeginChange(EditContext& ctx, bool needsSpecies, const std::vector<std::string>* record) {
+    return ReadForChange(ctx, needsSpecies, true, record);
+}
 
 std::string PrimaryLatinName(std::string_view full) {
     return Without(platform::TrimBlanks(full.substr(0, full.find(';'))), "^");
@@ -270,8 +344,9 @@ std::optional<std::int16_t> AddSpeciesRecord(EditContext& ctx, const Description
     const bool moving = p.match.EntryMode == matching::EditDescription;
     if (!moving) p.match.EntryMode = matching::AddSpecies;
     store::BusyScope busy(ctx.services, "Resorting data");
-    auto file = ReadForChange(ctx, moving);
-    if (!file) return std::nullopt;
+    auto scope = ReadForChange(ctx, moving, true, nullptr);
+    if (!scope) return std::nullopt;
+    const store::RecordFile* file = &scope->Records;
     const store::CategoryIndex category = p.main.CurrentCategory;
     // The record and character files count species in 16 bits: one more
     // would make a file no load accepts.
@@ -304,7 +379,7 @@ std::optional<std::int16_t> AddSpeciesRecord(EditContext& ctx, const Description
     const auto lines = InsertRecordLines(base, place.Species, record, FillOf(ctx));
     KeyTables next = InsertRow(tables.Characters, tables.Measurements, place.Species, row);
     logs.push_back({kAddedLog, DescriptionLogEntry(category, fields, record, !moving, p.main.DescriptionFieldChanged)});
-    if (!Commit(ctx, &*file, lines, &next, logs, follow)) return std::nullopt;
+    if (!Commit(ctx, file, lines, &next, logs, follow)) return std::nullopt;
 
     if (moving) {
         ctx.editing.SavedCharacterRow = row.Characters;
@@ -319,8 +394,9 @@ std::optional<std::int16_t> AddSpeciesRecord(EditContext& ctx, const Description
 bool ReplaceSpeciesRecord(EditContext& ctx, const DescriptionFields& fields, const FollowingChanges& with) {
     matching::Program& p = ctx.program;
     store::BusyScope busy(ctx.services, "Changing description");
-    auto file = ReadForChange(ctx, true);
-    if (!file) return false;
+    auto scope = ReadForChange(ctx, true, true, nullptr);
+    if (!scope) return false;
+    const store::RecordFile* file = &scope->Records;
     const store::CategoryIndex category = p.main.CurrentCategory;
     const int species = p.main.CurrentSpecies;
     if (NameKey(fields[1]) != NameKey(p.category.FullLatinNames[static_cast<std::size_t>(species)]) &&
@@ -329,7 +405,7 @@ bool ReplaceSpeciesRecord(EditContext& ctx, const DescriptionFields& fields, con
     const auto record = BuildSpeciesRecord(category, fields, file->Line(species, 0), ctx.prompter);
     const auto lines = ReplaceRecordLines(*file, species, record);
     const bool adding = p.match.EntryMode == matching::AddSpecies;
-    if (!Commit(ctx, &*file, lines, nullptr,
+    if (!Commit(ctx, file, lines, nullptr,
                 {{kEditedLog, DescriptionLogEntry(category, fields, record, adding, p.main.DescriptionFieldChanged)}},
                 with))
         return false;
@@ -340,17 +416,19 @@ bool ReplaceSpeciesRecord(EditContext& ctx, const DescriptionFields& fields, con
 std::optional<std::int16_t> DeleteSpecies(EditContext& ctx) {
     matching::Program& p = ctx.program;
     store::BusyScope busy(ctx.services, "Deleting a species");
-    auto file = ReadForChange(ctx, true);
-    if (!file) return std::nullopt;
+    auto scope = ReadForChange(ctx, true, false, nullptr);
+    if (!scope) return std::nullopt;
+    const store::RecordFile* file = &scope->Records;
     const int species = p.main.CurrentSpecies;
     const SpeciesRow row = RowOf(p.category.Characters, p.category.Measurements, species);
     const auto lines = RemoveRecordLines(*file, species, FillOf(ctx));
     KeyTables next = RemoveRow(p.category.Characters, p.category.Measurements, species);
     const std::string listed = p.main.CurrentSpeciesName;
+    // The species leaves every list with its record: a list entry without
+    // a species would match nothing, or a later species of its name.
     FollowingChanges follow;
-    if (auto everything = EverythingWithout(p.main.DataFolder, listed, ctx.prompter))
-        follow.Files.push_back(std::move(*everything));
-    if (!Commit(ctx, &*file, lines, &next, {{kDeletedLog, {listed}}}, follow)) return std::nullopt;
+    follow.Files = ListsWithout(p.main.DataFolder, listed, ctx.prompter);
+    if (!Commit(ctx, file, lines, &next, {{kDeletedLog, {listed}}}, follow)) return std::nullopt;
 
     ctx.editing.SavedCharacterRow = row.Characters;
     ctx.editing.SavedMeasurementRow = row.Measurements;
@@ -369,13 +447,25 @@ bool StoreSpeciesRow(EditContext& ctx, const std::vector<float>& sizes, const st
                      const char* logName, const std::vector<std::string>& logLines) {
     matching::Program& p = ctx.program;
     store::BusyScope busy(ctx.services, "Saving species data");
-    if (!ReadForChange(ctx, true)) return false;
+    // The row the form was filled from: after reading the files again only
+    // what differs from it is this copy's change.
+    const int before = p.main.CurrentSpecies;
+    SpeciesRow base;
+    if (before >= 0 && before < p.category.Characters.SpeciesCount())
+        base = RowOf(p.category.Characters, p.category.Measurements, before);
+    auto scope = ReadForChange(ctx, true, true, nullptr);
+    if (!scope) return false;
     KeyTables next{p.category.Characters, p.category.Measurements};
     const int species = p.main.CurrentSpecies;
+    // On data read again, the boxes and ticks this copy left as they were
+    // keep what the other copy stored.
+    const bool onlyChanged = scope->Reread;
     for (std::size_t b = 0; b < sizes.size() && b < store::kMatrixBoxes; ++b)
-        next.Measurements.Set(species, static_cast<int>(b), sizes[b]);
+        if (!onlyChanged || sizes[b] != base.Measurements[b])
+            next.Measurements.Set(species, static_cast<int>(b), sizes[b]);
     for (std::size_t c = 0; c < characters.size() && c < store::kMatrixCharacters; ++c)
-        next.Characters.Set(species, static_cast<int>(c), characters[c]);
+        if (!onlyChanged || characters[c] != base.Characters[c])
+            next.Characters.Set(species, static_cast<int>(c), characters[c]);
     std::vector<LogEntry> logs;
     if (logName) logs.push_back({logName, logLines});
     if (!Commit(ctx, nullptr, {}, &next, logs, {})) return false;

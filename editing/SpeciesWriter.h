@@ -9,16 +9,19 @@
 // left as they were, and why, and leaves the files, the tables and the
 // caller's fields as they were.
 //
-// Before a change the loaded category is checked against its files (the
-// record file's species and the character file's tables): when another
-// running copy of the program changed them, the user is asked whether to
-// read them again and make the change on them, so neither copy's changes
-// are lost.
+// A change takes the data folder's lock, then checks the loaded category
+// against its files (the record file's species, the character file's tables
+// and the unit of the sizes), reads what it builds on, writes, and only then
+// lets go. When another running copy of the program changed the files, the
+// user is asked whether to read them again and make the change on them:
+// only what this copy changed is then applied, so neither copy's changes are
+// lost. Sizes entered in a unit another copy has since changed are refused.
 //
 // The change logs, appended to and never cut: "Sorvanta_Added.txt" and
 // "Sorvanta_Edited.txt" (the bare name, then the record lines that were
 // written or changed) and "Sorvanta_Deleted.txt" (the listed name).
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,13 +45,26 @@ struct FollowingChanges {
     std::vector<platform::FileRename> Renames;
 };
 
-// Whether the loaded category still describes its files. When another copy
-// of the program changed them, asks whether to read them again and go on;
-// on Yes they are read again (EditingState::CategoryReread is set, and the
-// current species, which must still be there when `needsSpecies`, keeps
-// being current by its name). False, with the reason told, when the change
-// must not go on.
-bool CheckLoadedData(EditContext& ctx, bool needsSpecies);
+// A change of the data folder under way: the folder's lock, held from
+// before the change reads the files it builds on until they are written, and
+// the category's record file as read under it.
+struct ChangeScope {
+    std::unique_ptr<platform::FolderLock> Lock;
+    store::RecordFile Records;
+    bool Reread = false;  // the files had changed: the category was read again on the user's Yes
+};
+
+// Takes the folder's lock and checks the loaded category against its files
+// (the record file's species, the character file's tables, the unit the
+// settings file names and, when `record` is given, the current species'
+// record lines the change was built on). When another copy of the program
+// changed them, asks whether to read them again and go on (with the folder
+// free meanwhile); on Yes they are read again (EditingState::CategoryReread
+// is set, and the current species, which must still be there when
+// `needsSpecies`, keeps being current by its name). No value, with the
+// reason told, when the change must not go on.
+std::optional<ChangeScope> BeginChange(EditContext& ctx, bool needsSpecies,
+                                       const std::vector<std::string>* record = nullptr);
 
 // The species of the loaded category, other than `except`, that bears the
 // bare name of `latin` (letter case and full stops aside): photographs and
@@ -58,7 +74,10 @@ int SpeciesBearingName(const store::CategoryState& category, const std::string& 
 // A species' full Latin name line as people read it: its primary name, up
 // to the first alternate, without the mark that ends the short part.
 std::string PrimaryLatinName(std::string_view full);
-// True when no such species exists; else says which species bears the name.
+// True when no species of any category bears the name (photographs and
+// common lists are shared by the categories); else says which species, and
+// of which category, bears it. Reads the other categories' record files: to
+// be called with the folder locked.
 bool CheckNameIsFree(EditContext& ctx, const std::string& latin, int except);
 
 // Inserts the species of `fields` at its alphabetical place with empty
@@ -78,8 +97,8 @@ std::optional<std::int16_t> AddSpeciesRecord(EditContext& ctx, const Description
 // change affects. False when nothing was changed.
 bool ReplaceSpeciesRecord(EditContext& ctx, const DescriptionFields& fields, const FollowingChanges& with = {});
 
-// Removes the current species (record and rows) and its all-species list
-// entry, logs it and reloads the category. Gives the species the results
+// Removes the current species (record and rows) and its entries in every
+// common list, logs it and reloads the category. Gives the species the results
 // list selects next (the one now at the same place, or the last one; -1 when
 // none is left), or no value when nothing was changed.
 std::optional<std::int16_t> DeleteSpecies(EditContext& ctx);

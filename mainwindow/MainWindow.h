@@ -534,6 +534,9 @@ private:
     // When the status line's progress bar was last painted by hand.
     platform::ProgressPaintClock progressPaint_;
     bool settingsSaveFailed_ = false;
+    // The settings as this copy last read or wrote them: a save writes only
+    // what changed since, over what another running copy may have written.
+    store::UserSettings settingsBase_;
     std::unique_ptr<QLockFile> runningMark_;
 };
 

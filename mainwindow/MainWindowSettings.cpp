@@ -22,6 +22,7 @@ void MainWindow::LoadUserSettings() {
     // mentions it; a damaged one is reported each time and left alone.
     LoadedSettings loaded = LoadOrCreateUserSettings(program_.main.DataFolder);
     program_.settings = loaded.settings;
+    settingsBase_ = loaded.settings;
     if (!loaded.message.empty())
         prompter_.MsgBox(loaded.message, platform::Buttons::Ok, "",
                          loaded.createdUserFile ? platform::Icon::Information : platform::Icon::Warning);
@@ -32,7 +33,8 @@ void MainWindow::LoadUserSettings() {
 
 void MainWindow::SaveUserSettings() {
     std::string error;
-    if (SaveUserSettingsFile(program_.main.DataFolder, program_.settings, &error)) {
+    if (SaveUserSettingsFile(program_.main.DataFolder, settingsBase_, program_.settings, &error)) {
+        settingsBase_ = program_.settings;
         settingsSaveFailed_ = false;
         return;
     }

@@ -298,18 +298,25 @@ void MainWindow::ChangeUnits(bool inches) {
     // Sizes being edited are settled in the unit they were typed in, before
     // the data change under them; a save that fails keeps them, unconverted.
     if (!PromptSaveChanges()) return;
-    // The settings file names the unit of the data, so it changes with them.
-    store::UserSettings next = program_.settings;
-    next.MeasurementUnits = inches ? 1 : 0;
-    const std::vector<platform::FileReplacement> settingsFile = {
-        {platform::ResolvePath(program_.main.DataFolder, kUserSettingsFileName),
-         platform::JoinLines(SerializeUserSettings(next))}};
+    // The settings file names the unit of the data, so it changes with them;
+    // it is built under the folder's lock, on what it holds then.
+    const std::string folder = program_.main.DataFolder;
+    const editing::Alongside settingsFile = [this, folder, inches] {
+        store::UserSettings next = program_.settings;
+        next.MeasurementUnits = inches ? 1 : 0;
+        return std::vector<platform::FileReplacement>{
+            {platform::ResolvePath(folder, kUserSettingsFileName),
+             platform::JoinLines(MergedUserSettings(folder, settingsBase_, next, true))}};
+    };
+    // A change that failed wrote nothing, the settings neither; one that
+    // went through wrote them with the data.
     if (editing::ConvertUnits(program_, *this, prompter_, inches ? "cm" : "in", inches ? "in" : "cm",
-                              inches ? editing::kCentimetresToInches : editing::kInchesToCentimetres, settingsFile))
+                              inches ? editing::kCentimetresToInches : editing::kInchesToCentimetres, settingsFile)) {
+        settingsBase_ = program_.settings;
         ApplySettingsToOptionsMenu();
+    }
     UnloadSecondaryForms();
     CloseDescriptionWindows();
-    SaveUserSettings();
     if (program_.main.CurrentListMode == ListGlossary)
         FillGlossaryList();
     else

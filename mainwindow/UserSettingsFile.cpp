@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/FileCommit.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -209,6 +210,31 @@ LoadedSettings LoadOrCreateUserSettings(const std::string& dataFolder) {
 bool SaveUserSettingsFile(const std::string& dataFolder, const store::UserSettings& settings, std::string* error) {
     return platform::WriteLinesAtomic(platform::ResolvePath(dataFolder, kUserSettingsFileName),
                                       SerializeUserSettings(settings), error);
+}
+
+}  // namespace mainwindow
+
+namespace mainwindow {
+
+std::vector<std::string> MergedUserSettings(const std::string& dataFolder, const store::UserSettings& base,
+                                            const store::UserSettings& settings, bool withUnit) {
+    std::vector<std::string> lines = SerializeUserSettings(settings);
+    const auto disk = platform::ReadLines(platform::ResolvePath(dataFolder, kUserSettingsFileName));
+    if (!disk || !ParseUserSettings(*disk, dataFolder)) return lines;
+    const std::vector<std::string> was = SerializeUserSettings(base);
+    constexpr std::size_t kUnitLine = 1;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool mine = i == kUnitLine ? withUnit : lines[i] != was[i];
+        if (!mine) lines[i] = (*disk)[i];
+    }
+    return lines;
+}
+
+bool SaveUserSettingsFile(const std::string& dataFolder, const store::UserSettings& base,
+                          const store::UserSettings& settings, std::string* error) {
+    platform::FolderLock lock(dataFolder);
+    return platform::WriteLinesAtomic(platform::ResolvePath(dataFolder, kUserSettingsFileName),
+                                      MergedUserSettings(dataFolder, base, settings), error);
 }
 
 }  // namespace mainwindow

@@ -68,6 +68,21 @@ store::UserSettings BuiltInUserSettings(const std::string& dataFolder);
 bool SaveUserSettingsFile(const std::string& dataFolder, const store::UserSettings& settings,
                           std::string* error = nullptr);
 
+// The lines to write over user.txt for `settings` when `base` is what this
+// copy of the program last read or wrote: what the file holds now, with the
+// lines this copy changed since put in, so another running copy's choices
+// stay. The unit line (line 2) is the file's unless `withUnit`: the unit is
+// written only together with the sizes it describes. A file that is missing
+// or does not hold valid settings takes every line of `settings`.
+std::vector<std::string> MergedUserSettings(const std::string& dataFolder, const store::UserSettings& base,
+                                            const store::UserSettings& settings, bool withUnit = false);
+
+// Rewrites user.txt with MergedUserSettings, read and written under the data
+// folder's lock. False (with a reason) when it cannot be written; the file
+// then stays as it was.
+bool SaveUserSettingsFile(const std::string& dataFolder, const store::UserSettings& base,
+                          const store::UserSettings& settings, std::string* error = nullptr);
+
 // The full path of a common-list value read from line 28: a relative value
 // names a file inside the data folder, an absolute one stays as it is.
 std::string CommonListPath(const std::string& dataFolder, const std::string& value);

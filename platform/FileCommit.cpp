@@ -19,6 +19,39 @@ namespace fs = std::filesystem;
 
 namespace platform {
 
+// Taken once per thread: the steps of a change that settle older journals,
+// and a change a caller already holds the lock for, run under the lock held.
+thread_local int FolderLock::depth_ = 0;
+
+namespace {
+FolderLockHook& LockHook() {
+    static FolderLockHook hook;
+    return hook;
+}
+}  // namespace
+
+FolderLock::FolderLock(const std::string& folder) {
+    if (depth_++ > 0) return;
+    fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // Without the lock (a folder that cannot be opened) the change goes
+    // on and fails at its own first step, with that step's reason.
+    if (fd_ >= 0)
+        while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    if (LockHook()) LockHook()(folder);
+}
+
+FolderLock::~FolderLock() {
+    if (--depth_ > 0) return;
+    if (fd_ >= 0) ::close(fd_);
+}
+
+ScopedFolderLockHook::ScopedFolderLockHook(FolderLockHook hook) : previous_(std::move(LockHook())) {
+    LockHook() = std::move(hook);
+}
+
+ScopedFolderLockHook::~ScopedFolderLockHook() { LockHook() = std::move(previous_); }
+
 namespace {
 
 constexpr const char* kForward = "forward";
@@ -56,33 +89,6 @@ bool Exists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
-// The one change at a time of a folder: an exclusive lock on the folder
-// itself (no file is made for it), released by the system when the program
-// ends. Taken once per thread: the steps of a change that settle older
-// journals first run under the lock already held.
-class FolderLock {
-public:
-    explicit FolderLock(const std::string& folder) {
-        if (depth_++ > 0) return;
-        fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        // Without the lock (a folder that cannot be opened) the change goes
-        // on and fails at its own first step, with that step's reason.
-        if (fd_ >= 0)
-            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-            }
-    }
-    ~FolderLock() {
-        if (--depth_ > 0) return;
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-
-private:
-    int fd_ = -1;
-    static thread_local int depth_;
-};
-thread_local int FolderLock::depth_ = 0;
 
 // Writes bytes to a new file and flushes it to disk, with the permissions of
 // the file it will replace (or the usual ones for a new file).

@@ -21,10 +21,45 @@
 // hold a lock on the folder, which the system releases when a program ends
 // (killed too), so a second running copy of the program waits for a change
 // in progress instead of settling it under the first one's hands.
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace platform {
+
+// The one change at a time of a folder: an exclusive lock on the folder
+// itself (no file is made for it), released by the system when the program
+// ends. A change takes it before it reads the files it builds on and keeps
+// it until its files are in place, so a second running copy can neither
+// read them half changed nor put back what it read before. Taken once per
+// thread: locks taken inside a held one (the commit of a change whose
+// caller locked the folder) pass through.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int fd_ = -1;
+    static thread_local int depth_;
+};
+
+// A test seam: called each time a folder's lock has just been taken (not
+// when a held one is taken again), so a test can let "another copy" change
+// the folder at that very moment. The program never installs one.
+using FolderLockHook = std::function<void(const std::string& folder)>;
+class ScopedFolderLockHook {
+public:
+    explicit ScopedFolderLockHook(FolderLockHook hook);
+    ~ScopedFolderLockHook();
+    ScopedFolderLockHook(const ScopedFolderLockHook&) = delete;
+    ScopedFolderLockHook& operator=(const ScopedFolderLockHook&) = delete;
+
+private:
+    FolderLockHook previous_;
+};
 
 struct FileReplacement {
     std::string Path;    // the file to replace (it need not exist yet)

@@ -48,14 +48,19 @@ TEST_F(CommonLists, TheAllSpeciesListGainsANewSpeciesWithoutItsFullStops) {
     EXPECT_TRUE(prompter.messages.empty());
 }
 
-TEST_F(CommonLists, ADeletedSpeciesLeavesTheAllSpeciesListOnceAndTheListLosesItsFullStops) {
+TEST_F(CommonLists, ADeletedSpeciesLeavesEachListOnceAndTheListLosesItsFullStops) {
     Names all = List("Everything.qzc");
     ASSERT_NE(std::find(all.begin(), all.end(), "Boletus edulis"), all.end());
     all.push_back("Amanita muscaria var. formosa");
     all.push_back("Boletus edulis");
     SetList("Everything.qzc", all);
 
-    EXPECT_TRUE(Apply(editing::EverythingWithout(folder, "Boletus edulis*", prompter)));
+    SetList("Mine.qzc", {"Amanita muscaria", "Boletus edulis"});
+    SetList("Other.qzc", {"Amanita muscaria"});
+    const std::string other = dir.Read("data/Other.qzc");
+    EXPECT_TRUE(Apply(editing::ListsWithout(folder, "Boletus edulis*", prompter)));
+    EXPECT_EQ(List("Mine.qzc"), (Names{"Amanita muscaria"}));
+    EXPECT_EQ(dir.Read("data/Other.qzc"), other);
     const Names after = List("Everything.qzc");
     EXPECT_EQ(after.size(), all.size() - 1);
     EXPECT_EQ(std::count(after.begin(), after.end(), "Boletus edulis"), 1);
@@ -64,7 +69,7 @@ TEST_F(CommonLists, ADeletedSpeciesLeavesTheAllSpeciesListOnceAndTheListLosesIts
     EXPECT_TRUE(std::none_of(after.begin(), after.end(), [](const std::string& l) { return l.find('.') != l.npos; }));
 
     const std::string bytes = dir.Read("data/Everything.qzc");
-    EXPECT_FALSE(Apply(editing::EverythingWithout(folder, "Nonesuch fungus", prompter)));
+    EXPECT_FALSE(Apply(editing::ListsWithout(folder, "Nonesuch fungus", prompter)));
     EXPECT_EQ(dir.Read("data/Everything.qzc"), bytes);
     EXPECT_TRUE(prompter.messages.empty());
 }
@@ -72,9 +77,8 @@ TEST_F(CommonLists, ADeletedSpeciesLeavesTheAllSpeciesListOnceAndTheListLosesIts
 TEST_F(CommonLists, AMissingAllSpeciesListIsReportedAndNotMadeUp) {
     ASSERT_TRUE(platform::RemoveFile(folder + "/Everything.qzc"));
     EXPECT_FALSE(Apply(editing::EverythingWithAdded(folder, "Boletus edulis", prompter)));
-    EXPECT_FALSE(Apply(editing::EverythingWithout(folder, "Boletus edulis", prompter)));
     EXPECT_FALSE(platform::FileExists(folder + "/Everything.qzc"));
-    ASSERT_EQ(prompter.messages.size(), 2u);
+    ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_NE(prompter.messages[0].text.find("\"Everything.qzc\" is not in the data folder: Boletus edulis was not added"),
               std::string::npos);
 }

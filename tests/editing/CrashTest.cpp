@@ -276,8 +276,10 @@ TEST(CrashSafety, EveryFileOfAChangeIsOldOrNewAfterAKillAtAnyStep) {
              w.dir.WriteLines("user.txt", {"settings in cm"});
          },
          [](EditingWorld& w) {
-             editing::ConvertUnits(w.program, w.services, w.prompter, "cm", "in", editing::kCentimetresToInches,
-                                   {{w.dir / "user.txt", platform::JoinLines({"settings in inches"})}});
+             editing::ConvertUnits(w.program, w.services, w.prompter, "cm", "in", editing::kCentimetresToInches, [&w] {
+                 return std::vector<platform::FileReplacement>{
+                     {w.dir / "user.txt", platform::JoinLines({"settings in inches"})}};
+             });
          },
          store::kGilled},
     };

@@ -460,11 +460,33 @@ TEST(OptionsMenu, AnInterruptedUnitChangeIsCompletedBeforeTheSettingsAreRead) {
     EXPECT_FALSE(platform::FileExists(h.data.dir / ".user.txt.new"));
 }
 
+// Another running copy changed the data to inches: an option this copy
+// saves keeps the unit of the file, and the lines it did not change as they
+// are; choosing Inches then converts nothing a second time.
+TEST(OptionsMenu, AnOptionSavedAfterAnotherCopyChangedTheUnitKeepsThatUnit) {
+    OptionsHarness h;
+    const auto original = DataFiles(h.data.dir);
+    auto inches = UserLines();
+    inches[1] = " 1 ";
+    h.data.dir.WriteLines("user.txt", inches);
+    h.Trigger("mnuOptionsShowCommonOnly");
+    EXPECT_EQ(h.Line(2), " 1 ");
+    EXPECT_EQ(h.Line(26), "-1 ");
+    EXPECT_EQ(h.Line(28), "Everything.qzc");
+    h.prompter.answers = {platform::Answer::Ok};
+    h.Trigger("mnuOptionsInches");
+    EXPECT_EQ(DataFiles(h.data.dir), original);
+    EXPECT_TRUE(h.Checked("mnuOptionsInches"));
+    EXPECT_EQ(h.program.settings.MeasurementUnits, 1);
+}
+
 TEST(OptionsMenu, AFailedConversionKeepsTheUnitAndStillTidiesUp) {
     OptionsHarness h;
     h.main->mnuListGlossary_Click();
     h.data.dir.Write("corData.dta", "garbage");
     const auto before = DataFiles(h.data.dir);
+    // A failed change writes nothing: the settings neither.
+    const std::string settings = h.data.dir.Read("user.txt");
     h.Trigger("mnuOptionsInches");
     ASSERT_EQ(h.prompter.messages.size(), 2u);
     const std::string& text = h.prompter.messages[1].text;
@@ -474,6 +496,7 @@ TEST(OptionsMenu, AFailedConversionKeepsTheUnitAndStillTidiesUp) {
     EXPECT_TRUE(h.Checked("mnuOptionsCentimeters"));
     EXPECT_FALSE(h.Checked("mnuOptionsInches"));
     EXPECT_EQ(DataFiles(h.data.dir), before);
+    EXPECT_EQ(h.data.dir.Read("user.txt"), settings);
     // The glossary was showing: it is filled again.
     EXPECT_EQ(h.program.main.CurrentListMode, ListGlossary);
     EXPECT_EQ(h.main->comboBox2()->ListCount(), 2);

@@ -205,6 +205,39 @@ TEST(UserSettingsFile, SaveWritesExactBytesAndFailsCleanly) {
     }
 }
 
+// Two running copies on one data folder: B saves an option after A changed
+// the unit (with the data) and another option. B writes only the line it
+// changed: A's unit and option stay, and lines B never touched keep their
+// form (the common list stays relative). A file that holds no valid
+// settings is written whole, as before.
+TEST(UserSettingsFile, ASaveWritesOnlyTheLinesThisCopyChanged) {
+    testsupport::TempDir dir;
+    dir.WriteLines("user.txt", UserLines());
+    const store::UserSettings base = LoadUserSettingsFile(dir.path()).settings;
+    store::UserSettings mine = base;
+    mine.ShowInstructions = 1;  // line 17, 0 in UserLines
+
+    auto theirs = UserLines();
+    theirs[1] = " 1 ";    // A changed every size to inches
+    theirs[19] = "-1 ";   // and ticked Good Characters Only
+    dir.WriteLines("user.txt", theirs);
+    ASSERT_TRUE(SaveUserSettingsFile(dir.path(), base, mine));
+    auto expected = theirs;
+    expected[16] = " 1 ";
+    EXPECT_EQ(platform::ReadLines(dir / "user.txt").value(), expected);
+
+    // The unit goes into the file only with the data it describes.
+    store::UserSettings stale = base;
+    stale.MeasurementUnits = 0;
+    stale.ShowInstructions = 0;
+    EXPECT_EQ(MergedUserSettings(dir.path(), base, stale)[1], " 1 ");
+    EXPECT_EQ(MergedUserSettings(dir.path(), base, stale, true)[1], " 0 ");
+
+    dir.WriteLines("user.txt", {" 14 ", "garbage"});
+    ASSERT_TRUE(SaveUserSettingsFile(dir.path(), base, mine));
+    EXPECT_EQ(platform::ReadLines(dir / "user.txt").value(), SerializeUserSettings(mine));
+}
+
 // ------------------------------------------------------------ start-up values
 
 TEST(StartUp, WindowPlacement) {
