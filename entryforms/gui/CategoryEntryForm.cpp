@@ -740,8 +740,12 @@ void CategoryEntryForm::SetFocus(const ControlRef& c) {
 
 void CategoryEntryForm::SelectAll(const ControlRef& c) {
     if (auto* edit = qobject_cast<QLineEdit*>(Widget(c))) {
-        // After the press that focused the box has placed the cursor.
-        QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+        // After the press that focused the box has placed the cursor, and
+        // only while the box still has the focus: a box the focus merely
+        // passed must not look focused.
+        QTimer::singleShot(0, edit, [edit] {
+            if (edit->hasFocus()) edit->selectAll();
+        });
         edit->selectAll();
     }
 }
@@ -799,6 +803,10 @@ void CategoryEntryForm::StepTab(int step) {
     for (int i = 1; i < count; ++i) {
         const int t = ((from + step * i) % count + count) % count;
         if (!tabBar_->isTabVisible(t) || !tabBar_->isTabEnabled(t)) continue;
+        // The form holds the focus while the pages change: a box hidden with
+        // the focus would hand it down the focus chain, to a box of another
+        // page that then keeps its text selected as if it still had it.
+        if (onPage) setFocus(Qt::OtherFocusReason);
         tabBar_->setCurrentIndex(t);
         if (onPage) FocusFirstOn(Page(t));
         return;
