@@ -803,10 +803,6 @@ void CategoryEntryForm::StepTab(int step) {
     for (int i = 1; i < count; ++i) {
         const int t = ((from + step * i) % count + count) % count;
         if (!tabBar_->isTabVisible(t) || !tabBar_->isTabEnabled(t)) continue;
-        // The form holds the focus while the pages change: a box hidden with
-        // the focus would hand it down the focus chain, to a box of another
-        // page that then keeps its text selected as if it still had it.
-        if (onPage) setFocus(Qt::OtherFocusReason);
         tabBar_->setCurrentIndex(t);
         if (onPage) FocusFirstOn(Page(t));
         return;

@@ -1,14 +1,16 @@
 // The key from the keyboard alone, offscreen, on the sample data: Ctrl+Q
 // quits from any window of the key, Enter in the list's edit line, the
-// menus' access letters.
+// menus' access letters, the category chooser's focus frame.
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "entryforms/gui/CategoryEntryForm.h"
+#include "mainwindow/ChooseDialog.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SimpleComboBox.h"
 #include "tests/mainwindow/SampleProgram.h"
@@ -75,4 +77,21 @@ TEST(Keyboard, MenuLettersAreUniqueWithinEachMenu) {
     for (const std::string& fault : testsupport::MenuBarLetterFaults(p.main->menuBar())) ADD_FAILURE() << fault;
     // The List menu's first item keeps its letter once it names the category.
     EXPECT_EQ(p.main->Action("mnuListCategory")->text(), "&List GILLED MUSHROOMS as 'Genus species'");
+}
+
+// Choose Category opens with its first picture focused and framed: the
+// frame shows from the start, not only once a Tab was pressed. The picture
+// is compared with itself unfocused, so no font or style is pinned.
+TEST(Keyboard, ChooseCategoryFramesItsFocusedPictureFromTheStart) {
+    QWidget owner;
+    mainwindow::ChooseDialog dialog(&owner, 0, 15);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QToolButton* first = dialog.Kind(14);
+    ASSERT_EQ(QApplication::focusWidget(), first);
+    const QImage focused = first->grab().toImage();
+    dialog.Kind(0)->setFocus(Qt::OtherFocusReason);
+    ASSERT_FALSE(first->hasFocus());
+    EXPECT_NE(first->grab().toImage(), focused);
 }
