@@ -45,11 +45,16 @@ QString HtmlText(const std::string& bytes) {
     return platform::ToQString(bytes);
 }
 
+// What a browser makes of older HTML that Qt's rich text reads otherwise.
 // A browser paints a page's background picture over its background colour,
-// which shows only where the picture is missing. Qt's rich text takes
+// which shows only where the picture is missing; Qt's rich text takes
 // whichever of the two the body names last, so the colour moves to the
-// front of the body tag: the picture, when it loads, then wins.
-QString BackgroundOverColour(QString html) {
+// front of the body tag and the picture, when it loads, wins. A browser
+// also reads "&nbsp" without its ";" (the browse pages put one after each
+// link) as a space, where Qt would show the letters.
+QString AsABrowserReads(QString html) {
+    static const QRegularExpression bareSpace("&nbsp(?![;A-Za-z0-9])", QRegularExpression::CaseInsensitiveOption);
+    html.replace(bareSpace, "&nbsp;");
     static const QRegularExpression body("<body\\b[^>]*>", QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression colour("\\s+bgcolor\\s*=\\s*(\"[^\"]*\"|'[^']*'|[^\\s>]+)",
                                            QRegularExpression::CaseInsensitiveOption);
@@ -101,7 +106,7 @@ public:
         const std::string path = name.toLocalFile().toStdString();
         auto bytes = platform::ReadFileBytes(path);
         if (!bytes) return {};
-        if (IsHtml(path)) return BackgroundOverColour(HtmlText(*bytes));
+        if (IsHtml(path)) return AsABrowserReads(HtmlText(*bytes));
         QTextDocument document;
         LoadTextFile(*bytes, document, font());
         return document.toHtml();

@@ -132,8 +132,9 @@ QImage Loaded(QTextDocument& document, const QString& name) {
 
 // A browse page as the key writes it: a light background picture over a
 // black background colour, and photographs named with "\" between folders
-// and in another letter case than on disk. The reader shows them as a
-// browser does: the picture behind the text, every photograph.
+// and in another letter case than on disk, links followed by "&nbsp". The
+// reader shows them as a browser does: the picture behind the text, every
+// photograph, spaces between the links.
 TEST(PageReader, BrowsePagesShowTheirBackgroundAndPhotographs) {
     Reader r;
     ASSERT_TRUE(testsupport::WritePicture(r.dir, "browse/back.jpg", {64, 64}, QColor(235, 225, 200)));
@@ -142,7 +143,8 @@ TEST(PageReader, BrowsePagesShowTheirBackgroundAndPhotographs) {
     std::string page = "<html>\r\n<A name=\"T\"></A>\r\n<TITLE>Aleuria</TITLE>\r\n<center>\r\n<H1>Aleuria</H1>\r\n"
                        "<body text=\"#000000\" background=back.jpg BGCOLOR=\"#000000\">\r\n"
                        "<font face=\"Verdana, Arial, Helvetica, sans-serif\" color=\"#000000\">\r\n"
-                       "<table align=\"CENTER\" border=\"0\" cellspacing = \"0\">\r\n";
+                       "<table align=\"CENTER\" border=\"0\" cellspacing = \"0\">\r\n"
+                       "<A href=\"_cup_Aleuria.htm\">Aleuria</A>&nbsp\r\n<A href=\"#T\">Top</A>&nbsp\r\n";
     int anchor = 0;
     for (const char* file : {"Aleuria aurantia # Ann Lee.jpg", "ALEURIA AURANTIA %1 Bo Ek.jpg"}) {
         for (const std::string& line : store::PhotoBlockLines(anchor, "Aleuria aurantia", anchor + 1,
@@ -166,6 +168,7 @@ TEST(PageReader, BrowsePagesShowTheirBackgroundAndPhotographs) {
     ASSERT_EQ(images.size(), 2u);
     EXPECT_EQ(Loaded(*document, images[0]).size(), QSize(48, 32)) << images[0].toStdString();
     EXPECT_EQ(Loaded(*document, images[1]).size(), QSize(40, 30)) << images[1].toStdString();
+    EXPECT_FALSE(r.Text().contains("&nbsp")) << r.Text().toStdString();  // a space, as in a browser
 
     ASSERT_TRUE(r.reader.ShowPage(r.dir / "browse/_cup_Bare.htm"));
     const QBrush colour = r.reader.Browser()->document()->rootFrame()->frameFormat().background();
