@@ -138,19 +138,25 @@ std::string UrlPath(const std::string& name) {
     return out;
 }
 
-// One figure per species: its drawing, Latin and English names, with a link
-// to the category's table.
+// One cell per species: its drawing with the Latin and English names under
+// it, three to a row. A table keeps each caption under its own picture in
+// any browser and in the program's own reader, which lays out tables but
+// not boxes that wrap.
 std::string PictorialKeyFigures(std::vector<SpeciesSource> species, bool gilled) {
     std::stable_sort(species.begin(), species.end(),
                      [](const SpeciesSource& a, const SpeciesSource& b) { return SortName(a) < SortName(b); });
     if (species.empty()) return "<p>No species of this category are in this key yet.</p>\r\n";
-    std::string body = "<div style=\"display: flex; flex-wrap: wrap; gap: 1em\">\r\n";
-    for (const auto& s : species)
-        body += "<figure style=\"width: 240px; margin: 0\"><img width=\"240\" alt=\"\" src=\"../../" +
+    constexpr std::size_t kColumns = 3;
+    std::string body = "<table border=\"0\" cellspacing=\"0\" cellpadding=\"8\">\r\n";
+    for (std::size_t i = 0; i < species.size(); ++i) {
+        const SpeciesSource& s = species[i];
+        if (i % kColumns == 0) body += "<tr>\r\n";
+        body += "<td width=\"256\" align=\"center\" valign=\"top\"><img width=\"240\" alt=\"\" src=\"../../" +
                 std::string(gilled ? "Images_G/" : "Images_N/") + UrlPath(DotlessBareName(s) + " # " + kCredit + ".jpg") +
-                "\"><figcaption><i>" + Html(SortName(s)) + "</i><br>" + Html(s.Field("ENGLISH NAME(S)")) +
-                "</figcaption></figure>\r\n";
-    return body + "</div>\r\n";
+                "\"><br><i>" + Html(SortName(s)) + "</i><br>" + Html(s.Field("ENGLISH NAME(S)")) + "</td>\r\n";
+        if (i % kColumns == kColumns - 1 || i + 1 == species.size()) body += "</tr>\r\n";
+    }
+    return body + "</table>\r\n";
 }
 
 }  // namespace

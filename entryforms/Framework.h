@@ -186,6 +186,8 @@ private:
     void SetSizeText(int box, const std::string& text);
     void ArmCommon();
     void NavigateTo(int row);
+    // Enter on a genus or family name the category does not hold.
+    void RefuseUnknownFilterName(const std::string& what, const char* box, const std::string& typed);
     // Checks, size boxes, filter boxes, word options and percent as `criteria`
     // hold them; each change raises its control's event.
     void PutCriteriaOnForm(const matching::MatchCriteria& criteria);

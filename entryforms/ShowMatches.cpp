@@ -58,32 +58,34 @@ std::string GenusOf(const std::string& displayName) {
 }
 
 // The first family of the category that `matches`: the family box names it
-// and it becomes the family filter.
+// and it becomes the family filter. False when none matches.
 template <class Matches>
-void FindFamily(EntryFormControls& form, matching::MatchState& match, const std::vector<std::string>& families,
+bool FindFamily(EntryFormControls& form, matching::MatchState& match, const std::vector<std::string>& families,
                 Matches matches) {
     for (const std::string& f : families) {
         const std::string name = store::TrimLeadingSpaces(f);
         if (matches(name)) {
             form.SetText(Named("TextFamily"), kWillShowOnly + name);
             match.FamilyFilter = name;
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 // The genus of the first species name that `matches`: it becomes the genus
-// filter and the species box names it.
+// filter and the species box names it. False when none matches.
 template <class Matches>
-void FindGenus(EntryFormControls& form, matching::MatchState& match, const std::vector<std::string>& latinNames,
+bool FindGenus(EntryFormControls& form, matching::MatchState& match, const std::vector<std::string>& latinNames,
                Matches matches) {
     for (const std::string& n : latinNames) {
         if (matches(store::TrimLeadingSpaces(n))) {
             match.GenusFilter = GenusOf(n);
             form.SetText(Named("TextSpecies"), kWillShowOnly + match.GenusFilter);
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 // A family or genus box that names no filter shows its hint, and the filter
@@ -162,8 +164,12 @@ void Framework::SpeciesBoxKeyPress(int& key) {
             form.SetText(Named("TextSpecies"), kGenusHint);
         } else {
             const std::string key1 = std::string(1, platform::UpperCaseChar(t[0])) + platform::LowerCase(t.substr(1));
-            FindGenus(form, match, category.LatinNames,
-                      [&](const std::string& name) { return StartsWith(name, key1); });
+            if (!FindGenus(form, match, category.LatinNames,
+                           [&](const std::string& name) { return StartsWith(name, key1); })) {
+                match.GenusFilter.clear();
+                RefuseUnknownFilterName("genus", "TextSpecies", t);
+                return;
+            }
         }
         KeepGenusOrHint(form, match);
         return;
@@ -194,9 +200,11 @@ void Framework::FamilyBoxKeyPress(int& key) {
     const std::string t = TypedFilterName(form, "TextFamily");
     if (t.empty()) {
         form.SetText(Named("TextFamily"), kFamilyHint);
-    } else {
-        FindFamily(form, match, program_.category.FamilyOfSpecies,
-                   [&](const std::string& name) { return StartsWithUpper(name, t); });
+    } else if (!FindFamily(form, match, program_.category.FamilyOfSpecies,
+                           [&](const std::string& name) { return StartsWithUpper(name, t); })) {
+        match.FamilyFilter.clear();
+        RefuseUnknownFilterName("family", "TextFamily", t);
+        return;
     }
     KeepFamilyOrHint(form, match);
 }
@@ -217,6 +225,15 @@ void Framework::SearchBoxKeyPress(int& key) {
         match.SearchText = t;
         form.SetText(Named("TextSearch"), kWillShowWith + t);
     }
+}
+
+// A name that no species of the category carries: the user hears so, and
+// the box keeps the typed name, selected, to be corrected or typed over.
+void Framework::RefuseUnknownFilterName(const std::string& what, const char* box, const std::string& typed) {
+    prompter_.MsgBox("No " + what + " in this category begins with \"" + typed + "\".", platform::Buttons::Ok, {},
+                     platform::Icon::Information);
+    Form().SetText(Named(box), typed);
+    Form().SelectAll(Named(box));
 }
 
 void Framework::SelectSpeciesText() { Form().SelectAll(Named("TextSpecies")); }

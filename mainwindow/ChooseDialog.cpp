@@ -1,6 +1,7 @@
 #include "mainwindow/ChooseDialog.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -109,6 +110,17 @@ ChooseDialog::ChooseDialog(QWidget* owner, int largeScreen, int tpp) : QDialog(o
         }
     } else {
         move(px(150), px(150));
+    }
+}
+
+// The window is made for the keyboard as much as for the mouse: the picture
+// with the focus is framed from the moment the window is active, not only
+// after a Tab (a mouse press hides the frame again, as anywhere).
+void ChooseDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        if (QWidget* focused = focusWidget()) focused->update();
     }
 }
 

@@ -35,6 +35,9 @@ signals:
     // Raised at the pick, before the window closes.
     void KindClicked(int index, bool makeDefault);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void Kind_Click(int index);
 

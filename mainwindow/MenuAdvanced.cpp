@@ -26,7 +26,7 @@ void MainWindow::BuildAdvancedMenu(QMenuBar* bar) {
     AddAction(advanced, "mnuAdvancedAddNewSpecies", "&Add New Species", [this] { mnuAdvancedAddNewSpecies_Click(); });
     AddAction(advanced, "mnuAdvancedDeleteSpecies", "&Delete Species", [this] { mnuAdvancedDeleteSpecies_Click(); });
     advanced->addSeparator();
-    AddAction(advanced, "mnuAdvancedRestoreAllOriginalSpecies", "Restore All &Original S&pecies",
+    AddAction(advanced, "mnuAdvancedRestoreAllOriginalSpecies", "Restore All &Original Species",
               [this] { mnuAdvancedRestoreAllOriginalSpecies_Click(); });
     advanced->addSeparator();
     AddAction(advanced, "mnuAdvancedSaveSpeciesListQZC", "Save Species List as Common List...",

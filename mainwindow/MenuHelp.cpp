@@ -29,7 +29,7 @@ void MainWindow::BuildHelpMenu(QMenuBar* bar) {
     AddAction(help, "mnuHelpAbout", "&About Fendrel", [this] { mnuHelpAbout_Click(); });
     AddAction(help, "mnuHelpAboutOrvendal", "About &Orvendal", [this] { ShowAboutPage(2); });
     AddAction(help, "mnuHelpAboutLumewick", "About &Lumewick", [this] { ShowAboutPage(0); });
-    AddAction(help, "mnuHelpAboutBrantel", "About &Brantel", [this] { ShowAboutPage(1); });
+    AddAction(help, "mnuHelpAboutBrantel", "About B&rantel", [this] { ShowAboutPage(1); });
     AddAction(help, "mnuHelpAboutThePhotographers", "About the &Photographers", [this] { ShowAboutPage(3); });
     AddAction(help, "mnuHelpAboutTheAuthors", "About the A&uthors", [this] { ShowAboutPage(4); });
 }

@@ -25,9 +25,9 @@ void MainWindow::BuildKeyTablesMenu(QMenuBar* bar) {
     };
     AddAction(menu, "mnuKeyTablesPictorialKey", platform::ToQString(captions.pictorialKey),
               local([] { return std::string(views::kPictorialKeyPage); }));
-    AddAction(menu, "mnuKeyTablesPictorialKeyWeb", "Pictorial &Key (latest &internet version)",
+    AddAction(menu, "mnuKeyTablesPictorialKeyWeb", "Pictorial Key (latest &internet version)",
               web(views::kSocietyPictorialKeyPage));
-    AddAction(menu, "mnuKeyTablesUpdatePictorialKey", "Pictorial Key (download &update)",
+    AddAction(menu, "mnuKeyTablesUpdatePictorialKey", "Pictorial Key (&download update)",
               web(views::PictorialKeyUpdateAddress()));
     menu->addSeparator();
     AddAction(menu, "mnuKeyTablesCategoryTables", platform::ToQString(captions.categoryTables), [this] {

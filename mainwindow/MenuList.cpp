@@ -43,7 +43,7 @@ void MainWindow::BuildListMenu(QMenuBar* bar) {
     kindAction("mnuListAllSpecies", "List &All Categories", ListAllSpecies);
     kindAction("mnuListAllGallery", "List All Illustrated S&pecies", ListAllGallery);
     list->addSeparator();
-    AddAction(list, "mnuListGlossary", "&Glossary", [this] { mnuListGlossary_Click(); })->setCheckable(true);
+    AddAction(list, "mnuListGlossary", "Gl&ossary", [this] { mnuListGlossary_Click(); })->setCheckable(true);
     list->addSeparator();
     AddAction(list, "mnuListIndexAllSpecies", "Inde&x All Categories",
               [this] { AllCategories().ShowIndex(program_.main.DataFolder); });
@@ -53,10 +53,11 @@ void MainWindow::BuildListMenu(QMenuBar* bar) {
     AddAction(list, "mnuListTreeViewAll", "Tree &View All Categories", [this] { ShowTree(true); });
     Action("mnuListCategory")->setChecked(true);
     Action("mnuListSelectedSpecies")->setEnabled(false);
+    // The rewritten captions keep an access key of their own in the menu.
     connect(list, &QMenu::aboutToShow, this, [this] {
         Action("mnuListCategory")
-            ->setText(ToQString("List " + store::CategoryTitle(program_.main.CurrentCategory) + " as 'Genus species'"));
-        Action("mnuListBySpecies")->setText("  as 'species, Genus'");
+            ->setText(ToQString("&List " + store::CategoryTitle(program_.main.CurrentCategory) + " as 'Genus species'"));
+        Action("mnuListBySpecies")->setText("  as 'species, Gen&us'");
         Action("mnuListSimilarSpecies")
             ->setEnabled(program_.main.CurrentSpecies >= 0 && program_.main.CurrentCategory != store::kOther);
     });

@@ -196,7 +196,7 @@ void MainWindow::BuildOptionsMenu(QMenuBar* bar) {
     options->addSeparator();
     zeroTested(options, "mnuOptionsRequiredCharacterButton", "Re&quired Character Button", s.ShowRequiredButton);
     zeroTested(options, "mnuOptionsNegativeCharacterButton", "Ne&ver Character Button", s.ShowNeverButton);
-    item(options, "mnuOptionsGoodCharactersOnly", "&Good Characters Onl&y", [this] {
+    item(options, "mnuOptionsGoodCharactersOnly", "&Good Characters Only", [this] {
         auto& field = program_.settings.GoodCharactersOnly;
         field = field == kTrue ? kFalse : kTrue;
         Action("mnuOptionsGoodCharactersOnly")->setChecked(field == kTrue);

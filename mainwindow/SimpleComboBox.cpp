@@ -150,6 +150,12 @@ bool SimpleComboBox::eventFilter(QObject* watched, QEvent* event) {
             if (row >= 0) SetListIndex(row);
             return true;
         }
+        // Enter after typing a name picks the row the text highlighted, as
+        // Down does; text that highlights no row picks nothing.
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && ListIndex() < 0 && HighlightedRow() >= 0) {
+            SetListIndex(HighlightedRow());
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -3,7 +3,7 @@
 // open. Selecting a row (by the user or by SetListIndex) is a pick; keys
 // reach the owner first, which may swallow them. Typing in the edit line
 // scrolls the list to the first row starting with the text and highlights
-// it without picking it.
+// it without picking it; Down or Enter then picks it.
 #include <QWidget>
 #include <functional>
 

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTextDocument>
 #include <QUrl>
@@ -11,6 +12,7 @@
 #include <filesystem>
 
 #include "platform/Files.h"
+#include "platform/Paths.h"
 #include "platform/Text.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/WindowPlace.h"
@@ -43,6 +45,41 @@ QString HtmlText(const std::string& bytes) {
     return platform::ToQString(bytes);
 }
 
+// What a browser makes of older HTML that Qt's rich text reads otherwise.
+// A browser paints a page's background picture over its background colour,
+// which shows only where the picture is missing; Qt's rich text takes
+// whichever of the two the body names last, so the colour moves to the
+// front of the body tag and the picture, when it loads, wins. A browser
+// also reads "&nbsp" without its ";" (the browse pages put one after each
+// link) as a space, where Qt would show the letters.
+QString AsABrowserReads(QString html) {
+    static const QRegularExpression bareSpace("&nbsp(?![;A-Za-z0-9])", QRegularExpression::CaseInsensitiveOption);
+    html.replace(bareSpace, "&nbsp;");
+    static const QRegularExpression body("<body\\b[^>]*>", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression colour("\\s+bgcolor\\s*=\\s*(\"[^\"]*\"|'[^']*'|[^\\s>]+)",
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression picture("\\sbackground\\s*=", QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch tag = body.match(html);
+    if (!tag.hasMatch() || !tag.captured().contains(picture)) return html;
+    QString rewritten = tag.captured();
+    const QRegularExpressionMatch bg = colour.match(rewritten);
+    if (!bg.hasMatch()) return html;
+    rewritten.remove(bg.capturedStart(), bg.capturedLength());
+    rewritten.insert(5, bg.captured());
+    return html.replace(tag.capturedStart(), tag.capturedLength(), rewritten);
+}
+
+// The file a page names for a picture, found as a browser finds it: "\" in
+// the name separates folders (the browse pages are written so), and the
+// names of the data folder match in any letter case.
+std::string PicturePath(const QUrl& url) {
+    QString local = url.toLocalFile();
+    local.replace('\\', '/');
+    const std::string path = local.toStdString();  // file names on disk are UTF-8
+    if (path.empty() || path.front() != '/') return {};
+    return platform::ResolvePath("/", path);
+}
+
 }  // namespace
 
 bool IsReadablePage(const std::string& path) {
@@ -58,11 +95,18 @@ public:
     using QTextBrowser::QTextBrowser;
 
     QVariant loadResource(int type, const QUrl& name) override {
+        if (type == QTextDocument::ImageResource) {
+            const std::string path = PicturePath(source().resolved(name));
+            if (path.empty()) return QTextBrowser::loadResource(type, name);
+            auto bytes = platform::ReadFileBytes(path);
+            if (!bytes) return {};
+            return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
+        }
         if (type != QTextDocument::HtmlResource || !name.isLocalFile()) return QTextBrowser::loadResource(type, name);
         const std::string path = name.toLocalFile().toStdString();
         auto bytes = platform::ReadFileBytes(path);
         if (!bytes) return {};
-        if (IsHtml(path)) return HtmlText(*bytes);
+        if (IsHtml(path)) return AsABrowserReads(HtmlText(*bytes));
         QTextDocument document;
         LoadTextFile(*bytes, document, font());
         return document.toHtml();

@@ -2,8 +2,9 @@
 // The program's own reader of the data folder's pages (the help documents,
 // the tables, the pictorial key, the browse pages), for a desktop that has
 // no program to open them. HTML shows as Qt shows it (in the Windows-1252
-// the pages are written in, unless a page says UTF-8), RTF and plain text
-// as the about pages show them. A link to another page opens it in the same
+// the pages are written in, unless a page says UTF-8), with its pictures and
+// background found as a browser finds them; RTF and plain text as the about
+// pages show them. A link to another page opens it in the same
 // window (Alt+Left goes back); a web address goes to the desktop's browser.
 #include <QRect>
 #include <QTextBrowser>

@@ -33,13 +33,20 @@ QFont LabelFont() {
     return f;
 }
 
+// The buttons' captions are keys too ("<", ">", "-", "+", the last two
+// also on the keypad): they act as the arrows do, and still zoom where the
+// key target takes Up and Down for the list.
 ViewerKey KeyOf(int key) {
     switch (key) {
         case Qt::Key_Escape: return ViewerKey::Escape;
-        case Qt::Key_Left: return ViewerKey::Left;
-        case Qt::Key_Right: return ViewerKey::Right;
-        case Qt::Key_Up: return ViewerKey::Up;
-        case Qt::Key_Down: return ViewerKey::Down;
+        case Qt::Key_Left:
+        case Qt::Key_Less: return ViewerKey::Left;
+        case Qt::Key_Right:
+        case Qt::Key_Greater: return ViewerKey::Right;
+        case Qt::Key_Up:
+        case Qt::Key_Plus: return ViewerKey::Up;
+        case Qt::Key_Down:
+        case Qt::Key_Minus: return ViewerKey::Down;
         default: return ViewerKey::Other;
     }
 }
@@ -80,17 +87,18 @@ ViewerWindow::ViewerWindow(QWidget* owner, platform::Prompter& prompter, Measure
         Label1[i]->setObjectName(QString("Label1_%1").arg(i));
         Label1[i]->setFont(LabelFont());
     }
-    auto button = [this](const char* name, const char* caption, void (ViewerWindow::*handler)()) {
+    auto button = [this](const char* name, const char* caption, void (ViewerWindow::*handler)(), const char* tip = "") {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(name);
+        b->setToolTip(tip);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
         return b;
     };
-    cmdPrevious = button("cmdPrevious", "<", &ViewerWindow::cmdPrevious_Click);
-    cmdNext = button("cmdNext", ">", &ViewerWindow::cmdNext_Click);
-    cmdSizeDown = button("cmdSizeDown", "-", &ViewerWindow::cmdSizeDown_Click);
-    cmdSizeUp = button("cmdSizeUp", "+", &ViewerWindow::cmdSizeUp_Click);
+    cmdPrevious = button("cmdPrevious", "<", &ViewerWindow::cmdPrevious_Click, "Previous photograph (< or Left)");
+    cmdNext = button("cmdNext", ">", &ViewerWindow::cmdNext_Click, "Next photograph (> or Right)");
+    cmdSizeDown = button("cmdSizeDown", "-", &ViewerWindow::cmdSizeDown_Click, "Smaller (-)");
+    cmdSizeUp = button("cmdSizeUp", "+", &ViewerWindow::cmdSizeUp_Click, "Larger (+)");
     cmdBack = button("cmdBack", "Back", &ViewerWindow::cmdBack_Click);
     cmdSizeDown->setFont(LabelFont());
     cmdSizeUp->setFont(LabelFont());

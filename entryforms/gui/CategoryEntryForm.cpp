@@ -740,8 +740,12 @@ void CategoryEntryForm::SetFocus(const ControlRef& c) {
 
 void CategoryEntryForm::SelectAll(const ControlRef& c) {
     if (auto* edit = qobject_cast<QLineEdit*>(Widget(c))) {
-        // After the press that focused the box has placed the cursor.
-        QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+        // After the press that focused the box has placed the cursor, and
+        // only while the box still has the focus: a box the focus merely
+        // passed must not look focused.
+        QTimer::singleShot(0, edit, [edit] {
+            if (edit->hasFocus()) edit->selectAll();
+        });
         edit->selectAll();
     }
 }

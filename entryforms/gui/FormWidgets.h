@@ -264,6 +264,11 @@ protected:
         // form, unless the box gives Enter a meaning of its own.
         const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
         if ((enter && !ownsEnter) || e->key() == Qt::Key_Escape) return e->ignore();
+        // The form's page keys (Ctrl+Tab, Ctrl+PageDown and back) are the
+        // form's, whichever box has the focus: no box's key filter sees them.
+        const bool pageKey = e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab ||
+                             e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown;
+        if (pageKey && e->modifiers().testFlag(Qt::ControlModifier)) return e->ignore();
         int key = KeyCode(e);
         if (key != 0 && onKey) {
             onKey(key);

@@ -85,7 +85,7 @@ void QuizWindow::BuildMenus() {
         connect(a, &QAction::triggered, this, [this, n] { Run([this, n] { controller_.ChooseNumberOfQuestions(n); }); });
     }
     Item(options, "mnuOptionsIncreaseQuizSize", "Increase Quiz &Size", &C::mnuOptionsIncreaseQuizSize_Click);
-    QMenu* advanced = options->addMenu("&Advanced");
+    QMenu* advanced = options->addMenu("Ad&vanced");
     advanced->setObjectName("mnuAdvanced");
     Item(advanced, "mnuOptionsAdvancedShortDescriptions", "&Short Descriptions",
          &C::mnuOptionsAdvancedShortDescriptions_Click, true);

@@ -74,11 +74,20 @@ void QuizWindow::BuildControls() {
     label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     command1_ = new QPushButton(client);
     command1_->setObjectName("Command1");
+    // A focused button takes Enter as well as Space, as in a dialog.
+    command1_->setAutoDefault(true);
     connect(command1_, &QPushButton::clicked, this, [this] { Run([this] { controller_.Command1_Click(); }); });
     for (int i = 0; i < 5; ++i) {
         auto* b = new QPushButton(client);
         b->setObjectName(QString("cmdAnswers%1").arg(i));
-        connect(b, &QPushButton::clicked, this, [this, i] { Run([this, i] { controller_.cmdAnswers_Click(i); }); });
+        b->setAutoDefault(true);
+        connect(b, &QPushButton::clicked, this, [this, i] {
+            Run([this, i] { controller_.cmdAnswers_Click(i); });
+            // The main button offers the next step once the answer is
+            // marked: it takes the focus, so the next question is one key away.
+            if (!closing_ && command1_->isVisibleTo(this) && command1_->isEnabled())
+                command1_->setFocus(Qt::OtherFocusReason);
+        });
         cmdAnswers_[static_cast<std::size_t>(i)] = b;
         auto* mark = new QLabel(client);
         mark->setObjectName(QString("Image1_%1").arg(i));
@@ -188,7 +197,8 @@ void QuizWindow::Refresh() {
     };
     for (const auto& [name, on] : checks) MenuItem(name)->setChecked(on);
     MenuItem("mnuPlayViewDifferences")->setEnabled(c.ViewDifferencesEnabled);
-    MenuItem("mnuOptionsIncreaseQuizSize")->setText(platform::ToQString(c.SizeItemCaption));
+    // Increase or Decrease, the item keeps its access letter.
+    MenuItem("mnuOptionsIncreaseQuizSize")->setText(platform::ToQString(c.SizeItemCaption).replace("Size", "&Size"));
 }
 
 void QuizWindow::FocusText2() {

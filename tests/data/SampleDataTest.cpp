@@ -5,13 +5,19 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextEdit>
+#include <QTextTable>
+#include <QUrl>
 #include <QString>
 #include <cstring>
 #include <filesystem>
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 #include <sstream>
 #include <memory>
 
@@ -19,6 +25,7 @@
 #include "entryforms/defs/CategoryTables.h"
 #include "entryforms/defs/EntryFormDefinition.h"
 #include "platform/Files.h"
+#include "platform/Launcher.h"
 #include "platform/Prompter.h"
 #include "platform/Text.h"
 #include "store/CategoryTable.h"
@@ -26,6 +33,7 @@
 #include "tests/support/TempDir.h"
 #include "views/About2.h"
 #include "views/About2Layout.h"
+#include "views/PageReader.h"
 
 namespace fs = std::filesystem;
 using sampledata::BuildOptions;
@@ -353,6 +361,40 @@ TEST_F(SampleFolder, PictorialKeyPagesShowEveryDrawing) {
         }
         EXPECT_EQ(figures, result_.speciesCount[c]) << code;
     }
+}
+
+// In the program's own reader, each picture of the pictorial key stands
+// in a table cell of its own with its own species' names under it, never
+// beside another species' picture.
+TEST_F(SampleFolder, PictorialKeyCaptionsShareACellWithTheirPictureInTheReader) {
+    QWidget owner;
+    platform::RecordingLauncher desktop;
+    platform::ScriptedPrompter prompter;
+    views::PageReader reader(&owner, desktop, prompter);
+    for (store::CategoryIndex c = 0; c < store::kCategoryCount; ++c) {
+        const std::string code(store::Category(c).Prefix);
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(reader.ShowPage(Path("PictorialKey/PictorialKey/" + code + ".htm")));
+        QTextDocument* document = reader.Browser()->document();
+        std::set<std::tuple<QTextTable*, int, int>> cells;
+        for (QTextBlock b = document->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                if (!it.fragment().charFormat().isImageFormat()) continue;
+                const QString file = QUrl(it.fragment().charFormat().toImageFormat().name()).fileName();
+                const QString name = file.left(file.indexOf(" # "));
+                QTextCursor at(document);
+                at.setPosition(it.fragment().position());
+                QTextTable* table = at.currentTable();
+                ASSERT_NE(table, nullptr) << name.toStdString();
+                const QTextTableCell cell = table->cellAt(at);
+                EXPECT_TRUE(cells.insert({table, cell.row(), cell.column()}).second) << "two pictures in one cell";
+                QTextCursor text = cell.firstCursorPosition();
+                text.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                EXPECT_TRUE(text.selectedText().remove('.').contains(name)) << name.toStdString();
+            }
+        EXPECT_EQ(static_cast<int>(cells.size()), result_.speciesCount[c]);
+    }
+    EXPECT_TRUE(prompter.messages.empty());
 }
 
 TEST_F(SampleFolder, QuizLabelsHoldThreeBlocksOfFifteenSections) {

@@ -168,10 +168,6 @@ TEST_F(ShowMatchesTest, GenusEnterCapitalisesAndComparesExactly) {
     fw.SpeciesBoxKeyPress(enter);
     EXPECT_EQ(text("TextSpecies"), "Will Show only Species of Agaricus");
     EXPECT_EQ(program.match.GenusFilter, "Agaricus");
-    setText("TextSpecies", "boletus");
-    fw.SpeciesBoxKeyPress(enter);
-    EXPECT_EQ(text("TextSpecies"), kGenusHint);
-    EXPECT_EQ(program.match.GenusFilter, "");
     setText("TextSpecies", "  ''\" ");
     fw.SpeciesBoxKeyPress(enter);
     EXPECT_EQ(text("TextSpecies"), kGenusHint);
@@ -180,6 +176,41 @@ TEST_F(ShowMatchesTest, GenusEnterCapitalisesAndComparesExactly) {
     fw.SpeciesBoxKeyPress(other);
     EXPECT_EQ(text("TextSpecies"), "amanita");
     EXPECT_EQ(other, 'a');
+}
+
+// Enter on a name the category does not hold says so: the box keeps the
+// typed name for the user to correct, and no filter is left from before.
+TEST_F(ShowMatchesTest, EnterOnAnUnknownGenusOrFamilySaysSo) {
+    struct Case {
+        const char* box;
+        const char* earlier;  // the box's text from an earlier Enter
+        const char* typed;
+        const char* kept;  // what the box shows after the message
+    } cases[] = {
+        {"TextSpecies", "", "boletus", "boletus"},
+        {"TextSpecies", "Will Show only Species of Agaricus", "Will Show only Species of Boletus", "Boletus"},
+        {"TextFamily", "", " boletaceae", "boletaceae"},
+        {"TextFamily", "Will Show only Species of Amanitaceae", "Will Show only Species of Bolet", "Bolet"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const bool genus = std::string(c.box) == "TextSpecies";
+        int enter = kEnterKey;
+        prompter.messages.clear();
+        if (*c.earlier) {
+            setText(c.box, c.earlier);
+            genus ? fw.SpeciesBoxKeyPress(enter) : fw.FamilyBoxKeyPress(enter);
+            ASSERT_TRUE(prompter.messages.empty());
+            ASSERT_FALSE((genus ? program.match.GenusFilter : program.match.FamilyFilter).empty());
+        }
+        setText(c.box, c.typed);
+        genus ? fw.SpeciesBoxKeyPress(enter) : fw.FamilyBoxKeyPress(enter);
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        EXPECT_EQ(prompter.messages[0].text, std::string("No ") + (genus ? "genus" : "family") +
+                                                 " in this category begins with \"" + c.kept + "\".");
+        EXPECT_EQ(text(c.box), c.kept);
+        EXPECT_EQ(genus ? program.match.GenusFilter : program.match.FamilyFilter, "");
+    }
 }
 
 TEST_F(ShowMatchesTest, FamilyAndWordEnter) {

@@ -91,7 +91,7 @@ TEST(OptionsMenu, HoldsItsThirtyFourEntriesInOrder) {
         {"mnuOptionsFontsDefaultColorForSpecies", "Default Color for S&pecies"},
         {"mnuOptionsRequiredCharacterButton", "Re&quired Character Button"},
         {"mnuOptionsNegativeCharacterButton", "Ne&ver Character Button"},
-        {"mnuOptionsGoodCharactersOnly", "&Good Characters Onl&y"},
+        {"mnuOptionsGoodCharactersOnly", "&Good Characters Only"},
         {"mnuOptionsEnableCompareAllFeatures", "Ena&ble Compare All Features"},
         {"mnuOptionsEnableCompareDifferences", "Enable Compare &Differences"},
         {"mnuOptions1DescriptionWindow", "&1 Description Window"},

@@ -2,11 +2,16 @@
 // hands it what the desktop cannot open.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "platform/Launcher.h"
 #include "platform/Prompter.h"
+#include "store/Browse.h"
+#include "tests/support/GuiTestSupport.h"
 #include "tests/support/TempDir.h"
 #include "views/Launchers.h"
 #include "views/PageReader.h"
@@ -102,6 +107,74 @@ TEST(PageReader, LinksOpenPagesHereAndWebAddressesInTheBrowser) {
     ASSERT_EQ(r.prompter.messages.size(), 1u);
     EXPECT_EQ(r.prompter.messages[0].text, "This link cannot be opened:\r\n" + r.dir / "Help/gone.htm");
     EXPECT_EQ(r.Shown(), r.dir / "Help/help.htm");
+}
+
+namespace {
+
+// The images a document names, in document order.
+std::vector<QString> ImageNames(const QTextDocument& document) {
+    std::vector<QString> names;
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                names.push_back(it.fragment().charFormat().toImageFormat().name());
+    return names;
+}
+
+QImage Loaded(QTextDocument& document, const QString& name) {
+    const QVariant v = document.resource(QTextDocument::ImageResource, QUrl(name));
+    if (v.userType() == QMetaType::QImage) return v.value<QImage>();
+    if (v.userType() == QMetaType::QPixmap) return v.value<QPixmap>().toImage();
+    return QImage::fromData(v.toByteArray());
+}
+
+}  // namespace
+
+// A browse page as the key writes it: a light background picture over a
+// black background colour, and photographs named with "\" between folders
+// and in another letter case than on disk, links followed by "&nbsp". The
+// reader shows them as a browser does: the picture behind the text, every
+// photograph, spaces between the links.
+TEST(PageReader, BrowsePagesShowTheirBackgroundAndPhotographs) {
+    Reader r;
+    ASSERT_TRUE(testsupport::WritePicture(r.dir, "browse/back.jpg", {64, 64}, QColor(235, 225, 200)));
+    ASSERT_TRUE(testsupport::WritePicture(r.dir, "Images_N/Aleuria aurantia # Ann Lee.jpg", {48, 32}));
+    ASSERT_TRUE(testsupport::WritePicture(r.dir, "Images_N/Aleuria aurantia %1 Bo Ek.jpg", {40, 30}));
+    std::string page = "<html>\r\n<A name=\"T\"></A>\r\n<TITLE>Aleuria</TITLE>\r\n<center>\r\n<H1>Aleuria</H1>\r\n"
+                       "<body text=\"#000000\" background=back.jpg BGCOLOR=\"#000000\">\r\n"
+                       "<font face=\"Verdana, Arial, Helvetica, sans-serif\" color=\"#000000\">\r\n"
+                       "<table align=\"CENTER\" border=\"0\" cellspacing = \"0\">\r\n"
+                       "<A href=\"_cup_Aleuria.htm\">Aleuria</A>&nbsp\r\n<A href=\"#T\">Top</A>&nbsp\r\n";
+    int anchor = 0;
+    for (const char* file : {"Aleuria aurantia # Ann Lee.jpg", "ALEURIA AURANTIA %1 Bo Ek.jpg"}) {
+        for (const std::string& line : store::PhotoBlockLines(anchor, "Aleuria aurantia", anchor + 1,
+                                                              store::BrowsePicturePath("images_n", file), "Ann Lee"))
+            page += line + "\r\n";
+        ++anchor;
+    }
+    page += "</table></html>\r\n";
+    r.dir.Write("browse/_cup_Aleuria.htm", page);
+    // The same page where the background picture is missing: the colour shows.
+    std::string bare = page;
+    bare.replace(bare.find("back.jpg"), 8, "gone.jpg");
+    r.dir.Write("browse/_cup_Bare.htm", bare);
+
+    ASSERT_TRUE(r.reader.ShowPage(r.dir / "browse/_cup_Aleuria.htm"));
+    QTextDocument* document = r.reader.Browser()->document();
+    const QBrush back = document->rootFrame()->frameFormat().background();
+    ASSERT_EQ(back.style(), Qt::TexturePattern);
+    EXPECT_EQ(back.texture().size(), QSize(64, 64));
+    const std::vector<QString> images = ImageNames(*document);
+    ASSERT_EQ(images.size(), 2u);
+    EXPECT_EQ(Loaded(*document, images[0]).size(), QSize(48, 32)) << images[0].toStdString();
+    EXPECT_EQ(Loaded(*document, images[1]).size(), QSize(40, 30)) << images[1].toStdString();
+    EXPECT_FALSE(r.Text().contains("&nbsp")) << r.Text().toStdString();  // a space, as in a browser
+
+    ASSERT_TRUE(r.reader.ShowPage(r.dir / "browse/_cup_Bare.htm"));
+    const QBrush colour = r.reader.Browser()->document()->rootFrame()->frameFormat().background();
+    EXPECT_EQ(colour.style(), Qt::SolidPattern);
+    EXPECT_EQ(colour.color(), QColor(Qt::black));
+    EXPECT_TRUE(r.prompter.messages.empty());
 }
 
 TEST(PageReader, EscapeCloses) {

@@ -44,6 +44,7 @@ struct Viewer {
     QPointer<ViewerWindow> w;
     std::vector<int> keysOffered;
     bool takeKeys = false;
+    bool takeArrows = false;  // as the list does in one illustration mode
     int backs = 0;
 
     void Open(const Photos& p, int start = 0, int slot = 1, bool back = false) {
@@ -51,7 +52,9 @@ struct Viewer {
         w->SetImages(start, static_cast<int>(p.paths.size()), p.paths, slot, back, back ? std::function<void()>([this] { ++backs; }) : nullptr,
                      [this](int& key, int&) {
                          keysOffered.push_back(key);
-                         return takeKeys;
+                         const bool arrow = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left ||
+                                            key == Qt::Key_Right;
+                         return takeKeys || (takeArrows && arrow);
                      },
                      p.names, p.credits);
         w->show();
@@ -130,6 +133,37 @@ TEST(ViewerWindow, ZoomsInQuartersAndBrowsesAtTheSameStep) {
     v.Key(Qt::Key_Up);
     v.Key(Qt::Key_Up);
     EXPECT_EQ(v.ImageSize(), QSize(800, 600));
+}
+
+// Each button's caption is its key: "-" and "+" zoom, "<" and ">" browse,
+// as the tool tips say, also while the key target takes the arrows (the
+// list's keys in one illustration mode).
+TEST(ViewerWindow, TheButtonCaptionsAreKeysToo) {
+    Photos p({{480, 360}, {800, 600}});
+    Viewer v;
+    v.Open(p);
+    for (QPushButton* b : {v.w->cmdPrevious, v.w->cmdNext, v.w->cmdSizeDown, v.w->cmdSizeUp})
+        EXPECT_TRUE(b->toolTip().contains("(" + b->text())) << b->objectName().toStdString();
+    struct Step {
+        Qt::Key key;
+        QSize image;
+        const char* counter;
+    } steps[] = {
+        {Qt::Key_Minus, {360, 270}, "1 of 2"}, {Qt::Key_Minus, {240, 180}, "1 of 2"},
+        {Qt::Key_Plus, {360, 270}, "1 of 2"},  {Qt::Key_Greater, {600, 450}, "2 of 2"},
+        {Qt::Key_Greater, {600, 450}, "2 of 2"}, {Qt::Key_Less, {360, 270}, "1 of 2"},
+    };
+    v.takeArrows = true;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(QKeySequence(s.key).toString().toStdString());
+        v.Key(s.key);
+        EXPECT_EQ(v.ImageSize(), s.image);
+        EXPECT_EQ(v.w->Label1[1]->text(), s.counter);
+    }
+    // The keypad's minus zooms as well.
+    QTest::keyClick(v.w.data(), Qt::Key_Minus, Qt::KeypadModifier);
+    EXPECT_EQ(v.ImageSize(), QSize(240, 180));
+    EXPECT_TRUE(v.prompter.messages.empty());
 }
 
 TEST(ViewerWindow, ATallPhotoScrolls) {

@@ -437,6 +437,35 @@ TEST_P(CategoryFormWindows, Screenshots) {
     }
 }
 
+// Every form opens with the focus on the first box of its first page, and
+// Ctrl+Tab round all the pages (and Ctrl+Shift+Tab back) brings it there
+// again, also past a page whose first box is a measurement box; the boxes
+// passed on the way keep no selection that would look like the focus.
+TEST_P(CategoryFormWindows, ControlTabBackToTheFirstPageFocusesItsFirstBox) {
+    for (store::CategoryIndex c = 0; c < store::kCategoryCount; ++c) {
+        if (c == store::kOther) continue;  // one page only
+        CategoryEntryForm& w = Open(c);
+        SCOPED_TRACE(w.objectName().toStdString());
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        QWidget* first = w.focusWidget();
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->objectName(), "check_0");
+        int pages = 0;
+        for (int t = 0; t < Tabs(w)->count(); ++t) pages += Tabs(w)->isTabVisible(t) ? 1 : 0;
+        for (int k = 0; k < pages; ++k) QTest::keyClick(w.focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(fw.Form().Value(Named("SSTab1")), 0);
+        EXPECT_EQ(w.focusWidget(), first) << w.focusWidget()->objectName().toStdString();
+        QTest::keyClick(w.focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClick(w.focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(w.focusWidget(), first) << w.focusWidget()->objectName().toStdString();
+        // No box the switch passed shows its text selected as if it had the focus.
+        QApplication::processEvents();
+        for (const QLineEdit* edit : w.findChildren<QLineEdit*>())
+            EXPECT_FALSE(edit->hasSelectedText()) << edit->objectName().toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, CategoryFormWindows, ::testing::Values(Screen{1.0f, 15}, Screen{0.8f, 12}),
                          [](const ::testing::TestParamInfo<Screen>& info) {
                              return info.param.twipsPerPixel == 15 ? std::string("Ordinary") : std::string("LargeFonts");

@@ -6,13 +6,16 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 
 #include "platform/Files.h"
 #include "platform/gui/QtText.h"
 #include "quiz/Numbers.h"
 #include "quiz/Scores.h"
 #include "tests/quiz/gui/QuizWindowFixture.h"
+#include "tests/support/MenuLetters.h"
 
 using namespace quiz;
 using quizguitest::Options;
@@ -189,7 +192,7 @@ TEST(QuizWindow, TheSizeItemGrowsAndShrinksTheWindowAndItsWriting) {
     const QSize normal = t.W().centralWidget()->size();
     const int answerWidth = t.W().AnswerButton(0)->width();
     t.Trigger("mnuOptionsIncreaseQuizSize");
-    EXPECT_EQ(t.W().MenuItem("mnuOptionsIncreaseQuizSize")->text(), "Decrease Quiz Size");
+    EXPECT_EQ(t.W().MenuItem("mnuOptionsIncreaseQuizSize")->text(), "Decrease Quiz &Size");
     EXPECT_NEAR(t.W().centralWidget()->width(), normal.width() * 1.5, 1);
     EXPECT_NEAR(t.W().AnswerButton(0)->width(), answerWidth * 1.5, 1);
     EXPECT_EQ(t.W().MainButton()->font().pointSizeF(), 12);
@@ -213,6 +216,43 @@ TEST(QuizWindow, AnswerButtonsWaitForAQuestionAndTakeOneClick) {
     EXPECT_TRUE(t.W().MarkBox((right + 1) % 5)->pixmap().isNull());
     EXPECT_EQ(t.quiz.state.Score, 1);
     EXPECT_EQ(t.quiz.engine.QuestionNumber, 1);
+}
+
+// From the keyboard alone: Enter on the focused answer answers it, and the
+// next Enter (the focus now on the main button) asks the next question.
+TEST(QuizWindow, AnswersAndTheNextQuestionTakeOneEnterEach) {
+    for (int mode : {1, 2}) {
+        SCOPED_TRACE(mode == 1 ? "English names" : "multiple choice");
+        QuizWindowTest t(Options(0, mode, 10));
+        ASSERT_TRUE(t.Start());
+        t.StartAs("Ann");
+        for (int q = 0; q < 3; ++q) {
+            const int right = t.RightButton();
+            ASSERT_GE(right, 0);
+            const int chosen = q == 1 ? (right + 1) % 5 : right;  // the second answer wrong
+            t.W().AnswerButton(chosen)->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(t.W().AnswerButton(chosen), Qt::Key_Return);
+            EXPECT_FALSE(t.W().MarkBox(chosen)->pixmap().isNull()) << q;
+            EXPECT_EQ(t.quiz.engine.QuestionNumber, q + 1);
+            ASSERT_EQ(t.W().focusWidget(), t.W().MainButton()) << q;
+            EXPECT_EQ(t.W().MainButton()->text(), QString("->Question %1").arg(q + 2));
+            QTest::keyClick(t.W().MainButton(), Qt::Key_Return);
+            EXPECT_FALSE(t.W().MainButton()->isVisible()) << q;  // a new question waits
+            EXPECT_TRUE(t.W().MarkBox(chosen)->pixmap().isNull()) << q;
+        }
+        EXPECT_EQ(t.quiz.state.Score, 2);
+        EXPECT_TRUE(t.prompter.messages.empty());
+    }
+}
+
+// Each item of a menu has an access letter of its own, the size item in
+// both its captions.
+TEST(QuizWindow, MenuLettersAreUniqueWithinEachMenu) {
+    for (int big : {0, 1}) {
+        QuizWindowTest t(Options(0, 2, 10, 0, 0, big));
+        ASSERT_TRUE(t.Start());
+        for (const std::string& fault : testsupport::MenuBarLetterFaults(t.W().menuBar())) ADD_FAILURE() << fault;
+    }
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST(QuizStart, OpensIdleMarkedAsRunningWithTheOptionsInTheMenus) {
 TEST(QuizStart, ABigQuizOpensAtItsIncreasedSize) {
     QuizWindowTest t(Options(0, 0, 10, 0, 0, 1));
     ASSERT_TRUE(t.Start());
-    EXPECT_EQ(t.W().MenuItem("mnuOptionsIncreaseQuizSize")->text(), "Decrease Quiz Size");
+    EXPECT_EQ(t.W().MenuItem("mnuOptionsIncreaseQuizSize")->text(), "Decrease Quiz &Size");
     EXPECT_EQ(t.W().centralWidget()->size(), QSize(495, 400));  // 7425 x 6007 twips
     EXPECT_EQ(t.W().MainButton()->geometry(), QRect(348, 24, 121, 37));
 }
