@@ -10,6 +10,7 @@
 
 #include "mainwindow/CategoryArt.h"
 #include "platform/ScreenMetrics.h"
+#include "platform/gui/WindowPlace.h"
 #include "store/CategoryTable.h"
 
 namespace mainwindow {
@@ -57,7 +58,7 @@ const std::array<ChooseDialog::ButtonSpec, 15>& ChooseDialog::Buttons() {
     return kButtons;
 }
 
-ChooseDialog::ChooseDialog(QWidget* owner, int largeScreen, int tpp) : QDialog(owner) {
+ChooseDialog::ChooseDialog(QWidget* owner, int largeScreen, int tpp, const QRect& workArea) : QDialog(owner) {
     setObjectName("Choose");
     setWindowTitle("Choose Category");
     setModal(true);
@@ -101,16 +102,15 @@ ChooseDialog::ChooseDialog(QWidget* owner, int largeScreen, int tpp) : QDialog(o
     boxFont.setPointSizeF(7.5);
     chkDefault_->setFont(boxFont);
 
-    // Placement: centred on a large screen, else near the top left corner.
-    if (largeScreen != 0) {
-        QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-        if (screen) {
-            QRect g = screen->geometry();
-            move(g.left() + (g.width() - width()) / 2, g.top() + (g.height() - height()) / 2);
-        }
-    } else {
-        move(px(150), px(150));
-    }
+    // Placement: centred on a large screen, else near the top left corner,
+    // of the work area, so that no panel covers a picture.
+    QRect area = workArea;
+    if (area.isEmpty())
+        if (QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen())
+            area = screen->availableGeometry();
+    const QPoint corner =
+        largeScreen != 0 ? area.center() - rect().center() : area.topLeft() + QPoint(px(150), px(150));
+    platform::PlaceWindow(this, QRect(corner, size()), area);
 }
 
 // The window is made for the keyboard as much as for the mouse: the picture

@@ -2,6 +2,7 @@
 // The category chooser: fifteen picture buttons in four rows, numbered in
 // StartupKindOrder, with a box that makes the pick the start category.
 #include <QDialog>
+#include <QRect>
 #include <array>
 
 class QCheckBox;
@@ -12,8 +13,9 @@ namespace mainwindow {
 class ChooseDialog : public QDialog {
     Q_OBJECT
 public:
-    // `largeScreen` and `twipsPerPixel` place and size the window.
-    ChooseDialog(QWidget* owner, int largeScreen, int twipsPerPixel);
+    // `largeScreen` and `twipsPerPixel` place and size the window, inside
+    // `workArea` (pixels; empty: the owner's screen's work area).
+    ChooseDialog(QWidget* owner, int largeScreen, int twipsPerPixel, const QRect& workArea = {});
 
     // The StartupKindOrder number picked; -1 when closed without a pick.
     int Picked() const { return picked_; }

@@ -1,5 +1,6 @@
 #include "mainwindow/MainLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mainwindow {
@@ -10,6 +11,66 @@ std::int32_t ListWidth(std::int32_t scaleWidth, std::int16_t largeScreen, int tp
     std::int32_t w = static_cast<std::int32_t>(std::lround(scaleWidth * 2.0)) / d - 100;
     return w > 0 ? w : scaleWidth;
 }
+
+namespace {
+
+// The welcome panel's contents on the panel. The picture never moves, but
+// on a small screen the anchor of the buttons and the credit lies further
+// left and higher than on a large one: they would cover the picture's
+// right edge and the end of the title.
+// A panel lower than its contents (a small screen, a large desktop scale)
+// would cut the instruction and copyright boxes off at its bottom: the
+// picture, the buttons and the credit then share less height, down to half
+// their own, and the boxes move up below them.
+void FitWelcomePanel(MainLayout& L) {
+    constexpr std::int32_t kGap = 120;  // between the picture and the buttons, and below the last box
+    L.image1 = kImage1;
+    const std::int32_t clear = kImage1.left + kImage1.width + kGap;
+    L.lblOrlick.left = std::max(L.lblOrlick.left, clear);
+    for (TwipRect& b : L.command1) b.left = std::max(b.left, L.frame1.left + clear);
+    // Nor do the buttons reach up beside the title, which runs on over them.
+    const std::int32_t title = L.label8.rect.top + L.label8.rect.height;
+    if (const std::int32_t down = title - L.command1[0].top; down > 0)
+        for (TwipRect& b : L.command1) b.top += down;
+
+    // The boxes and their labels are always placed: a layout for a lower
+    // panel moved them, the next one puts them back.
+    if (!L.shape3) L.shape3 = kShape3Initial;
+    if (!L.shape5) L.shape5 = kShape5Initial;
+    if (!L.instructionLabels) {
+        std::array<Placed, 6> labels;
+        for (std::size_t i = 0; i < labels.size(); ++i) labels[i] = {kInstructionLabelsInitial[i], 10.0};
+        L.instructionLabels = labels;
+    }
+    if (!L.label9) L.label9 = Placed{kLabel9Initial, 11.0};
+    const std::int32_t need = L.shape5->top + L.shape5->height + kGap;
+    if (L.frame1.height <= 0 || need <= L.frame1.height) return;
+    // The upper part: from the picture's or the first button's top to the
+    // lowest of the picture, the buttons and the credit.
+    const std::int32_t top = std::min(L.image1.top, L.command1[0].top);
+    const std::int32_t bottom = std::max({L.image1.top + L.image1.height, L.command1[2].top + L.command1[2].height,
+                                          L.lblOrlick.top + L.lblOrlick.height});
+    const std::int32_t tall = bottom - top;
+    const std::int32_t lower = std::min(need - L.frame1.height, tall / 2);
+    auto squeezed = [&](std::int32_t y) {
+        return top + static_cast<std::int32_t>(static_cast<std::int64_t>(y - top) * (tall - lower) / tall);
+    };
+    auto squeeze = [&](TwipRect& r) {
+        const std::int32_t end = squeezed(r.top + r.height);
+        r.top = squeezed(r.top);
+        r.height = end - r.top;
+    };
+    squeeze(L.image1);
+    for (TwipRect& b : L.command1) squeeze(b);
+    // The credit keeps its height (two lines of small print), its foot at the picture's.
+    L.lblOrlick.top = L.image1.top + L.image1.height - L.lblOrlick.height;
+    L.shape3->top -= lower;
+    L.shape5->top -= lower;
+    for (Placed& p : *L.instructionLabels) p.rect.top -= lower;
+    L.label9->rect.top -= lower;
+}
+
+}  // namespace
 
 MainLayout PositionMainControls(const MainLayoutInput& in) {
     MainLayout L;
@@ -75,6 +136,7 @@ MainLayout PositionMainControls(const MainLayoutInput& in) {
         }
     }
     L.picture1 = pic;
+    FitWelcomePanel(L);
     // 10. Description panes and their Close buttons.
     L.text1Width = in.scaleWidth - listW - 200 > 0 ? in.scaleWidth - listW - 200 : in.scaleWidth;
     L.text1Left = listW + 200 < in.scaleWidth ? listW + 200 : listW;

@@ -37,10 +37,14 @@ struct MainLayout {
     std::array<TwipRect, 3> command1; // welcome buttons, on the window
     TwipRect picture1;                // inside frame1 (never shown)
     Placed label10, label12, label7, label8;
-    // Moved only at 12 twips per pixel; empty when left where they stand.
+    // Moved at 12 twips per pixel and on a low panel; otherwise at their
+    // initial places.
     std::optional<std::array<Placed, 6>> instructionLabels;  // Label1..Label6
     std::optional<Placed> label9;
     std::optional<TwipRect> shape3, shape5;
+    // The welcome picture (inside frame1): its design place, made lower
+    // when the panel is too low for its contents.
+    TwipRect image1;
     std::int32_t text1Left = 0, text1Width = 0;  // the three description panes
     std::int32_t cmdCloseLeft = 0;
     TwipRect reduceButton;            // cmdReducePercentBy10
@@ -61,7 +65,10 @@ inline constexpr TwipRect kShape3Initial{345, 5085, 4395, 2025};
 inline constexpr TwipRect kShape5Initial{345, 7205, 4395, 1000};
 inline constexpr TwipRect kImage1{480, 1040, 3375, 3735};
 
-// PositionMainControls, steps 1 to 11.
+// PositionMainControls, steps 1 to 11. The welcome buttons and the photo
+// credit stand right of the welcome picture; on a panel too low for its
+// contents the picture, the buttons and the credit take less height and
+// the instruction and copyright boxes move up with them, all on the panel.
 MainLayout PositionMainControls(const MainLayoutInput& in);
 
 // The list width of step 3 (the whole client width when not positive).

@@ -179,7 +179,10 @@ void MainWindow::BuildControls() {
     // Wrap long captions on the welcome buttons.
     for (auto* b : command1_) {
         QString t = b->text();
-        b->setText(t.replace(' ', '\n').replace("\nClick\nHere", "\nClick Here").replace("of\nInterest", "of Interest"));
+        b->setText(t.replace(' ', '\n')
+                       .replace("\nClick\nHere", "\nClick Here")
+                       .replace("of\nInterest", "of Interest")
+                       .replace("NEW!\nQZ", "NEW! QZ"));
     }
 }
 

@@ -8,6 +8,7 @@
 // (MenuBar.cpp says how to add one).
 #include <QLockFile>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QPointer>
 #include <array>
 #include <functional>
@@ -479,6 +480,7 @@ private:
     QFrame* shape4_ = nullptr;
     QFrame* frame1_ = nullptr;
     QLabel* image1_ = nullptr;
+    QPixmap welcomePicture_;  // as read: Image1 shows it scaled to its place
     QLabel* lblOrlick_ = nullptr;
     std::array<QLabel*, 6> instructionLabels_{};
     QLabel* label7_ = nullptr;

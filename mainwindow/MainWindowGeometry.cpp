@@ -17,6 +17,7 @@
 #include "mainwindow/CaptionFit.h"
 #include "mainwindow/SimpleComboBox.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/WindowPlace.h"
 
 namespace mainwindow {
 
@@ -39,6 +40,10 @@ void MainWindow::GetScreenMetrics() {
         info.screenHeightPx = s->geometry().height();
         info.workAreaPx = {a.left(), a.top(), a.right() + 1, a.bottom() + 1};
     }
+    // The entry forms get the main window's frame (one window manager frames
+    // them alike); a screen given to the program brings its own.
+    if (const QMargins frame = platform::FrameMargins(this); !frame.isNull() && !screenOverride_)
+        info.frameHeightPx = frame.top() + frame.bottom();
     platform::ScreenValues v = platform::GetScreenMetrics(info);
     program_.main.LargeScreen = v.LargeScreen;
     program_.main.ScreenScale = v.ScreenScale;
@@ -98,6 +103,11 @@ void MainWindow::PositionMainControls() {
     if (L.instructionLabels)
         for (int i = 0; i < 6; ++i) place(instructionLabels_[static_cast<std::size_t>(i)], (*L.instructionLabels)[static_cast<std::size_t>(i)]);
     if (L.label9) place(label9_, *L.label9);
+    if (const QRect picture = Px(L.image1); image1_->geometry() != picture) {
+        image1_->setGeometry(picture);
+        if (!welcomePicture_.isNull())
+            image1_->setPixmap(welcomePicture_.scaled(picture.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
     if (L.shape3) shape3_->setGeometry(Px(*L.shape3));
     if (L.shape5) shape5_->setGeometry(Px(*L.shape5));
     for (auto* t : text1_) t->setGeometry(Px(L.text1Left), t->y(), Px(L.text1Width), t->height());
@@ -107,9 +117,6 @@ void MainWindow::PositionMainControls() {
     for (QWidget* w : std::initializer_list<QWidget*>{lblOrlick_, command1_[0], command1_[1], command1_[2], cmdClose_[0],
                                                        cmdClose_[1], cmdClose_[2]})
         FitCaption(w);
-    if (!L.instructionLabels)
-        for (QLabel* l : instructionLabels_) FitCaption(l);
-    if (!L.label9) FitCaption(label9_);
     PlaceReduceControls(L);
 }
 

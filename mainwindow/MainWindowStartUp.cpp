@@ -39,7 +39,7 @@ public:
         picture->setGeometry(0, 0, kSplashSize.width(), kSplashSize.height());
         setFixedSize(kSplashSize);
         if (QScreen* s = QGuiApplication::primaryScreen()) {
-            QRect g = s->geometry();
+            QRect g = s->availableGeometry();
             move(g.left() + (g.width() - width()) / 2, g.top() + (g.height() - height()) / 2);
         }
         auto* timer = new QTimer(this);
@@ -75,8 +75,15 @@ bool MainWindow::FormLoad(const StartOptions& options) {
         const int tpp = tppX_;
         SetEntryForms(entryforms::DefinitionDesigns(),
                       options.formWindows
-                          ? entryforms::CategoryEntryForm::Builder([this] { return framework_.get(); }, this,
-                                                                   [this] { return program_.main.ScreenScale; }, tpp)
+                          ? entryforms::CategoryEntryForm::Builder(
+                                [this] { return framework_.get(); }, this,
+                                // Measured afresh: the scale depends on the work area and the frame.
+                                [this] { return MeasuredScreen().ScreenScale; }, tpp,
+                                [this] {
+                                    const platform::ScreenValues screen = MeasuredScreen();
+                                    return platform::WorkAreaPixels(screen.WorkArea, screen.twipsPerPixelX,
+                                                                    screen.twipsPerPixelY);
+                                })
                           : entryforms::EntryForms::HeadlessBuilder());
     }
     // 3. The data folder. (Virtualised copies have no meaning here.)
@@ -97,10 +104,13 @@ bool MainWindow::FormLoad(const StartOptions& options) {
     SettleDataFolder(m.DataFolder, prompter_);
     // 4. Hourglass.
     SetBusy(true);
-    // 5. Size and place the window in the work area.
+    // 5. Size and place the window in the work area: the frame, title bar
+    // and borders included, stays inside it, clear of every panel.
     TwipRect place = MainWindowPlacement(m.WorkArea, m.LargeScreen, tppX_);
-    platform::PlaceWindow(this, QRect(Px(place.left), platform::TwipsToPixels(place.top, tppY_), Px(place.width),
-                                      platform::TwipsToPixels(place.height, tppY_) - menuBar()->sizeHint().height()));
+    platform::PlaceWindow(this,
+                          QRect(Px(place.left), platform::TwipsToPixels(place.top, tppY_), Px(place.width),
+                                platform::TwipsToPixels(place.height, tppY_) - menuBar()->sizeHint().height()),
+                          platform::WorkAreaPixels(m.WorkArea, tppX_, tppY_));
     // 6-7. Splash, then one timer tick.
     if (options.showSplash) {
         auto* splash = new SplashWindow();
@@ -111,7 +121,8 @@ bool MainWindow::FormLoad(const StartOptions& options) {
     WaitForTimer();
     // 8. The welcome picture; a missing one leaves a drawn stand-in.
     QPixmap welcome(QString::fromStdString(platform::ResolvePath(m.DataFolder, kWelcomePictureName)));
-    if (welcome.isNull()) welcome = WelcomePlaceholder(image1_->size());
+    if (welcome.isNull()) welcome = WelcomePlaceholder(Px(kImage1).size());
+    welcomePicture_ = welcome;
     image1_->setPixmap(welcome.scaled(image1_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     lblOrlick_->setText("Photo:\nFendrel");
     // 9. User settings.

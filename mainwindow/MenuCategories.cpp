@@ -8,6 +8,7 @@
 #include "mainwindow/ChooseDialog.h"
 #include "mainwindow/StartUp.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/WindowPlace.h"
 
 namespace mainwindow {
 
@@ -82,7 +83,9 @@ void MainWindow::UncheckCategoryMenus() {
 void MainWindow::SetMainCaption() { setWindowTitle(ToQString(MainCaption(program_.main.CurrentCategory, program_.settings))); }
 
 void MainWindow::ShowChooser() {
-    ChooseDialog dialog(this, program_.main.LargeScreen, tppX_);
+    const platform::ScreenValues screen = MeasuredScreen();
+    ChooseDialog dialog(this, screen.LargeScreen, tppX_,
+                        platform::WorkAreaPixels(screen.WorkArea, screen.twipsPerPixelX, screen.twipsPerPixelY));
     connect(&dialog, &ChooseDialog::KindClicked, this, [this](int index, bool makeDefault) {
         if (makeDefault) {
             program_.settings.StartCategory = static_cast<std::int16_t>(index);

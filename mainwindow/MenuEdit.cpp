@@ -12,6 +12,7 @@
 #include <QTextDocumentFragment>
 
 #include "platform/gui/QtText.h"
+#include "platform/gui/WindowPlace.h"
 #include "views/FindBox.h"
 
 namespace mainwindow {
@@ -60,8 +61,11 @@ void MainWindow::mnuEditFind_Click() {
     if (!findBox_) {
         const auto& last = program_.match.LastMatchCriteria;
         views::FindDefaults defaults{last.MatchCase != 0, last.WholeWord != 0, program_.match.SearchText};
+        const platform::ScreenValues screen = MeasuredScreen();
         findBox_ = new views::FindBox(this, tppX_, findHistory_, prompter_, [this] { return NewestPane(); },
-                                      defaults);
+                                      defaults,
+                                      platform::WorkAreaPixels(screen.WorkArea, screen.twipsPerPixelX,
+                                                               screen.twipsPerPixelY));
     }
     findBox_->show();
     findBox_->raise();

@@ -240,8 +240,11 @@ void MatchSpecies(Program& program, EntryFormControls& form, MatchServices& serv
     // 2, 3. Busy pointer, the form's progress bar, the status line.
     services.SetBusy(true);
     const bool compact = main.ScreenScale == 0.8f && main.LargeScreen == 0;  // 12 twips per pixel
+    // A form scaled down to fit a low work area is shorter than the bar's
+    // place: the bar then keeps its distance from the form's bottom edge.
+    const int top = compact ? 6725 : std::min(8200, static_cast<int>(std::lround(9000.0f * main.ScreenScale)) - 800);
     for (const ControlRef& c : {kShape2, kShape3}) {
-        form.SetTop(c, compact ? 6725 : 8200);
+        form.SetTop(c, top);
         if (compact) form.SetLeft(c, 225);
         form.SetVisible(c, true);
     }

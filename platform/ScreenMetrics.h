@@ -13,11 +13,19 @@ struct ScreenInfo {
     int screenHeightPx = 1024;
     // Work area of the desktop in pixels: left, top, right, bottom.
     std::array<int, 4> workAreaPx{0, 0, 1280, 1024};
+    // What the window manager's frame adds to a window's height (title bar
+    // and borders), 0 where it is not known.
+    int frameHeightPx = 0;
 };
+
+// The height of the entry forms at a screen scale of 1, in twips.
+inline constexpr int kEntryFormHeight = 9000;
 
 struct ScreenValues {
     std::int16_t LargeScreen = 1;          // 1 when the screen is at least 768 pixels high
-    float ScreenScale = 1.0f;              // 0.8 at 12 twips per pixel horizontally
+    // 0.8 at 12 twips per pixel horizontally, else 1; less where the work
+    // area is too low for an entry form at that scale.
+    float ScreenScale = 1.0f;
     std::array<std::int32_t, 4> WorkArea{};  // left, top, right, bottom in twips
     int twipsPerPixelX = 15;
     int twipsPerPixelY = 15;

@@ -1,6 +1,8 @@
 #include "quiz/PhotoWindow.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace quiz {
 
@@ -78,6 +80,49 @@ PhotoPlacement InitSizes(TwipSize viewport, TwipSize image, std::int32_t creditT
     out.Counter = {0, labelTop, 0, kCreditLineHeight};
     out.Counter.left = out.Credit.width + 1200 + 1375 < innerWidth ? out.cmdSizeUpLeft + 350 : innerWidth;
     return out;
+}
+
+PhotoRoom RoomBesideQuiz(const std::array<std::int32_t, 4>& workArea, const TwipRect& quiz, TwipSize photo,
+                         TwipSize around) {
+    const std::int32_t left = workArea[0], top = workArea[1], right = workArea[2], bottom = workArea[3];
+    const std::int32_t quizRight = quiz.left + quiz.width, quizBottom = quiz.top + quiz.height;
+    PhotoRoom best{{left, top, right - left, bottom - top}, 1.0f};
+    const bool quizInArea = quiz.width > 0 && quiz.height > 0 && quiz.left < right && quizRight > left &&
+                            quiz.top < bottom && quizBottom > top;
+    if (!quizInArea || photo.width <= 0 || photo.height <= 0) return best;
+    // Beside the quiz window first, as the player reads across; then above
+    // and below.
+    const TwipRect rooms[] = {
+        {quizRight, top, right - quizRight, bottom - top},
+        {left, top, quiz.left - left, bottom - top},
+        {left, top, right - left, quiz.top - top},
+        {left, quizBottom, right - left, bottom - quizBottom},
+    };
+    float bestShare = std::numeric_limits<float>::lowest();
+    for (const TwipRect& room : rooms) {
+        if (room.width <= 0 || room.height <= 0) continue;
+        const float across = static_cast<float>(room.width - around.width) / static_cast<float>(photo.width);
+        const float down = static_cast<float>(room.height - around.height) / static_cast<float>(photo.height);
+        const float share = std::min({1.0f, across, down});
+        if (share > bestShare) {
+            bestShare = share;
+            best.Room = room;
+        }
+    }
+    // A part too small for any photograph (the one nearest to holding it)
+    // still keeps it off the answers: the photograph then scrolls in what
+    // room there is.
+    best.Share = std::max(bestShare, 0.0f);
+    return best;
+}
+
+PhotoZoom ZoomForShare(float share) {
+    PhotoZoom zoom;
+    if (share >= 1.0f) return zoom;
+    zoom.ZoomLevel = static_cast<std::int16_t>(std::clamp(static_cast<int>(std::ceil(share * 4.0f)), 1, 3));
+    zoom.SizeDownEnabled = zoom.ZoomLevel > 1;
+    zoom.SizeUpEnabled = true;
+    return zoom;
 }
 
 bool ZoomDown(PhotoZoom& zoom) {

@@ -68,6 +68,20 @@ struct PhotoPlacement {
 PhotoPlacement InitSizes(TwipSize viewport, TwipSize image, std::int32_t creditTextWidth,
                          const std::array<std::int32_t, 4>& workArea, const PhotoFrame& frame);
 
+// Where the photo window goes beside the quiz window: the part of the work
+// area (right of, left of, above or below the quiz window's frame) where
+// the photograph, with `around` (what the photo window adds round it:
+// frame, border, credit line), shows largest, and the share of its natural
+// size it shows at there (at most 1). The quiz window's answers are never
+// covered: where no part holds it whole, the photograph is made smaller.
+// Without a quiz window in the work area, the whole work area at share 1.
+struct PhotoRoom {
+    TwipRect Room;      // screen twips
+    float Share = 1.0f; // of the natural width and height
+};
+PhotoRoom RoomBesideQuiz(const std::array<std::int32_t, 4>& workArea, const TwipRect& quizFrame, TwipSize photo,
+                         TwipSize around);
+
 // Zoom level 4 shows the photograph at its natural size, level k below it at
 // k quarters of it.
 struct PhotoZoom {
@@ -78,6 +92,11 @@ struct PhotoZoom {
 // One level down or up; false (nothing changed) at the end of the range.
 bool ZoomDown(PhotoZoom& zoom);
 bool ZoomUp(PhotoZoom& zoom);
+// The zoom a photograph starts at when shown at `share` of its natural
+// size: level 4 at its natural size; a smaller share takes the level whose
+// quarters come next above it (3 at most), so that the player's "+" steps
+// back up to the natural size and "-" on down from the share shown.
+PhotoZoom ZoomForShare(float share);
 
 struct ImageSize {
     float width = 0;

@@ -22,9 +22,10 @@
 namespace views {
 
 FindBox::FindBox(QWidget* owner, int twipsPerPixel, FindHistory& history, platform::Prompter& prompter,
-                 std::function<QTextEdit*()> newestPane, const FindDefaults& defaults)
+                 std::function<QTextEdit*()> newestPane, const FindDefaults& defaults, const QRect& workArea)
     : QWidget(owner, Qt::Dialog),
       twipsPerPixel_(twipsPerPixel > 0 ? twipsPerPixel : 15),
+      workArea_(workArea),
       history_(history),
       prompter_(prompter),
       newestPane_(std::move(newestPane)) {
@@ -93,10 +94,16 @@ FindBox::FindBox(QWidget* owner, int twipsPerPixel, FindHistory& history, platfo
 }
 
 void FindBox::PlaceAtTheLeftEdge() {
-    QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    const QRect s = screen ? screen->geometry() : QRect();
+    QRect area = workArea_;
+    if (area.isEmpty()) {
+        QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+        if (screen) area = screen->availableGeometry();
+    }
+    // A panel along the screen's edge would hide the label and the options:
+    // the frame stands at the work area's left edge, and inside it.
     const QMargins frame = platform::FrameMargins(this);
-    setGeometry(s.left() + frame.left(), s.top() + platform::TwipsToPixels(4365, twipsPerPixel_), width(), height());
+    const int insideTop = platform::TwipsToPixels(4365, twipsPerPixel_);
+    platform::PlaceWindow(this, QRect(QPoint(area.left(), insideTop - frame.top()), size()), area);
     platform::WhenFramed(this, frame, [this] { PlaceAtTheLeftEdge(); });
 }
 

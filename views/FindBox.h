@@ -5,6 +5,7 @@
 // the pane's selection, so repeated searches walk through the occurrences;
 // when nothing more is found the user may return to the start.
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -35,9 +36,10 @@ class FindBox : public QWidget {
     Q_OBJECT
 public:
     // `newestPane` gives the newest open description pane, or null when
-    // none is open. `history` must outlive the window.
+    // none is open. `history` must outlive the window. `workArea` is the
+    // desktop's work area in pixels (empty: the owner's screen's).
     FindBox(QWidget* owner, int twipsPerPixel, FindHistory& history, platform::Prompter& prompter,
-            std::function<QTextEdit*()> newestPane, const FindDefaults& defaults);
+            std::function<QTextEdit*()> newestPane, const FindDefaults& defaults, const QRect& workArea = {});
 
     // Find Next: the button, Enter, and the main window's Find Next.
     void Command1_Click();
@@ -59,12 +61,14 @@ protected:
 
 private:
     void Form_Load(const FindDefaults& defaults);
-    // The window's fixed place: its frame at the screen's left edge, the
-    // top of its inside 4365 twips below the screen's top.
+    // The window's fixed place: its frame at the work area's left edge, the
+    // top of its inside 4365 twips below the screen's top, the whole frame
+    // kept inside the work area.
     void PlaceAtTheLeftEdge();
     bool PreviewKey(int key);
 
     int twipsPerPixel_;
+    QRect workArea_;
     FindHistory& history_;
     platform::Prompter& prompter_;
     std::function<QTextEdit*()> newestPane_;

@@ -104,10 +104,13 @@ FormLayout LayoutEntryForm(const EntryFormDefinition& form, const LayoutInput& i
     // 3. Tab control.
     out.Tab = {-15, 15, 9915, Twips(height)};
 
-    // 4. Second progress bar, on large-font screens only.
+    // 4. Second progress bar, on large-font screens only; on a form scaled
+    // lower still to fit a low work area, as far above the form's bottom
+    // edge as at 0.8.
     if (s < 1.0f) {
-        if (Rect* r = place("Shape5")) *r = {860, 6810, 5000, 45};
-        if (Rect* r = place("Shape6")) *r = {860, 6810, 200, 45};
+        const std::int16_t top = std::min<std::int16_t>(6810, static_cast<std::int16_t>(Twips(height) - 390));
+        if (Rect* r = place("Shape5")) *r = {860, top, 5000, 45};
+        if (Rect* r = place("Shape6")) *r = {860, top, 200, 45};
     }
 
     // 5. Fixed places: fixed Left and design Top, design size.

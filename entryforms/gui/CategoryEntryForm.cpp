@@ -48,12 +48,13 @@ using platform::ToQString;
 
 
 CategoryEntryForm::CategoryEntryForm(const FormDesign& design, std::function<Framework*()> framework, QWidget* owner,
-                                     float screenScale, int twipsPerPixel)
+                                     float screenScale, int twipsPerPixel, std::function<QRect()> workArea)
     : QWidget(owner, platform::kOwnedWindow),
       design_(design),
       framework_(std::move(framework)),
       scale_(screenScale),
-      tpp_(twipsPerPixel) {
+      tpp_(twipsPerPixel),
+      workArea_(std::move(workArea)) {
     InitPictureResources();
     setObjectName(ToQString(design.FormName));
     setWindowTitle(ToQString(design.Caption));
@@ -64,13 +65,14 @@ CategoryEntryForm::CategoryEntryForm(const FormDesign& design, std::function<Fra
 CategoryEntryForm::~CategoryEntryForm() { events_ = nullptr; }
 
 EntryForms::Builder CategoryEntryForm::Builder(std::function<Framework*()> framework, QWidget* owner,
-                                               std::function<float()> screenScale, int twipsPerPixel) {
+                                               std::function<float()> screenScale, int twipsPerPixel,
+                                               std::function<QRect()> workArea) {
     return [=](const FormDesign& given) {
         // The window is laid out at the design places of the category's
         // form definition.
         FormDesign design = given;
         if (!design.Definition) design.Definition = &defs::FormDefinition(design.Category);
-        auto* form = new CategoryEntryForm(design, framework, owner, screenScale(), twipsPerPixel);
+        auto* form = new CategoryEntryForm(design, framework, owner, screenScale(), twipsPerPixel, workArea);
         WriteDesignValues(*form, design);
         form->currentScale_ = screenScale;
         form->RememberDesign();
@@ -95,7 +97,26 @@ QFont CategoryEntryForm::DescriptionFont() const {
     serif.setPointSize(defs::DescriptionFontSize(metrics.LargeScreen, tpp_));
     serif.setItalic(false);
     serif.setBold(false);
-    return serif;
+    return FittedDescriptionFont(serif);
+}
+
+QFont CategoryEntryForm::FittedDescriptionFont(QFont font) const {
+    // The lowest description field (a one-line box, within its border)
+    // shows a whole line: the desktop's serif may be larger than the one the
+    // fields were drawn for, and a form scaled down to fit a low work area
+    // has lower fields still.
+    defs::LayoutInput input;
+    input.ScreenScale = scale_;
+    const defs::FormLayout layout = defs::PositionControls(*design_.Definition, input);
+    int lowest = 0;
+    for (std::size_t k = 0; k < layout.DescriptionFields.size(); ++k) {
+        const int height = Px(layout.DescriptionFields[k].Height);
+        const bool shown = k >= layout.DescriptionVisible.size() || layout.DescriptionVisible[k];
+        if (shown && height > 0 && (lowest == 0 || height < lowest)) lowest = height;
+    }
+    while (lowest > 0 && font.pointSize() > 6 && QFontMetrics(font).lineSpacing() + 2 > lowest)
+        font.setPointSize(font.pointSize() - 1);
+    return font;
 }
 
 QWidget* CategoryEntryForm::Add(const ControlRef& ref, QWidget* widget) {
@@ -132,17 +153,29 @@ void CategoryEntryForm::Detach() {
     if (timer_) timer_->stop();
 }
 
+QRect CategoryEntryForm::WorkArea() const {
+    if (workArea_)
+        if (const QRect area = workArea_(); !area.isEmpty()) return area;
+    const QWidget* owner = parentWidget();
+    const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
 void CategoryEntryForm::Build() {
+    // The form is centred on the work area and kept inside it, frame
+    // included: a panel never hides its buttons. (The screen scale has
+    // already made it low enough to fit.)
+    const QRect area = WorkArea();
     defs::LayoutInput input;
     input.ScreenScale = scale_;
     input.MeasurementUnits = units_;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        input.ScreenWidth = screen->geometry().width() * tpp_;
-        input.ScreenHeight = screen->geometry().height() * tpp_;
-    }
+    input.ScreenWidth = area.width() * tpp_;
+    input.ScreenHeight = area.height() * tpp_;
     const defs::FormLayout layout = defs::PositionControls(*design_.Definition, input);
     setFixedSize(Px(layout.Window.Width), Px(layout.Window.Height));
-    move(Px(layout.Window.Left), Px(layout.Window.Top));
+    platform::PlaceWindow(this,
+                          QRect(area.topLeft() + QPoint(Px(layout.Window.Left), Px(layout.Window.Top)), size()),
+                          area);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(236, 232, 220));
@@ -504,13 +537,16 @@ void CategoryEntryForm::BuildFromDefinition(const defs::FormLayout& layout) {
         // A field too low for two lines is a one-line box: its text runs on
         // to the right instead of wrapping out of sight, within a thin
         // border that leaves the whole height to the line.
-        if (edit->height() < 2 * QFontMetrics(edit->font()).lineSpacing() + 4) {
+        if (edit->height() - 2 * edit->frameWidth() < 2 * QFontMetrics(edit->font()).lineSpacing() + 4) {
             edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             edit->setLineWrapMode(QPlainTextEdit::NoWrap);
             edit->setStyleSheet("QPlainTextEdit { border: 1px solid #8c8c8c; background: white; }");
             edit->document()->setDocumentMargin(0);
         } else {
+            // The lines wrap at the field's width: a horizontal scroll bar
+            // would only take the room of a line.
+            edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             edit->document()->setDocumentMargin(2);
         }
         connect(edit, &QPlainTextEdit::textChanged, this, [this, k] { RaiseChange({"txtAddSpeciesText", k}); });
@@ -725,7 +761,7 @@ void CategoryEntryForm::SetFont(const ControlRef& c, const std::string& family, 
         QFont font(ToQString(family), points);
         font.setBold(false);
         font.setItalic(false);
-        w->setFont(font);
+        w->setFont(c.name == "txtAddSpeciesText" ? FittedDescriptionFont(font) : font);
     }
 }
 

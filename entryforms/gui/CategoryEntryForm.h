@@ -39,8 +39,10 @@ class CategoryEntryForm : public QWidget, public matching::EntryFormControls, pu
 public:
     // `framework` answers the framework that serves the form's events (it is
     // built after the forms table). `owner` is the main window.
+    // `workArea` answers the desktop's work area in pixels (none, or an
+    // empty one: the owner's screen's).
     CategoryEntryForm(const FormDesign& design, std::function<Framework*()> framework, QWidget* owner,
-                      float screenScale, int twipsPerPixel = 15);
+                      float screenScale, int twipsPerPixel = 15, std::function<QRect()> workArea = {});
     ~CategoryEntryForm() override;
 
     // EntryFormControls
@@ -97,7 +99,8 @@ public:
 
     // The forms table's builder of Qt forms.
     static EntryForms::Builder Builder(std::function<Framework*()> framework, QWidget* owner,
-                                       std::function<float()> screenScale, int twipsPerPixel = 15);
+                                       std::function<float()> screenScale, int twipsPerPixel = 15,
+                                       std::function<QRect()> workArea = {});
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -132,6 +135,10 @@ private:
     const Control* Find(const matching::ControlRef& c) const;
 
     void Build();
+    QRect WorkArea() const;
+    // `font` made smaller where the form's lowest description field cannot
+    // show a whole line of it.
+    QFont FittedDescriptionFont(QFont font) const;
     void BuildFromDefinition(const defs::FormLayout& layout);
     QWidget* MakeNamed(const std::string& name, QWidget* parent);
     QWidget* Page(int tab) const;
@@ -159,6 +166,7 @@ private:
     matching::EntryFormEvents* events_ = nullptr;
     float scale_;
     int tpp_;
+    std::function<QRect()> workArea_;
     bool detached_ = false;
     std::map<matching::ControlRef, Control> controls_;
     // The character boxes by index: the engine and the clicks address

@@ -1,10 +1,13 @@
 #include "maintenance/gui/CompareTwoFilesWindow.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/gui/QtText.h"
 #include "platform/gui/WindowPlace.h"
@@ -44,6 +47,15 @@ void CompareTwoFilesWindow::Apply(const ComparisonPreset& preset) {
     mode_ = preset.Mode;
     text1_[0]->setText(ToQString(preset.Upper));
     text1_[1]->setText(ToQString(preset.Lower));
+    // A path shows whole, in a larger desktop font too, as far as the
+    // screen has the room.
+    const QScreen* screen = this->screen();
+    const int most = screen ? screen->availableGeometry().width() * 9 / 10 : 1000;
+    for (QLineEdit* box : text1_) {
+        const QFontMetrics fm(box->font());
+        const int frame = box->sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x'));
+        box->setMinimumWidth(std::clamp(fm.horizontalAdvance(box->text()) + frame + 1, 520, std::max(520, most)));
+    }
     command1_->setText(ToQString(preset.Button));
     for (std::size_t i = 0; i < labels_.size(); ++i) {
         // The instructions break their lines with CR LF; a label wants LF.

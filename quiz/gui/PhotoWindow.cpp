@@ -118,17 +118,24 @@ bool PhotoWindow::LoadPhoto(const std::string& diskPath) {
 
 void PhotoWindow::QuizStart(const std::string& diskPath, const std::string& creditCaption) {
     zoom_ = PhotoZoom{};
-    cmdSizeUp_->setEnabled(false);
-    cmdSizeDown_->setEnabled(true);
     cmdBack_->hide();
     credit_->setText(platform::ToQString(creditCaption));
     if (LoadPhoto(diskPath)) {
-        image_ = {static_cast<float>(Twips(natural_.width())), static_cast<float>(Twips(natural_.height()))};
+        const TwipSize natural{Twips(natural_.width()), Twips(natural_.height())};
+        MeasureRoom(natural);
+        // Shown as large as the room beside the quiz window allows; where
+        // there is next to no room, at a quarter, scrolling in what there is.
+        const float share = room_.Share > 0.0f ? room_.Share : 0.25f;
+        zoom_ = ZoomForShare(share);
+        image_ = {static_cast<float>(natural.width) * share, static_cast<float>(natural.height) * share};
         ShowPhotoAtSize();
     } else {
-        cmdSizeDown_->setEnabled(false);
+        zoom_.SizeDownEnabled = false;
         image_ = {static_cast<float>(Twips(image1_->width())), static_cast<float>(Twips(image1_->height()))};
+        MeasureRoom({static_cast<std::int32_t>(image_.width), static_cast<std::int32_t>(image_.height)});
     }
+    cmdSizeDown_->setEnabled(zoom_.SizeDownEnabled);
+    cmdSizeUp_->setEnabled(zoom_.SizeUpEnabled);
     SizePictureBox();
     InitSizes();
     credit_->show();
@@ -144,20 +151,67 @@ void PhotoWindow::ShowPhotoAtSize() {
     image1_->resize(size);
 }
 
+void PhotoWindow::MeasureRoom(TwipSize photo) {
+    const platform::ScreenInfo screen = platform::MeasureScreenInfo(this);
+    SetScreenMetrics(state_, screen);
+    tpp_ = screen.twipsPerPixelX;
+    TwipRect quiz;
+    if (const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr; owner && owner->isVisible()) {
+        const QRect g = owner->frameGeometry();
+        quiz = {Twips(g.x()), Twips(g.y()), Twips(g.width()), Twips(g.height())};
+    }
+    // The viewport's height always leaves room for a horizontal scroll bar.
+    const PhotoFrame f = Frame();
+    room_ = RoomBesideQuiz(state_.WorkArea, quiz, photo,
+                           {f.ChromeWidth + f.ViewportBorder,
+                            f.ChromeHeight + f.ViewportBorder + kCreditLineHeight + f.HScrollHeight});
+}
+
 void PhotoWindow::SizePictureBox() {
     const platform::ScreenInfo screen = platform::MeasureScreenInfo(this);
     SetScreenMetrics(state_, screen);
     tpp_ = screen.twipsPerPixelX;
     const std::int32_t workHeight = state_.WorkArea[3] - state_.WorkArea[1];
     const std::int32_t windowHeight = Twips(geometry().marginsAdded(platform::FrameMargins(this)).height());
-    if (auto p = quiz::SizePictureBox(state_.LargeScreen, tpp_, workHeight, windowHeight, Frame())) viewport_ = *p;
+    const PhotoFrame f = Frame();
+    if (auto p = quiz::SizePictureBox(state_.LargeScreen, tpp_, workHeight, windowHeight, f)) viewport_ = *p;
+    // No larger than the room beside the quiz window: a photograph zoomed
+    // beyond it scrolls, its scroll bars inside the room too.
+    std::int32_t width = room_.Room.width - f.ChromeWidth;
+    std::int32_t height = room_.Room.height - f.ChromeHeight - kCreditLineHeight;
+    const bool tall = image_.height > static_cast<float>(height - f.ViewportBorder);
+    if (tall) width -= f.VScrollWidth;
+    if (image_.width > static_cast<float>(width - f.ViewportBorder)) {
+        height -= f.HScrollHeight;
+        if (!tall && image_.height > static_cast<float>(height - f.ViewportBorder)) width -= f.VScrollWidth;
+    }
+    viewport_.width = std::max(std::min(viewport_.width, width), f.ViewportBorder + 15);
+    viewport_.height = std::max(std::min(viewport_.height, height), f.ViewportBorder + 15);
 }
 
-void PhotoWindow::InitSizes() {
+void PhotoWindow::InitSizes(bool keepCorner) {
     const PhotoFrame frame = Frame();
     const std::int32_t creditWidth = Twips(QFontMetrics(picture1_->font()).horizontalAdvance(credit_->text()));
     const TwipSize image{static_cast<std::int32_t>(image_.width), static_cast<std::int32_t>(image_.height)};
-    const PhotoPlacement place = quiz::InitSizes(viewport_, image, creditWidth, state_.WorkArea, frame);
+    PhotoPlacement place = quiz::InitSizes(viewport_, image, creditWidth, state_.WorkArea, frame);
+    TwipRect& window = place.Window;
+    const TwipRect& room = room_.Room;
+    const QRect now = frameGeometry();
+    const bool inRoom = Twips(now.left()) >= room.left && Twips(now.top()) >= room.top &&
+                        Twips(now.right() + 1) <= room.left + room.width &&
+                        Twips(now.bottom() + 1) <= room.top + room.height;
+    if (keepCorner && isVisible()) {
+        window.left = Twips(now.x());
+        window.top = Twips(now.y());
+        // Grown within its room, it stays there, off the quiz window.
+        if (inRoom) {
+            window.left = std::max(room.left, std::min(window.left, room.left + room.width - window.width));
+            window.top = std::max(room.top, std::min(window.top, room.top + room.height - window.height));
+        }
+    } else {
+        window.left = std::max(room.left, room.left + room.width - window.width);
+        window.top = std::max(room.top, room.top + room.height - window.height);
+    }
 
     image1_->move(0, 0);
     auto rect = [this](const TwipRect& r) { return QRect(Px(r.left), Px(r.top), Px(r.width), Px(r.height)); };
@@ -213,11 +267,11 @@ void PhotoWindow::cmdSizeUp_Click() {
 }
 
 void PhotoWindow::ResizeImage(int delta) {
-    if (delta > 0) SizePictureBox();  // the viewport grows back before the photograph does
     const ImageSize natural{static_cast<float>(Twips(natural_.width())), static_cast<float>(Twips(natural_.height()))};
     image_ = ResizedImage(zoom_.ZoomLevel, delta, image_, natural);
     ShowPhotoAtSize();
-    InitSizes();
+    SizePictureBox();  // the viewport follows the photograph, within the room
+    InitSizes(true);
 }
 
 void PhotoWindow::closeEvent(QCloseEvent* event) {

@@ -2,8 +2,8 @@
 // The photo window: the photograph of the asked species with its
 // photographer's credit, and two buttons that shrink it in three steps and
 // enlarge it again. It has no caption, so the species' name never shows. A
-// new window is made for every question; its sizes come from
-// quiz/PhotoWindow.h.
+// new window is made for every question, beside the quiz window, whose
+// answers it never covers; its sizes come from quiz/PhotoWindow.h.
 #include <QPixmap>
 #include <QWidget>
 #include <string>
@@ -50,8 +50,13 @@ protected:
 
 private:
     bool LoadPhoto(const std::string& diskPath);
+    // The room beside the quiz window for a photograph of `photo` size.
+    void MeasureRoom(TwipSize photo);
     void SizePictureBox();
-    void InitSizes();
+    // Sizes the window to the photograph; a new photograph's window goes
+    // to its room's lower right, a zoomed one keeps its top-left corner
+    // where it stands (where the player may have moved it).
+    void InitSizes(bool keepCorner = false);
     void ResizeImage(int delta);
     void ShowPhotoAtSize();
     PhotoFrame Frame() const;
@@ -76,6 +81,7 @@ private:
     ImageSize image_;      // the photograph's shown size in twips
     TwipSize viewport_{8505, 6945 - kCreditLineHeight};
     PhotoZoom zoom_;
+    PhotoRoom room_;
 };
 
 }  // namespace quiz::gui

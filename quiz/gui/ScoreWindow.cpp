@@ -69,19 +69,25 @@ ScoreWindow::ScoreWindow(QuizState& state, platform::Prompter& prompter, int twi
     // long for its bar by cutting out its middle. Tall enough for the list.
     const QFontMetrics fm(fixed);
     const int textWidth = fm.horizontalAdvance(QString(51, 'M')) + 40;
-    resize(std::max(textWidth + Px(500), CaptionWidth(windowTitle())), Px(std::max(listHeight_, 330) + 750));
+    resize(std::max(textWidth + Px(500), CaptionWidth(windowTitle())),
+           Px(std::max(listHeight_, 330) + 750) + ButtonHeight() - Px(kButtonHeight));
 }
+
+// The design's height, or what the caption needs in a larger desktop font.
+int ScoreWindow::ButtonHeight() const { return std::max(Px(kButtonHeight), command1_->sizeHint().height()); }
 
 int ScoreWindow::Px(double twips) const { return platform::TwipsToPixels(twips, tpp_); }
 
 void ScoreWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    const ScoreListSize size = ScoreListResize(width() * tpp_, height() * tpp_, listHeight_);
+    // A button taller than designed takes its extra height from the list.
+    const int extra = ButtonHeight() - Px(kButtonHeight);
+    const ScoreListSize size = ScoreListResize(width() * tpp_, (height() - extra) * tpp_, listHeight_);
     listHeight_ = size.height;
     label1_->setGeometry(Px(kListLeft), Px(60), std::max(0, Px(size.width)), Px(kListTop - 60));
     list1_->setGeometry(Px(kListLeft), Px(kListTop), Px(size.width), Px(size.height));
-    const int buttonTop = std::max(Px(kListTop + size.height + 30), height() - Px(kButtonHeight + 30));
-    command1_->setGeometry((width() - Px(1200)) / 2, buttonTop, Px(1200), Px(kButtonHeight));
+    const int buttonTop = std::max(Px(kListTop + size.height + 30), height() - ButtonHeight() - Px(30));
+    command1_->setGeometry((width() - Px(1200)) / 2, buttonTop, Px(1200), ButtonHeight());
 }
 
 void ScoreWindow::List1_KeyDown(int key) {

@@ -31,6 +31,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    int ButtonHeight() const;
     int Px(double twips) const;
 
     QuizState& state_;

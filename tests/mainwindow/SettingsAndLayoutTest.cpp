@@ -309,6 +309,61 @@ TEST(MainLayout, ListsPanelAndPanes) {
     EXPECT_EQ(L.percentLabel.top, 12000 - 350);
 }
 
+namespace {
+bool Overlap(const TwipRect& a, const TwipRect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height && b.top < a.top + a.height;
+}
+}  // namespace
+
+// The welcome panel: the buttons and the photo credit stand right of the
+// picture on every screen, and a panel too low for its contents (a small
+// screen, a scaled desktop) gets them all, picture shrunk, boxes moved up.
+TEST(MainLayout, WelcomePanelClearOfThePictureAndOnThePanel) {
+    struct Case {
+        std::int16_t largeScreen;
+        std::int32_t scaleHeight;
+    } cases[] = {{1, 12000}, {0, 12000}, {0, 8160}, {0, 6735}, {0, 5000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.largeScreen) + " " + std::to_string(c.scaleHeight));
+        MainLayoutInput in;
+        in.scaleWidth = 9930;
+        in.scaleHeight = c.scaleHeight;
+        in.width = 10000;
+        in.largeScreen = c.largeScreen;
+        in.picture1 = PositionMainControls(in).picture1;  // the second layout onwards
+        const MainLayout L = PositionMainControls(in);
+        const TwipRect image = L.image1;
+        // In frame coordinates: the buttons lie on the window.
+        for (TwipRect b : L.command1) {
+            b.left -= L.frame1.left;
+            EXPECT_GE(b.left, image.left + image.width);
+            EXPECT_GT(b.height, 0);
+        }
+        EXPECT_GE(L.lblOrlick.left, image.left + image.width);
+        const TwipRect box = L.shape3.value_or(kShape3Initial);
+        const TwipRect credit = L.shape5.value_or(kShape5Initial);
+        EXPECT_GE(box.top, image.top + image.height);
+        for (TwipRect b : L.command1) {
+            b.left -= L.frame1.left;
+            EXPECT_FALSE(Overlap(b, box));
+        }
+        EXPECT_FALSE(Overlap(L.lblOrlick, box));
+        EXPECT_GE(credit.top, box.top + box.height);
+        if (c.scaleHeight >= 6735) {
+            EXPECT_LE(credit.top + credit.height, L.frame1.height);
+        }
+        if (c.scaleHeight == 12000) {
+            EXPECT_EQ(image, kImage1);  // room enough: the design's own places
+            EXPECT_EQ(box, kShape3Initial);
+        } else {
+            // The labels move with their boxes.
+            ASSERT_TRUE(L.instructionLabels && L.label9);
+            EXPECT_EQ((*L.instructionLabels)[0].rect.top - box.top, kInstructionLabelsInitial[0].top - kShape3Initial.top);
+            EXPECT_EQ(L.label9->rect.top - credit.top, kLabel9Initial.top - kShape5Initial.top);
+        }
+    }
+}
+
 TEST(MainLayout, DivisorsAndNarrowWindows) {
     EXPECT_EQ(ListWidth(11800, 0, 15), 4620);
     EXPECT_EQ(ListWidth(11800, 0, 12), 23600 / 4 - 100);

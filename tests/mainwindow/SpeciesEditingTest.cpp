@@ -3,6 +3,7 @@
 // one, changing characters (a bad size stores nothing), deleting (Cancel
 // changes nothing), and the read-only show mode.
 #include <QAction>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -151,7 +152,19 @@ TEST(SpeciesEditing, AddANewSpeciesWithCharactersAndSizes) {
     auto* last = p.FormWidget().findChild<QWidget*>("txtAddSpeciesText_18");
     ASSERT_TRUE(last);
     EXPECT_EQ(last->font().family(), "Times New Roman");
-    EXPECT_EQ(last->font().pointSize(), 12);
+    // 12 points, or the largest size below whose line the lowest field (a
+    // one-line box within its border) shows whole in the desktop's serif.
+    const int points = last->font().pointSize();
+    EXPECT_LE(points, 12);
+    if (points < 12) {
+        QFont larger = last->font();
+        larger.setPointSize(points + 1);
+        int lowest = 1 << 20;
+        for (const QPlainTextEdit* field : p.FormWidget().findChildren<QPlainTextEdit*>())
+            if (field->objectName().startsWith("txtAddSpeciesText_") && field->isVisibleTo(&p.FormWidget()))
+                lowest = std::min(lowest, field->height());
+        EXPECT_GT(QFontMetrics(larger).lineSpacing() + 2, lowest);
+    }
     EXPECT_EQ(p.program.main.DescriptionEditPending, store::kTrue);
 
     const auto fields = NewBolete();

@@ -677,6 +677,15 @@ TEST_F(MatchFixture, ProgressBarPlacement) {
     program.main.ScreenScale = 1.0f;
     Run();
     EXPECT_EQ(form.Top(Named("shape3")), 8200);
+    // A form scaled down to fit a low work area is 9000 x s high: the bar
+    // stays on it, 800 above its bottom edge.
+    program.main.ScreenScale = 0.78f;
+    Run();
+    EXPECT_EQ(form.Top(Named("shape2")), 7020 - 800);
+    program.main.ScreenScale = 0.8f;
+    program.main.LargeScreen = 1;
+    Run();
+    EXPECT_EQ(form.Top(Named("shape2")), 7200 - 800);
 }
 
 }  // namespace

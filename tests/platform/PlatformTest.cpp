@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <string>
 #include <thread>
 #include <gtest/gtest.h>
 
@@ -243,6 +246,42 @@ TEST(ScreenMetrics, NormalAndLargeFontScreens) {
     EXPECT_EQ(v.LargeScreen, 0);
     EXPECT_EQ(v.WorkArea[2], 800 * 12);
 }
+
+// An entry form is 9000 twips high at scale 1 (0.8 at 12 twips per pixel):
+// a work area too low for it and its frame takes the largest scale, in
+// hundredths, at which it fits, never below a half.
+struct FitCase {
+    const char* what;
+    ScreenInfo screen;
+    float scale;
+};
+
+class ScreenScaleFit : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(ScreenScaleFit, TheEntryFormFitsTheWorkArea) {
+    const FitCase& c = GetParam();
+    const ScreenValues v = GetScreenMetrics(c.screen);
+    EXPECT_FLOAT_EQ(v.ScreenScale, c.scale);
+    const int room = (c.screen.workAreaPx[3] - c.screen.workAreaPx[1] - c.screen.frameHeightPx) * c.screen.twipsPerPixelY;
+    EXPECT_LE(9000.0f * v.ScreenScale, static_cast<float>(std::max(room, 4500)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScreenScaleFit,
+    ::testing::Values(FitCase{"1024 x 768 under a 40-pixel panel", {15, 15, 768, {0, 0, 1024, 728}, 24}, 1.0f},
+                      FitCase{"just high enough", {15, 15, 768, {0, 0, 1024, 620}, 20}, 1.0f},
+                      FitCase{"one pixel too low", {15, 15, 768, {0, 0, 1024, 619}, 20}, 0.99f},
+                      FitCase{"scaled by half again, panels", {15, 15, 512, {20, 0, 683, 485}, 14}, 0.78f},
+                      FitCase{"scaled by a quarter, panels", {15, 15, 614, {24, 0, 819, 582}, 20}, 0.93f},
+                      FitCase{"large fonts that fit", {12, 12, 600, {0, 0, 800, 600}, 0}, 0.8f},
+                      FitCase{"large fonts on a low work area", {12, 12, 600, {0, 0, 800, 560}, 0}, 0.74f},
+                      FitCase{"far too low", {15, 15, 300, {0, 0, 400, 200}, 0}, 0.5f}),
+    [](const ::testing::TestParamInfo<FitCase>& info) {
+        std::string name;
+        for (const char* p = info.param.what; *p; ++p)
+            if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+        return name;
+    });
 
 // A bar painted by hand during a run that holds the event loop: never at
 // the start, never at every step, but again once the pause has passed, so a

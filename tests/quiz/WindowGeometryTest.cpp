@@ -2,6 +2,8 @@
 // window's viewport, fit, placement and zoom, and the score list's size.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "quiz/PhotoWindow.h"
 #include "quiz/ScoreList.h"
 #include "quiz/WindowLayout.h"
@@ -186,5 +188,99 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScoreListSizes,
                                            ListCase{6000, 4000, 0, 5500, 330},      // so does none
                                            ListCase{6000, 4000, 2640, 5500, 3250},  // a longer list fills it
                                            ListCase{500, 750, 2640, 0, 0}));        // no room
+
+}  // namespace
+
+namespace {
+
+// A 1024 x 768 screen with a 30-pixel panel at the left and a 40-pixel one
+// at the bottom, in twips; the quiz window's frame centred on it.
+const std::array<std::int32_t, 4> kPanelWork{450, 0, 15360, 10920};
+const TwipRect kCentredQuiz{5415, 3210, 4980, 4500};
+const TwipSize kAround{30, 555};  // frame, border and credit line
+
+bool Overlaps(const TwipRect& a, const TwipRect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height && b.top < a.top + a.height;
+}
+
+struct RoomCase {
+    const char* what;
+    TwipRect quiz;
+    TwipSize photo;
+    TwipRect room;
+    float share;
+};
+
+class PhotoBesideQuiz : public ::testing::TestWithParam<RoomCase> {};
+
+TEST_P(PhotoBesideQuiz, TakesTheRoomWhereThePhotographShowsLargest) {
+    const RoomCase& c = GetParam();
+    const PhotoRoom r = RoomBesideQuiz(kPanelWork, c.quiz, c.photo, kAround);
+    EXPECT_EQ(r.Room, c.room);
+    EXPECT_NEAR(r.Share, c.share, 0.001);
+    const TwipRect whole{kPanelWork[0], kPanelWork[1], kPanelWork[2] - kPanelWork[0], kPanelWork[3] - kPanelWork[1]};
+    if (c.quiz.width > 0 && !(r.Room == whole)) {
+        EXPECT_FALSE(Overlaps(r.Room, c.quiz));
+    }
+    // The photograph at that share, with what the window adds, fits the room.
+    if (c.share > 0) {
+        EXPECT_LE(c.photo.width * r.Share + kAround.width, r.Room.width + 0.5f);
+        EXPECT_LE(c.photo.height * r.Share + kAround.height, r.Room.height + 0.5f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, PhotoBesideQuiz,
+    ::testing::Values(
+        // 480 x 360 pixels: beside the quiz window, right, scaled to its width.
+        RoomCase{"OrdinaryPhoto", kCentredQuiz, {7200, 5400}, {10395, 0, 4965, 10920}, (4965.0f - 30) / 7200},
+        // A small photograph keeps its natural size.
+        RoomCase{"SmallPhoto", kCentredQuiz, {3000, 2250}, {10395, 0, 4965, 10920}, 1.0f},
+        // 1200 x 1800 pixels: its height limits it.
+        RoomCase{"TallPhoto", kCentredQuiz, {18000, 27000}, {10395, 0, 4965, 10920}, (4965.0f - 30) / 18000},
+        // A quiz window at the right edge leaves the room on its left.
+        RoomCase{"QuizAtTheRight", {10380, 3210, 4980, 4500}, {7200, 5400}, {450, 0, 9930, 10920}, 1.0f},
+        // A wide quiz window at the top leaves the room below it.
+        RoomCase{"WideQuizAtTheTop", {450, 0, 14910, 3000}, {7200, 5400}, {450, 3000, 14910, 7920}, 1.0f},
+        // A quiz window leaving too little room anywhere: the photograph
+        // takes the part nearest to holding it, scrolling there, rather
+        // than covering the answers.
+        RoomCase{"TooLittleRoom", {465, 15, 14880, 10800}, {7200, 5400}, {15345, 0, 15, 10920}, 0.0f},
+        // A quiz window filling the work area leaves none at all.
+        RoomCase{"NoRoom", {450, 0, 14910, 10920}, {7200, 5400}, {450, 0, 14910, 10920}, 0.0f},
+        // No quiz window: the whole work area, at the natural size.
+        RoomCase{"NoQuiz", {}, {7200, 5400}, {450, 0, 14910, 10920}, 1.0f}),
+    [](const ::testing::TestParamInfo<RoomCase>& info) { return std::string(info.param.what); });
+
+TEST(PhotoZoom, AFittedPhotographStartsWhereItsStepsLeadBackToItsNaturalSize) {
+    EXPECT_EQ(ZoomForShare(1.0f).ZoomLevel, 4);
+    EXPECT_FALSE(ZoomForShare(1.0f).SizeUpEnabled);
+    struct {
+        float share;
+        std::int16_t level;
+    } cases[] = {{0.99f, 3}, {0.75f, 3}, {0.74f, 3}, {0.5f, 2}, {0.3f, 2}, {0.25f, 1}, {0.1f, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.share);
+        const PhotoZoom z = ZoomForShare(c.share);
+        EXPECT_EQ(z.ZoomLevel, c.level);
+        EXPECT_TRUE(z.SizeUpEnabled);
+        EXPECT_EQ(z.SizeDownEnabled, c.level > 1);
+    }
+    // From a photograph at 0.3 of 4800 twips wide: "+" twice reaches the
+    // natural width, "-" goes on down from the width shown.
+    const ImageSize natural{4800, 3600};
+    PhotoZoom z = ZoomForShare(0.3f);
+    ImageSize size{1440, 1080};
+    ASSERT_TRUE(ZoomUp(z));
+    size = ResizedImage(z.ZoomLevel, +1, size, natural);
+    EXPECT_FLOAT_EQ(size.width, 2160);
+    ASSERT_TRUE(ZoomUp(z));
+    EXPECT_FLOAT_EQ(ResizedImage(z.ZoomLevel, +1, size, natural).width, 4800);
+    EXPECT_FALSE(z.SizeUpEnabled);
+    z = ZoomForShare(0.3f);
+    ASSERT_TRUE(ZoomDown(z));
+    EXPECT_FLOAT_EQ(ResizedImage(z.ZoomLevel, -1, {1440, 1080}, natural).width, 720);
+    EXPECT_FALSE(z.SizeDownEnabled);
+}
 
 }  // namespace

@@ -11,8 +11,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -20,6 +23,7 @@
 #include <QStyleOptionFrame>
 #include <QTextDocument>
 #include <QWidget>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -83,7 +87,21 @@ inline bool LineFits(const QLineEdit* edit, const QString& text) {
            (!edit->hasFrame() || edit->height() >= edit->sizeHint().height());
 }
 
+// Whether an edit box of several lines (a description field) shows its
+// text readably: a box that wraps its lines never needs a horizontal
+// scroll bar and shows two whole lines at least (a box too low for two
+// shows one whole line and runs its text on to the right); a box that does
+// not wrap shows one whole line.
+inline bool BoxFits(const QPlainTextEdit* edit) {
+    const int line = edit->fontMetrics().lineSpacing();
+    const int margins = 2 * static_cast<int>(std::ceil(edit->document()->documentMargin()));
+    const int room = edit->viewport()->height();
+    if (edit->lineWrapMode() == QPlainTextEdit::NoWrap) return room >= line + margins;
+    return !edit->horizontalScrollBar()->isVisibleTo(edit) && room >= 2 * line + margins;
+}
+
 inline bool Fits(const QWidget* w) {
+    if (auto* box = qobject_cast<const QPlainTextEdit*>(w)) return BoxFits(box);
     if (auto* label = qobject_cast<const QLabel*>(w)) {
         if (!PlainLabel(label)) return true;
         if (label->wordWrap()) return label->heightForWidth(label->width()) <= label->height();
@@ -112,16 +130,39 @@ inline bool Fits(const QWidget* w) {
     return true;
 }
 
+// A control that shows a text or a picture, as opposed to a plain frame or
+// panel that only holds or outlines others.
+inline bool ShowsSomething(const QWidget* w) {
+    return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w);
+}
+
+// A plain frame or panel: an outline drawn round other controls, or the
+// backdrop they stand on.
+inline bool PlainPanel(const QWidget* w) {
+    return w->metaObject() == &QFrame::staticMetaObject || w->metaObject() == &QWidget::staticMetaObject;
+}
+
+// Where a control's text stands in the window.
+inline QRect PlaceInWindow(const QWidget* w, const QWidget* window) {
+    const QRect place = TextPlace(w);
+    return QRect(w->parentWidget()->mapTo(window, place.topLeft()), place.size());
+}
+
 }  // namespace textfit
 
-// What `window` does not show whole: a text that does not fit its control,
-// a control or a label's text that sticks out of its parent, two controls
-// side by side that overlap. Empty when all is shown.
-inline std::vector<std::string> TextProblems(const QWidget* window) {
+// What a window (or `part` of it: the controls inside `part`) does not show
+// whole: a text that does not fit its control, a control or a label's text
+// that sticks out of its parent, two controls side by side that overlap, a
+// control that lies over a text or a picture in another part of the window.
+// Empty when all is shown.
+inline std::vector<std::string> TextProblems(const QWidget* part) {
     using namespace textfit;
+    const QWidget* window = part->window();
     std::vector<std::string> problems;
     std::vector<const QWidget*> shown;
-    for (const QWidget* w : window->findChildren<QWidget*>())
+    for (const QWidget* w : part->findChildren<QWidget*>())
         if (w->window() == window && w->isVisibleTo(window) && !PartOfACompound(w, window)) shown.push_back(w);
     for (const QWidget* w : shown) {
         if (!Fits(w)) problems.push_back(Describe(w) + " does not show its text whole");
@@ -130,18 +171,26 @@ inline std::vector<std::string> TextProblems(const QWidget* window) {
             problems.push_back(Describe(w) + " sticks out of its parent");
     }
     for (std::size_t i = 0; i < shown.size(); ++i)
-        for (std::size_t j = i + 1; j < shown.size(); ++j)
-            if (shown[i]->parentWidget() == shown[j]->parentWidget() && TextPlace(shown[i]).intersects(TextPlace(shown[j])))
-                problems.push_back(Describe(shown[i]) + " overlaps " + Describe(shown[j]));
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            const QWidget* a = shown[i];
+            const QWidget* b = shown[j];
+            if (a->parentWidget() == b->parentWidget()) {
+                if (!PlainPanel(a) && !PlainPanel(b) && TextPlace(a).intersects(TextPlace(b)))
+                    problems.push_back(Describe(a) + " overlaps " + Describe(b));
+            } else if (ShowsSomething(a) && ShowsSomething(b) && !a->isAncestorOf(b) && !b->isAncestorOf(a) &&
+                       PlaceInWindow(a, window).intersects(PlaceInWindow(b, window))) {
+                problems.push_back(Describe(a) + " lies over " + Describe(b));
+            }
+        }
     return problems;
 }
 
-// Runs `check` at the desktop's usual font and at fonts two and four
+// Runs `check` at the desktop's usual font and at fonts two, four and six
 // points larger, and puts the usual font back.
 template <typename Check>
 void AtEveryFontSize(Check check) {
     const QFont usual = QApplication::font();
-    for (qreal extra : {0.0, 2.0, 4.0}) {
+    for (qreal extra : {0.0, 2.0, 4.0, 6.0}) {
         QFont font = usual;
         font.setPointSizeF(usual.pointSizeF() + extra);
         QApplication::setFont(font);

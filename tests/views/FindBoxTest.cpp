@@ -225,6 +225,39 @@ TEST(FindBox, WindowAndControls) {
     EXPECT_EQ(h.box->Label3->text(), "Whole word");
 }
 
+// Panels along the screen's edges: the frame stands at the work area's left
+// edge (a left panel would hide the label and Match Case), and inside the
+// work area where a top or bottom panel reaches the design's height.
+TEST(FindBox, OpensOnTheWorkArea) {
+    enum Place { Design, AtTop, AtBottom };
+    struct {
+        QRect area;
+        Place place;
+    } cases[] = {
+        {{30, 0, 994, 728}, Design},     // left and bottom panels: the inside 4365 twips down
+        {{0, 320, 1024, 448}, AtTop},    // a top panel reaching below that
+        {{40, 0, 960, 340}, AtBottom},   // a bottom panel reaching above the window's foot
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.area.top());
+        FindHistory history;
+        platform::ScriptedPrompter prompter;
+        FindBox box(nullptr, 15, history, prompter, [] { return nullptr; }, {}, c.area);
+        box.show();
+        QCoreApplication::processEvents();
+        const QRect frame = box.frameGeometry();
+        EXPECT_TRUE(c.area.contains(frame));
+        EXPECT_EQ(frame.left(), c.area.left());
+        if (c.place == Design) {
+            EXPECT_EQ(box.geometry().top(), 291);
+        } else if (c.place == AtTop) {
+            EXPECT_EQ(frame.top(), c.area.top());
+        } else {
+            EXPECT_EQ(frame.bottom(), c.area.bottom());
+        }
+    }
+}
+
 // The label keeps its colon, and every control its text, at any desktop font.
 TEST(FindBox, ShowsEveryTextWholeAtAnyFontSize) {
     testsupport::AtEveryFontSize([](qreal extra) {

@@ -125,6 +125,9 @@ TEST(Layout, SecondProgressBarMovesOnLargeFontScreensOnly) {
     EXPECT_EQ(LayoutEntryForm(gil, Screen(1.0f)).PlaceOf("Shape5")->Design, gil.PlaceOf("Shape5")->Design);
     EXPECT_EQ(LayoutEntryForm(gil, Screen(0.8f)).PlaceOf("Shape5")->Design, (Rect{860, 6810, 5000, 45}));
     EXPECT_EQ(LayoutEntryForm(gil, Screen(0.8f)).PlaceOf("Shape6")->Design, (Rect{860, 6810, 200, 45}));
+    // A form scaled lower still to fit a low work area (0.7: 6300 high)
+    // keeps the bar on it, as far above its bottom edge as at 0.8.
+    EXPECT_EQ(LayoutEntryForm(gil, Screen(0.7f)).PlaceOf("Shape5")->Design, (Rect{860, 6300 - 390, 5000, 45}));
 }
 
 TEST(Layout, UnitLabels) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 
 #include "entryforms/gui/CategoryEntryForm.h"
 #include "entryforms/gui/FormWidgets.h"
@@ -395,7 +397,19 @@ TEST_P(CategoryFormWindows, DescriptionFieldsTakeTheScreensFontSize) {
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->font().family(), "Times New Roman");
     const bool large = QGuiApplication::primaryScreen()->geometry().height() >= 768;
-    EXPECT_EQ(field->font().pointSize(), large ? 12 : GetParam().twipsPerPixel == 15 ? 10 : 8);
+    const int design = large ? 12 : GetParam().twipsPerPixel == 15 ? 10 : 8;
+    // That size, or the largest below it whose line the lowest field (a
+    // one-line box within its border) shows whole in the desktop's serif.
+    const int points = field->font().pointSize();
+    EXPECT_LE(points, design);
+    if (points < design) {
+        int lowest = 1 << 20;
+        for (const QPlainTextEdit* f : w.findChildren<QPlainTextEdit*>())
+            if (f->objectName().startsWith("txtAddSpeciesText_")) lowest = std::min(lowest, f->height());
+        QFont larger = field->font();
+        larger.setPointSize(points + 1);
+        EXPECT_GT(QFontMetrics(larger).lineSpacing() + 2, lowest);
+    }
     // A one-line field runs on to the right and shows a text put in from
     // its start; a taller one wraps.
     auto* family = w.FindWidget<QPlainTextEdit>("txtAddSpeciesText_0");

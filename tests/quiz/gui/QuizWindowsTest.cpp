@@ -125,7 +125,11 @@ TEST(QuizStart, ControlQQuitsFromTheQuizAndFromItsPhotoWindow) {
     }
 }
 
-TEST(PhotoWindowOnScreen, ShowsThePhotographAndCreditAtTheLowerRight) {
+// The photo window stands beside the quiz window and never covers its
+// answers and buttons: the photograph takes the room the quiz window leaves
+// (here the right of the screen), scaled down to it when larger, and the
+// window stands at that room's lower right.
+TEST(PhotoWindowOnScreen, ShowsThePhotographBesideTheQuizWindowAsLargeAsTheRoomAllows) {
     QuizWindowTest t(Options(0, 0, 10));
     ASSERT_TRUE(t.Start());
     t.StartAs("Ann");
@@ -133,14 +137,28 @@ TEST(PhotoWindowOnScreen, ShowsThePhotographAndCreditAtTheLowerRight) {
     ASSERT_NE(photo, nullptr);
     EXPECT_TRUE(photo->windowTitle().isEmpty());
     EXPECT_EQ(photo->CreditLabel()->text(), QString::fromUtf8("\u00A9 Tester"));
-    EXPECT_EQ(photo->PhotoPixels(), QSize(480, 360));
+    const QRect quiz = t.W().frameGeometry();
+    const QRect frame = photo->frameGeometry();
+    const QSize shown = photo->PhotoPixels();
+    const int right = WorkArea().right() - quiz.right();
+    ASSERT_LT(right, 480);  // the photograph is larger than the room at the right
+    EXPECT_FALSE(frame.intersects(quiz));
+    EXPECT_TRUE(WorkArea().contains(frame));
+    // Scaled to its room, its shape kept, at least as large as the room at
+    // the right allows; no scroll bars.
+    EXPECT_LT(shown.width(), 480);
+    EXPECT_GE(shown.width(), right - (frame.width() - shown.width()) - 1);
+    EXPECT_NEAR(shown.height(), shown.width() * 3 / 4, 1);
     EXPECT_FALSE(photo->VScroll()->isVisible());
     EXPECT_FALSE(photo->HScroll()->isVisible());
-    EXPECT_EQ(photo->width(), 480);
-    EXPECT_EQ(photo->frameGeometry().right() + 1, WorkArea().width());
-    EXPECT_EQ(photo->frameGeometry().bottom() + 1, WorkArea().height());
-    EXPECT_GE(photo->CreditLabel()->geometry().top(), 360);
+    // At the lower right of its room: beside the quiz window, the right
+    // edge on the work area's; above it, the foot on the quiz window's top.
+    EXPECT_TRUE(frame.right() == WorkArea().right() || frame.bottom() + 1 == quiz.top()) << frame.right() << " "
+                                                                                          << frame.bottom();
+    EXPECT_GE(photo->CreditLabel()->geometry().top(), shown.height());
     EXPECT_EQ(photo->CreditLabel()->geometry().right() + 1, photo->width());
+    // Shown below its natural size: "+" leads back up to it.
+    EXPECT_TRUE(photo->SizeUpButton()->isEnabled());
 
     // The next question brings a window of its own.
     QPointer<gui::PhotoWindow> first = photo;
@@ -149,30 +167,39 @@ TEST(PhotoWindowOnScreen, ShowsThePhotographAndCreditAtTheLowerRight) {
     EXPECT_TRUE(!first || !first->isVisible());
     EXPECT_NE(t.W().Photo(), first.data());
     EXPECT_TRUE(t.W().Photo()->isVisible());
+    EXPECT_FALSE(t.W().Photo()->frameGeometry().intersects(t.W().frameGeometry()));
 }
 
+// A photograph that fits beside the quiz window shows at its natural size;
+// the player's zoom steps it down and back up, and the window keeps its
+// corner where it stands, also where the player moved it.
 TEST(PhotoWindowOnScreen, ZoomsDownThreeStepsAndBackToItsNaturalSize) {
     QuizWindowTest t(Options(0, 0, 10));
+    quiztest::WritePhotoFiles(t.dir, quizguitest::PhotoBytes(160, 120));
     ASSERT_TRUE(t.Start());
     t.StartAs("Ann");
     gui::PhotoWindow* photo = t.W().Photo();
+    EXPECT_EQ(photo->PhotoPixels(), QSize(160, 120));
     EXPECT_FALSE(photo->SizeUpButton()->isEnabled());
-    const QSize down[] = {{360, 270}, {240, 180}, {120, 90}};
+    const QPoint corner = photo->frameGeometry().topLeft();
+    const QSize down[] = {{120, 90}, {80, 60}, {40, 30}};
     for (const QSize& s : down) {
         QTest::mouseClick(photo->SizeDownButton(), Qt::LeftButton);
         EXPECT_EQ(photo->PhotoPixels(), s);
         EXPECT_TRUE(photo->SizeUpButton()->isEnabled());
-        EXPECT_EQ(photo->frameGeometry().right() + 1, WorkArea().width());
+        EXPECT_EQ(photo->frameGeometry().topLeft(), corner);
     }
     EXPECT_FALSE(photo->SizeDownButton()->isEnabled());
-    const QSize up[] = {{240, 180}, {360, 270}, {480, 360}};
+    photo->move(corner - QPoint(30, 40));  // the player moves the window
+    const QSize up[] = {{80, 60}, {120, 90}, {160, 120}};
     for (const QSize& s : up) {
         photo->cmdSizeUp_Click();
         EXPECT_EQ(photo->PhotoPixels(), s);
         EXPECT_TRUE(photo->SizeDownButton()->isEnabled());
+        EXPECT_EQ(photo->frameGeometry().topLeft(), corner - QPoint(30, 40));
     }
     EXPECT_FALSE(photo->SizeUpButton()->isEnabled());
-    EXPECT_EQ(photo->width(), 480);
+    EXPECT_EQ(photo->width(), 160);
 
     photo->setWindowState(Qt::WindowMaximized);
     photo->cmdSizeDown_Click();
@@ -180,16 +207,23 @@ TEST(PhotoWindowOnScreen, ZoomsDownThreeStepsAndBackToItsNaturalSize) {
     EXPECT_EQ(photo->Zoom().ZoomLevel, 4);
 }
 
-TEST(PhotoWindowOnScreen, APhotographLargerThanTheScreenScrolls) {
+// A photograph larger than the screen starts scaled to the room beside the
+// quiz window; zoomed up to its natural size by the player, it scrolls in
+// that room, and the quiz window's answers stay uncovered.
+TEST(PhotoWindowOnScreen, APhotographLargerThanTheScreenScrollsInItsRoom) {
     QuizWindowTest t(Options(0, 0, 10));
     quiztest::WritePhotoFiles(t.dir, quizguitest::PhotoBytes(1200, 900));
     ASSERT_TRUE(t.Start());
     t.StartAs("Ann");
     gui::PhotoWindow* photo = t.W().Photo();
+    EXPECT_FALSE(photo->VScroll()->isVisible());
+    EXPECT_FALSE(photo->HScroll()->isVisible());
+    while (photo->SizeUpButton()->isEnabled()) photo->cmdSizeUp_Click();
+    EXPECT_EQ(photo->PhotoPixels(), QSize(1200, 900));
     ASSERT_TRUE(photo->VScroll()->isVisible());
     ASSERT_TRUE(photo->HScroll()->isVisible());
-    EXPECT_EQ(photo->frameGeometry().top(), 0);
-    EXPECT_EQ(photo->frameGeometry().bottom() + 1, WorkArea().height());
+    EXPECT_FALSE(photo->frameGeometry().intersects(t.W().frameGeometry()));
+    EXPECT_TRUE(WorkArea().contains(photo->frameGeometry()));
     photo->VScroll()->setValue(photo->VScroll()->maximum());
     EXPECT_EQ(photo->Photo()->y(), -photo->VScroll()->maximum());
     EXPECT_NEAR(photo->Photo()->height() + photo->Photo()->y(), photo->VScroll()->height(), 1);
@@ -197,17 +231,19 @@ TEST(PhotoWindowOnScreen, APhotographLargerThanTheScreenScrolls) {
     EXPECT_EQ(photo->Photo()->x(), -40);
 }
 
-TEST(PhotoWindowOnScreen, ATallPhotographKeepsTheWindowOnTheScreenAboveTheQuiz) {
+TEST(PhotoWindowOnScreen, ATallPhotographKeepsTheWindowOnTheScreenBesideTheQuiz) {
     QuizWindowTest t(Options(0, 0, 10));
     quiztest::WritePhotoFiles(t.dir, quizguitest::PhotoBytes(300, 3000));
     ASSERT_TRUE(t.Start());
     t.StartAs("Ann");
     gui::PhotoWindow* photo = t.W().Photo();
     ASSERT_NE(photo, nullptr);
-    EXPECT_TRUE(photo->VScroll()->isVisible());
-    // Title bar and credit line on the screen.
+    // Title bar and credit line on the screen, the photograph whole.
     EXPECT_TRUE(WorkArea().contains(photo->frameGeometry()))
         << photo->frameGeometry().top() << " " << photo->frameGeometry().bottom();
+    EXPECT_FALSE(photo->frameGeometry().intersects(t.W().frameGeometry()));
+    EXPECT_FALSE(photo->VScroll()->isVisible());
+    EXPECT_NEAR(photo->PhotoPixels().height(), 10 * photo->PhotoPixels().width(), 10);
     EXPECT_LE(photo->CreditLabel()->geometry().bottom(), photo->height());
     // The photo window belongs to the quiz window, which stays under it
     // while the player types the answer there.
