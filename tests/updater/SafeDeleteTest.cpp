@@ -134,6 +134,23 @@ TEST(DeletionList, TwoFilesDifferingInCaseOnlyAreBothKept) {
     EXPECT_TRUE(OldInstall::Exists(old.data + "/.hidden.dat"));
 }
 
+// Names on this system are bytes, mostly UTF-8: only ASCII letters are
+// folded. "Ċ" (C4 8A) and "Ě" (C4 9A) differ in a bit that the Windows-1252
+// table folds (Š and š), and must stay apart.
+TEST(DeletionList, OnlyAsciiLettersMatchInAnotherCase) {
+    OldInstall old;
+    for (const char* f : {"\xC4\x9A.dat", "\xC3\xA9t\xC3\xA9.txt", "Plain.DAT"}) OldInstall::Write(old.data + "/" + f, "x");
+    Plan plan;
+    Outcome outcome = DeleteLines(old.data, {"\xC4\x8A.dat", "\xC3\x89T\xC3\x89.TXT", "pattern:\xC4\x8A*", "plain.dat"}, plan);
+    EXPECT_EQ(outcome.deleted, std::vector<std::string>{old.data + "/Plain.DAT"});
+    EXPECT_TRUE(OldInstall::Exists(old.data + "/\xC4\x9A.dat"));
+    EXPECT_TRUE(OldInstall::Exists(old.data + "/\xC3\xA9t\xC3\xA9.txt"));
+    EXPECT_FALSE(SameNameIgnoringCase("\xC4\x8A.dat", "\xC4\x9A.dat"));
+    EXPECT_TRUE(SameNameIgnoringCase("Sorvanta.EXE", "sorvanta.exe"));
+    EXPECT_TRUE(PatternMatches("*.GID", "help.gid"));
+    EXPECT_FALSE(PatternMatches("\xC4\x8A*", "\xC4\x9A.dat"));
+}
+
 TEST(DeletionList, AMissingListIsReportedAndDeletesNothing) {
     OldInstall old;
     OldInstall::Write(old.data + "/old.dat", "x");
