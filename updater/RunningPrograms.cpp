@@ -106,12 +106,15 @@ bool SystemProcessTable::HidesOthers() {
     return false;
 }
 
+bool SystemProcessTable::SeesEveryUser() { return ::geteuid() == 0; }
+
 Running CheckRunning(const std::string& name, const std::string& programFolder, ProcessTable& table) {
     Running result;
     // Without an installation there is no program of it to look for.
     if (programFolder.empty()) return result;
     const fs::path folder = WorkedOut(programFolder);
-    result.othersUnseen = table.HidesOthers();
+    const bool seesEveryUser = table.SeesEveryUser();
+    result.othersUnseen = !seesEveryUser && table.HidesOthers();
     for (int pid : table.Processes()) {
         int error = 0;
         std::optional<std::string> file = table.ProgramOf(pid, error);
@@ -119,7 +122,7 @@ Running CheckRunning(const std::string& name, const std::string& programFolder, 
             // A process without a program file (a kernel thread, one that
             // ended) runs nothing; one the updater may not look at is unseen.
             if (error != EACCES && error != EPERM) continue;
-            result.othersUnseen = true;
+            result.othersUnseen = result.othersUnseen || !seesEveryUser;
             if (SameNameIgnoringCase(table.NameOf(pid), name))
                 result.byNameOnly.push_back("process " + std::to_string(pid) + " of user " + table.UserOf(pid));
             continue;

@@ -36,6 +36,11 @@ public:
     virtual std::string UserOf(int pid) = 0;
     // Whether the list hides other users' processes ("hidepid").
     virtual bool HidesOthers() = 0;
+    // Whether the updater may look at every user's program files (root). A
+    // file even root may not look at is no user's program but something the
+    // system keeps to itself (a container's own first process, say): it
+    // counts by its name alone.
+    virtual bool SeesEveryUser() { return false; }
 };
 
 // The system's own, under `procFolder` ("/proc").
@@ -47,6 +52,7 @@ public:
     std::string NameOf(int pid) override;
     std::string UserOf(int pid) override;
     bool HidesOthers() override;
+    bool SeesEveryUser() override;
 
 private:
     std::string proc_;

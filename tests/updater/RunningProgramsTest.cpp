@@ -96,6 +96,8 @@ public:
     std::string NameOf(int pid) override { return processes.at(pid).name; }
     std::string UserOf(int pid) override { return processes.at(pid).user; }
     bool HidesOthers() override { return hidesOthers; }
+    bool SeesEveryUser() override { return root; }
+    bool root = false;
 };
 
 }  // namespace
@@ -106,26 +108,34 @@ TEST(RunningPrograms, WhatCannotBeSeenIsSaidNeverTakenForNotRunning) {
         const char* name;
         std::map<int, Process> processes;
         bool hidepid;
+        bool root;
         bool seen;
         bool unseen;
         std::vector<std::string> byName;
     } cases[] = {
-        {"own quiz, seen by its file", {{10, {install + "/quiz", "quiz", "me"}}}, false, true, false, {}},
-        {"own copy started through a link named myquiz", {{11, {install + "/quiz", "myquiz", "me"}}}, false, true,
-         false, {}},
-        {"another user's quiz through a link named myquiz", {{12, {"", "myquiz", "ann"}}}, false, false, true, {}},
-        {"another user's program named quiz", {{13, {"", "quiz", "bob"}}}, false, false, true,
+        {"own quiz, seen by its file", {{10, {install + "/quiz", "quiz", "me"}}}, false, false, true, false, {}},
+        {"own copy started through a link named myquiz", {{11, {install + "/quiz", "myquiz", "me"}}}, false, false,
+         true, false, {}},
+        {"another user's quiz through a link named myquiz", {{12, {"", "myquiz", "ann"}}}, false, false, false, true,
+         {}},
+        {"another user's program named quiz", {{13, {"", "quiz", "bob"}}}, false, false, false, true,
          {"process 13 of user bob"}},
-        {"the name in another letter case", {{14, {"", "QUIZ", "bob"}}}, false, false, true,
+        {"the name in another letter case", {{14, {"", "QUIZ", "bob"}}}, false, false, false, true,
          {"process 14 of user bob"}},
-        {"hidepid: nothing of others listed", {}, true, false, true, {}},
-        {"nothing else running", {{15, {"/usr/bin/bash", "bash", "me"}}}, false, false, false, {}},
+        {"hidepid: nothing of others listed", {}, true, false, false, true, {}},
+        {"nothing else running", {{15, {"/usr/bin/bash", "bash", "me"}}}, false, false, false, false, {}},
+        // Root sees every user's program; what even root may not look at
+        // counts by its name alone.
+        {"root, a system process it may not look at", {{1, {"", "init", "root"}}}, true, true, false, false, {}},
+        {"root, such a process named quiz", {{2, {"", "quiz", "root"}}}, false, true, false, false,
+         {"process 2 of user root"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FakeProcessTable table;
         table.processes = c.processes;
         table.hidesOthers = c.hidepid;
+        table.root = c.root;
         Running r = CheckRunning("quiz", install, table);
         EXPECT_EQ(r.seen, c.seen);
         EXPECT_EQ(r.othersUnseen, c.unseen);
