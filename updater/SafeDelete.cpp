@@ -164,36 +164,20 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && AsciiUpperCase(a) == AsciiUpperCase(b);
 }
 
+namespace {
+
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+}  // namespace
+
 std::string AsciiUpperCase(std::string_view name) {
     std::string upper(name);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    for (char& c : upper) c = AsciiUpper(c);
     return upper;
 }
 
 bool PatternMatches(std::string_view pattern, std::string_view name) {
-    auto same = [](char p, char n) {
-        auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-        return p == '?' || up(p) == up(n);
-    };
-    // Iterative match, going back to the last "*" on a mismatch.
-    std::size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
-    while (n < name.size()) {
-        if (p < pattern.size() && pattern[p] != '*' && same(pattern[p], name[n])) {
-            ++p;
-            ++n;
-        } else if (p < pattern.size() && pattern[p] == '*') {
-            star = p++;
-            mark = n;
-        } else if (star != std::string_view::npos) {
-            p = star + 1;
-            n = ++mark;
-        } else {
-            return false;
-        }
-    }
-    while (p < pattern.size() && pattern[p] == '*') ++p;
-    return p == pattern.size();
+    return platform::WildcardMatch(pattern, name, AsciiUpper);
 }
 
 const std::vector<std::string>& FolderIndex::Matches(const Handle& folder, const FileId& id, const std::string& name) {
