@@ -26,8 +26,10 @@ int main(int argc, char** argv) {
     // A program of the old installation counts for whichever user runs it.
     updater::UpdaterServices services{prompter,
                                       [](const std::string& program, const std::string& installFolder) {
-                                          return updater::ProgramRuns(program, installFolder);
+                                          return updater::ProgramRunning(program, installFolder);
                                       },
-                                      &std::cout};
+                                      &std::cout,
+                                      {},
+                                      {}};
     return updater::Run(command.options, services).exitCode;
 }

@@ -81,16 +81,20 @@ std::string ResolvePath(const std::string& folder, const std::string& relative) 
 }
 
 bool WildcardMatch(const std::string& pattern, const std::string& name) {
+    return WildcardMatch(pattern, name, UpperCaseChar);
+}
+
+bool WildcardMatch(std::string_view pattern, std::string_view name, char (*upper)(char)) {
     // Iterative match with back-tracking on the last "*".
-    std::size_t p = 0, n = 0, star = std::string::npos, mark = 0;
+    std::size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
     while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == '?' || UpperCaseChar(pattern[p]) == UpperCaseChar(name[n]))) {
+        if (p < pattern.size() && (pattern[p] == '?' || upper(pattern[p]) == upper(name[n]))) {
             ++p;
             ++n;
         } else if (p < pattern.size() && pattern[p] == '*') {
             star = p++;
             mark = n;
-        } else if (star != std::string::npos) {
+        } else if (star != std::string_view::npos) {
             p = star + 1;
             n = ++mark;
         } else {

@@ -3,6 +3,7 @@
 // letter case and joins them with "\"; on Linux names are case-sensitive, so
 // every name inside the data folder goes through ResolvePath.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -18,6 +19,8 @@ std::string ResolvePath(const std::string& folder, const std::string& relative);
 
 // True when `name` matches a wildcard pattern with "*" and "?", ignoring case.
 bool WildcardMatch(const std::string& pattern, const std::string& name);
+// The same with each byte compared by its upper case as `upper` gives it.
+bool WildcardMatch(std::string_view pattern, std::string_view name, char (*upper)(char));
 
 // File names (no folder) of the regular files in `folder` that match
 // `pattern`, sorted by their upper-cased names (ties by exact bytes). A

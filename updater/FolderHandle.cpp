@@ -116,27 +116,25 @@ std::vector<Entry> ListFolder(const Handle& folder, bool* ok) {
     return entries;
 }
 
-PlannedFolder OpenPlanned(const std::string& root, const std::vector<std::string>& names,
+RootRef OpenRoot(const std::string& path) {
+    auto root = std::make_shared<Root>();
+    root->path = path;
+    root->handle = OpenFolder(path, &root->id);
+    if (!root->handle) return nullptr;
+    return root;
+}
+
+PlannedFolder OpenPlanned(const Root& root, const std::vector<std::string>& names,
                           const std::vector<FileId>& ids) {
     PlannedFolder r;
-    if (ids.size() != names.size() + 1) {
-        Refused(r, Found::Other, root);
-        return r;
-    }
     FileId id;
-    Handle here = OpenFolder(root, &id);
-    if (!here) {
-        const int error = errno;
-        Found kind = KindOfPath(root, &id);
-        if (kind == Found::Folder && id == ids[0]) Unreadable(r, error, root);
-        else Refused(r, kind, root);
+    // A description of its own, so each walk starts afresh from the root.
+    Handle here = OpenSubfolder(root.handle, ".", &id);
+    if (ids.size() != names.size() + 1 || !here || id != ids[0]) {
+        Refused(r, Found::Other, root.path);
         return r;
     }
-    if (id != ids[0]) {
-        Refused(r, Found::Other, root);
-        return r;
-    }
-    std::string path = root;
+    std::string path = root.path;
     for (std::size_t i = 0; i < names.size(); ++i) {
         path += "/" + names[i];
         Handle next = OpenSubfolder(here, names[i], &id);

@@ -6,6 +6,7 @@
 // outside. A handle stays on the folder it was opened on, and each one is
 // checked against the device and inode noted when the clean-up was planned.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ enum class Found { Missing, File, Folder, Link, Other, Ambiguous };
 struct FileId {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
-    friend bool operator==(const FileId&, const FileId&) = default;
+    friend auto operator<=>(const FileId&, const FileId&) = default;
 };
 FileId IdOf(const struct stat& st);
 
@@ -62,6 +63,19 @@ struct Entry {
 // when the folder could not be read to its end.
 std::vector<Entry> ListFolder(const Handle& folder, bool* ok = nullptr);
 
+// A folder checked once and held open from then on. Every later look into
+// it starts from `handle`, so a folder renamed over `path` after the check
+// is never seen: the plan, the backup copies and the deletions all work in
+// the folder that was checked, wherever it is now.
+struct Root {
+    std::string path;  // as it was checked, for messages
+    FileId id;
+    Handle handle;
+};
+using RootRef = std::shared_ptr<const Root>;
+// `path` opened as a folder (not through a link); null when it cannot be.
+RootRef OpenRoot(const std::string& path);
+
 // Opens the folder that `names` lead to from `root`, checking that the root
 // and each folder on the way is still the one `ids` records (ids[0] the root,
 // ids[i + 1] for names[i]).
@@ -73,7 +87,7 @@ struct PlannedFolder {
     bool nowLink = false;  // Changed: that part is a link now
     std::string reason;    // Unreadable: why
 };
-PlannedFolder OpenPlanned(const std::string& root, const std::vector<std::string>& names,
+PlannedFolder OpenPlanned(const Root& root, const std::vector<std::string>& names,
                           const std::vector<FileId>& ids);
 
 }  // namespace updater

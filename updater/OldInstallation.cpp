@@ -34,14 +34,18 @@ std::string Unquoted(std::string text) {
 
 }  // namespace
 
-std::string ReadRegistryValue(const std::string& settingsFile, const std::string& section, const std::string& key) {
-    auto lines = platform::ReadLines(settingsFile);
+std::string ReadRegistryValue(const std::string& settingsFile, const std::string& section, const std::string& key,
+                              PlainFile* file) {
+    auto lines = ReadPlainLines(settingsFile, kSettingsFileLimit, file);
     return lines ? RegistryValueIn(*lines, section, key) : std::string();
 }
 
 std::string RegistryValueIn(const std::vector<std::string>& lines, const std::string& section, const std::string& key) {
+    static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     bool inSection = false;
-    for (const auto& raw : lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string_view raw = lines[i];
+        if (i == 0 && raw.starts_with(kByteOrderMark)) raw.remove_prefix(kByteOrderMark.size());
         std::string line = platform::TrimBlanks(raw);
         if (line.empty() || line.front() == ';' || line.front() == '#') continue;
         if (line.front() == '[') {
@@ -72,9 +76,9 @@ std::string FirstDelimitedField(std::string_view line) {
     return platform::TrimRightBlanks(line.substr(at, comma == std::string_view::npos ? comma : comma - at));
 }
 
-std::string ReadOldDataLoc(const std::string& oldInstallDir) {
+std::string ReadOldDataLoc(const std::string& oldInstallDir, PlainFile* file) {
     if (oldInstallDir.empty()) return {};
-    auto lines = platform::ReadLines(platform::ResolvePath(oldInstallDir, "dataloc.txt"));
+    auto lines = ReadPlainLines(platform::ResolvePath(oldInstallDir, "dataloc.txt"), kDataLocLimit, file);
     return lines ? OldDataLocOf(*lines) : std::string();
 }
 
@@ -94,7 +98,13 @@ std::string DataFolderRule(std::int16_t versionCode, const std::string& oldInsta
 std::vector<Problem> FindOldInstallation(const InstallationPlaces& places, UpdaterState& state) {
     state = {};
     std::vector<Problem> problems;
-    state.oldInstallExe = ReadRegistryValue(places.appPathsFile, kAppPathsSection, kAppPathsKey);
+    PlainFile settings, dataloc;
+    auto unread = [&](const std::string& what, const PlainFile& file) {
+        if (file.status != PlainFile::Status::Missing && file.status != PlainFile::Status::Opened)
+            problems.push_back({what, file.Why() + "; it was not read."});
+    };
+    state.oldInstallExe = ReadRegistryValue(places.appPathsFile, kAppPathsSection, kAppPathsKey, &settings);
+    unread("The settings file " + places.appPathsFile, settings);
     if (!state.oldInstallExe.empty() && state.oldInstallExe.front() != '/') {
         problems.push_back({"The settings file " + places.appPathsFile + " names the program \"" +
                                 state.oldInstallExe + "\",",
@@ -102,8 +112,15 @@ std::vector<Problem> FindOldInstallation(const InstallationPlaces& places, Updat
         state.oldInstallExe.clear();
     }
     state.oldInstallDir = InstallDirOf(state.oldInstallExe);
-    state.oldDataLoc = ReadOldDataLoc(state.oldInstallDir);
-    state.VersionCode = CheckSorvantaVersion(state.oldInstallExe);
+    state.oldDataLoc = ReadOldDataLoc(state.oldInstallDir, &dataloc);
+    unread("The old installation's " + platform::JoinPath(state.oldInstallDir, "dataloc.txt"), dataloc);
+    const ProgramVersion version = ReadProgramVersion(state.oldInstallExe);
+    state.VersionCode = version.version ? VersionCodeOf(*version.version) : 0;
+    if (version.status == ProgramVersion::Status::Unreadable) {
+        state.versionUnknown = true;
+        problems.push_back({"The old program " + state.oldInstallExe,
+                            version.why + "; no older release's clean-up was run."});
+    }
     if (state.oldDataLoc.empty()) {
         state.oldDataLoc = DataFolderRule(state.VersionCode, state.oldInstallDir, places);
         // The legacy fallback names no installation of its own: it must never

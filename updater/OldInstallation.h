@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "updater/PlainFile.h"
 #include "updater/Problem.h"
 
 namespace updater {
@@ -24,6 +25,9 @@ struct UpdaterState {
     std::string oldInstallDir;  // its folder, without a trailing "/"
     std::string oldDataLoc;     // its data folder, without a trailing separator
     std::int16_t VersionCode = 0;
+    // The program is there but says nothing of its release (a script, a
+    // file that cannot be read): no release's clean-up fits it.
+    bool versionUnknown = false;
 };
 
 // Where release 2.0 kept its data when it had no installation folder of its
@@ -47,9 +51,11 @@ struct InstallationPlaces {
 // The value of `key` in `[section]` of an INI-style settings file, without
 // the blanks around it and without enclosing double quotes. Empty when the
 // file, the section or the key is missing, or the value is longer than 2047
-// bytes.
-std::string ReadRegistryValue(const std::string& settingsFile, const std::string& section, const std::string& key);
-// The same from the settings file's lines.
+// bytes. `file` tells why a file was not read.
+std::string ReadRegistryValue(const std::string& settingsFile, const std::string& section, const std::string& key,
+                              PlainFile* file = nullptr);
+// The same from the settings file's lines. A UTF-8 byte-order mark before
+// the first line is no part of it.
 std::string RegistryValueIn(const std::vector<std::string>& lines, const std::string& section, const std::string& key);
 
 // The folder of a program path: the text before its last "/" (or "\").
@@ -64,8 +70,8 @@ std::string FirstDelimitedField(std::string_view line);
 
 // The data folder named by `oldInstallDir`/dataloc.txt: the first field of
 // its first line, one trailing "\" or "/" dropped. Empty when the file is
-// missing or empty.
-std::string ReadOldDataLoc(const std::string& oldInstallDir);
+// missing or empty. `file` tells why a file was not read.
+std::string ReadOldDataLoc(const std::string& oldInstallDir, PlainFile* file = nullptr);
 // The same from dataloc.txt's lines.
 std::string OldDataLocOf(const std::vector<std::string>& lines);
 
@@ -76,7 +82,8 @@ std::string DataFolderRule(std::int16_t versionCode, const std::string& oldInsta
 // Fills every field of `state` from what is installed. A settings value that
 // is not a full path is ignored, as if there were none; a 2.0 fallback folder
 // that the current release uses for its data is not taken (oldDataLoc stays
-// empty). Each is returned as a problem.
+// empty); a settings file, dataloc.txt or program that is there but cannot
+// be read is named. Each is returned as a problem.
 std::vector<Problem> FindOldInstallation(const InstallationPlaces& places, UpdaterState& state);
 
 }  // namespace updater

@@ -1,13 +1,15 @@
 #include "updater/RunningPrograms.h"
 
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <string_view>
 
-#include "platform/Files.h"
-#include "platform/Text.h"
+#include "updater/PlainFile.h"
+#include "updater/SafeDelete.h"
 
 namespace fs = std::filesystem;
 
@@ -19,43 +21,127 @@ namespace {
 // deleted or replaced after it started.
 constexpr std::string_view kDeletedMark = " (deleted)";
 
+// Whether the program file `file` of a process is `name` in `folder`.
+bool RunsFrom(std::string file, const std::string& name, const fs::path& folder) {
+    if (file.size() > kDeletedMark.size() && file.ends_with(kDeletedMark)) file.resize(file.size() - kDeletedMark.size());
+    fs::path program(file);
+    return SameNameIgnoringCase(program.filename().string(), name) && program.parent_path() == folder;
+}
+
+fs::path WorkedOut(const std::string& folder) {
+    std::error_code ec;
+    fs::path worked = fs::weakly_canonical(folder, ec);
+    return ec ? fs::path(folder) : worked;
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        std::size_t start = line.find_first_not_of(' ', at);
+        if (start == std::string::npos) break;
+        std::size_t end = line.find(' ', start);
+        if (end == std::string::npos) end = line.size();
+        fields.push_back(line.substr(start, end - start));
+        at = end;
+    }
+    return fields;
+}
+
 bool IsProcessNumber(const std::string& name) {
-    return !name.empty() && name.find_first_not_of("0123456789") == std::string::npos;
+    return !name.empty() && name.size() < 10 && name.find_first_not_of("0123456789") == std::string::npos;
 }
 
 }  // namespace
 
-std::vector<int> ProcessesRunning(const std::string& name, const std::string& programFolder,
-                                  const std::string& procFolder) {
-    // Without an installation there is no program of it to look for.
-    if (programFolder.empty()) return {};
+std::vector<int> SystemProcessTable::Processes() {
+    std::vector<int> pids;
     std::error_code ec;
-    fs::path folder = fs::weakly_canonical(programFolder, ec);
-    if (ec) folder = programFolder;
-    const std::string want = platform::UpperCase(name);
-    std::vector<int> found;
-    for (const auto& entry : fs::directory_iterator(procFolder, ec)) {
+    for (const auto& entry : fs::directory_iterator(proc_, ec)) {
         const std::string pid = entry.path().filename().string();
-        if (!IsProcessNumber(pid)) continue;
-        const std::string process = entry.path().string();
-        std::string file(4096, '\0');
-        ssize_t length = ::readlink((process + "/exe").c_str(), file.data(), file.size());
-        if (length < 0) {
-            // Only a file the updater may not look at counts by name; a
-            // process without one (a kernel thread, one that ended) does not.
-            if (errno != EACCES && errno != EPERM) continue;
-            auto comm = platform::ReadFileBytes(process + "/comm");
-            if (!comm) continue;
-            if (!comm->empty() && comm->back() == '\n') comm->pop_back();
-            if (platform::UpperCase(*comm) == want) found.push_back(std::stoi(pid));
+        if (IsProcessNumber(pid)) pids.push_back(std::stoi(pid));
+    }
+    return pids;
+}
+
+std::optional<std::string> SystemProcessTable::ProgramOf(int pid, int& error) {
+    std::string file(4096, '\0');
+    const std::string link = proc_ + "/" + std::to_string(pid) + "/exe";
+    ssize_t length = ::readlink(link.c_str(), file.data(), file.size());
+    if (length < 0) {
+        error = errno;
+        return std::nullopt;
+    }
+    file.resize(static_cast<std::size_t>(length));
+    return file;
+}
+
+std::string SystemProcessTable::NameOf(int pid) {
+    auto comm = ReadPlainFile(proc_ + "/" + std::to_string(pid) + "/comm", 4096);
+    std::string name = comm.value_or("");
+    if (!name.empty() && name.back() == '\n') name.pop_back();
+    return name;
+}
+
+std::string SystemProcessTable::UserOf(int pid) {
+    struct stat st {};
+    if (::stat((proc_ + "/" + std::to_string(pid)).c_str(), &st) != 0) return "?";
+    if (const passwd* user = ::getpwuid(st.st_uid)) return user->pw_name;
+    return std::to_string(st.st_uid);
+}
+
+bool SystemProcessTable::HidesOthers() {
+    // hidepid=1/2 (or noaccess/invisible) hides other users' processes from
+    // everyone but root.
+    if (::geteuid() == 0) return false;
+    auto mounts = ReadPlainLines("/proc/self/mounts", 1 << 20);
+    for (const auto& line : mounts.value_or(std::vector<std::string>{})) {
+        const auto fields = Fields(line);
+        if (fields.size() < 4 || fields[1] != proc_) continue;
+        const std::string options = "," + fields[3] + ",";
+        for (const char* hiding : {",hidepid=1,", ",hidepid=2,", ",hidepid=noaccess,", ",hidepid=invisible,",
+                                   ",hidepid=ptraceable,", ",subset=pid,"})
+            if (options.find(hiding) != std::string::npos) return true;
+    }
+    return false;
+}
+
+bool SystemProcessTable::SeesEveryUser() { return ::geteuid() == 0; }
+
+Running CheckRunning(const std::string& name, const std::string& programFolder, ProcessTable& table) {
+    Running result;
+    // Without an installation there is no program of it to look for.
+    if (programFolder.empty()) return result;
+    const fs::path folder = WorkedOut(programFolder);
+    const bool seesEveryUser = table.SeesEveryUser();
+    result.othersUnseen = !seesEveryUser && table.HidesOthers();
+    for (int pid : table.Processes()) {
+        int error = 0;
+        std::optional<std::string> file = table.ProgramOf(pid, error);
+        if (!file) {
+            // A process without a program file (a kernel thread, one that
+            // ended) runs nothing; one the updater may not look at is unseen.
+            if (error != EACCES && error != EPERM) continue;
+            result.othersUnseen = result.othersUnseen || !seesEveryUser;
+            if (SameNameIgnoringCase(table.NameOf(pid), name))
+                result.byNameOnly.push_back("process " + std::to_string(pid) + " of user " + table.UserOf(pid));
             continue;
         }
-        file.resize(static_cast<std::size_t>(length));
-        if (file.size() > kDeletedMark.size() && file.ends_with(kDeletedMark))
-            file.resize(file.size() - kDeletedMark.size());
-        fs::path program(file);
-        if (platform::UpperCase(program.filename().string()) == want && program.parent_path() == folder)
-            found.push_back(std::stoi(pid));
+        if (RunsFrom(*file, name, folder)) result.seen = true;
+    }
+    return result;
+}
+
+std::vector<int> ProcessesRunning(const std::string& name, const std::string& programFolder,
+                                  const std::string& procFolder) {
+    std::vector<int> found;
+    if (programFolder.empty()) return found;
+    SystemProcessTable table(procFolder);
+    const fs::path folder = WorkedOut(programFolder);
+    for (int pid : table.Processes()) {
+        int error = 0;
+        std::optional<std::string> file = table.ProgramOf(pid, error);
+        if (file && RunsFrom(*file, name, folder)) found.push_back(pid);
     }
     return found;
 }

@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "updater/PlainFile.h"
 
 namespace fs = std::filesystem;
 
@@ -23,25 +24,19 @@ bool IsHidden(const std::string& name) { return !name.empty() && name.front() ==
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-// The entry of `folder` called `name`, in its exact spelling or as the one
-// entry that differs only in letter case. Empty when there is none; sets
-// `ambiguous` when there are several.
-std::string FindEntry(const Handle& folder, const std::string& name, bool& ambiguous) {
+// The entry of `folder` (which is `id`) called `name`, in its exact
+// spelling or as the one entry that differs only in letter case. Empty when
+// there is none; sets `ambiguous` when there are several.
+std::string FindEntry(const Handle& folder, const FileId& id, const std::string& name, bool& ambiguous,
+                      FolderIndex& index) {
     ambiguous = false;
     // Only a name that is one entry of the folder: never the folder itself,
     // its parent, or a name the system would cut short at a zero byte.
     if (name.empty() || name == "." || name == ".." || name.find('\0') != std::string::npos) return {};
     if (KindAt(folder, name) != Found::Missing) return name;
-    std::string want = platform::UpperCase(name), found;
-    for (const auto& entry : ListFolder(folder)) {
-        if (platform::UpperCase(entry.name) != want) continue;
-        if (!found.empty()) {
-            ambiguous = true;
-            return {};
-        }
-        found = entry.name;
-    }
-    return found;
+    const auto& matches = index.Matches(folder, id, name);
+    if (matches.size() > 1) ambiguous = true;
+    return matches.size() == 1 ? matches.front() : std::string();
 }
 
 // `folder` and one of its entries, as a walk that went one step further.
@@ -59,7 +54,8 @@ bool SameFolder(const std::string& a, const std::string& b) {
     return !a.empty() && !b.empty() && fs::equivalent(a, b, ec);
 }
 
-// The checks both kinds of target share; `path` gets the resolved folder.
+// The checks both kinds of target share; `path` gets the resolved folder,
+// `root` the folder held open from now on.
 TargetFolder CheckFolder(const std::string& folder, const std::string& home) {
     TargetFolder target;
     if (folder.empty()) return target;
@@ -70,17 +66,20 @@ TargetFolder CheckFolder(const std::string& folder, const std::string& home) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return target;
     fs::path real = fs::canonical(folder, ec);
-    if (ec || !OpenFolder(real.string(), &target.id)) {
+    RootRef root = ec ? nullptr : OpenRoot(real.string());
+    if (!root) {
         target.refusal = "cannot be read";
         return target;
     }
     target.path = real.string();
+    target.id = root->id;
     if (real == real.root_path()) {
         target.refusal = "is the root of the file system";
     } else if (SameFolder(target.path, home)) {
         target.refusal = "is your home folder";
     } else {
         target.usable = true;
+        target.root = std::move(root);
     }
     return target;
 }
@@ -161,18 +160,49 @@ ListEntry ParseListLine(std::string_view line) {
     return entry;
 }
 
-Resolved ResolveInside(const std::string& base, const std::vector<std::string>& components) {
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && AsciiUpperCase(a) == AsciiUpperCase(b);
+}
+
+namespace {
+
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+}  // namespace
+
+std::string AsciiUpperCase(std::string_view name) {
+    std::string upper(name);
+    for (char& c : upper) c = AsciiUpper(c);
+    return upper;
+}
+
+bool PatternMatches(std::string_view pattern, std::string_view name) {
+    return platform::WildcardMatch(pattern, name, AsciiUpper);
+}
+
+const std::vector<std::string>& FolderIndex::Matches(const Handle& folder, const FileId& id, const std::string& name) {
+    auto [at, made] = byFolder_.try_emplace(id);
+    if (made)
+        for (auto& entry : ListFolder(folder)) at->second.emplace(AsciiUpperCase(entry.name), std::move(entry.name));
+    found_.clear();
+    auto [from, to] = at->second.equal_range(AsciiUpperCase(name));
+    for (auto it = from; it != to; ++it) found_.push_back(it->second);
+    return found_;
+}
+
+Resolved ResolveInside(const RootRef& base, const std::vector<std::string>& components, FolderIndex* index) {
     Resolved found;
     found.base = base;
-    found.path = base;
+    FolderIndex ownIndex;
+    if (!index) index = &ownIndex;
     FileId id;
-    Handle here = OpenFolder(base, &id);
+    Handle here = base ? OpenSubfolder(base->handle, ".", &id) : Handle();
     if (!here) {
-        found.kind = KindOfPath(base);
-        // Nothing can be found inside what cannot be opened; a link is not entered.
-        if (!components.empty() && found.kind != Found::Link) found.kind = Found::Missing;
+        found.kind = Found::Missing;
+        if (base) found.path = base->path;
         return found;
     }
+    found.path = base->path;
     found.kind = Found::Folder;
     found.ids.push_back(id);
     for (std::size_t i = 0; i < components.size(); ++i) {
@@ -182,7 +212,7 @@ Resolved ResolveInside(const std::string& base, const std::vector<std::string>& 
             return found;
         }
         bool ambiguous = false;
-        std::string name = FindEntry(here, components[i], ambiguous);
+        std::string name = FindEntry(here, found.ids.back(), components[i], ambiguous, *index);
         std::string next = platform::JoinPath(found.path, name.empty() ? components[i] : name);
         if (ambiguous || name.empty()) {
             found.kind = ambiguous ? Found::Ambiguous : Found::Missing;
@@ -206,9 +236,10 @@ Resolved ResolveInside(const std::string& base, const std::vector<std::string>& 
 TargetFolder CheckDataFolder(const std::string& folder, const std::string& home) {
     TargetFolder target = CheckFolder(folder, home);
     if (!target.usable) return target;
-    if (ResolveInside(target.path, {"gil.txt"}).kind != Found::File &&
-        ResolveInside(target.path, {"gilData.dta"}).kind != Found::File) {
+    if (ResolveInside(target.root, {"gil.txt"}).kind != Found::File &&
+        ResolveInside(target.root, {"gilData.dta"}).kind != Found::File) {
         target.usable = false;
+        target.root = nullptr;
         target.refusal = "holds neither gil.txt nor gilData.dta, so it is not a data folder of Fendrel";
     }
     return target;
@@ -218,10 +249,10 @@ TargetFolder CheckInstallFolder(const std::string& folder, const std::string& pr
     TargetFolder target = CheckFolder(folder, home);
     if (!target.usable) return target;
     std::string program = platform::FileTitle(programPath);
-    std::string upper = platform::UpperCase(program);
-    if ((upper != "SORVANTA" && upper != "SORVANTA.EXE") ||
-        ResolveInside(target.path, {program}).kind != Found::File) {
+    if ((!SameNameIgnoringCase(program, "Sorvanta") && !SameNameIgnoringCase(program, "Sorvanta.exe")) ||
+        ResolveInside(target.root, {program}).kind != Found::File) {
         target.usable = false;
+        target.root = nullptr;
         target.refusal = "does not hold the program Sorvanta";
     }
     return target;
@@ -241,7 +272,7 @@ void Planner::LeftAlone(const Resolved& found) {
         plan_.problems.push_back({found.path, "is not a plain file; it was left alone."});
 }
 
-void Planner::DeleteNamed(const std::string& root, const std::string& subfolder, std::string_view name,
+void Planner::DeleteNamed(const RootRef& root, const std::string& subfolder, std::string_view name,
                           const std::string& source) {
     ListEntry entry = ParseListLine(name);
     if (!entry.refusal.empty()) {
@@ -254,32 +285,33 @@ void Planner::DeleteNamed(const std::string& root, const std::string& subfolder,
     const std::string& last = entry.components.back();
     if (!HasWildcard(last)) {
         path.push_back(last);
-        Resolved found = ResolveInside(root, path);
+        Resolved found = ResolveInside(root, path, &index_);
         if (found.kind == Found::File && !IsHidden(platform::FileTitle(found.path)))
             Add(Action::Kind::DeleteFile, found);
         else
             LeftAlone(found);
         return;
     }
-    Resolved folder = ResolveInside(root, path);
+    Resolved folder = ResolveInside(root, path, &index_);
     if (folder.kind != Found::Folder) {
         LeftAlone(folder);
         return;
     }
-    PlannedFolder opened = OpenPlanned(root, folder.names, folder.ids);
+    PlannedFolder opened = OpenPlanned(*root, folder.names, folder.ids);
     if (opened.status != PlannedFolder::Status::Opened) return;
     for (const auto& item : ListFolder(opened.handle)) {
-        if (IsHidden(item.name) || !platform::WildcardMatch(last, item.name)) continue;
+        if (IsHidden(item.name) || !PatternMatches(last, item.name)) continue;
         if (item.kind == Found::File) Add(Action::Kind::DeleteFile, Child(folder, item));
         else if (item.kind == Found::Link) LeftAlone(Child(folder, item));
     }
 }
 
-void Planner::DeleteListed(const std::string& listFile, const std::string& root, const std::string& subfolder) {
-    auto lines = platform::ReadLines(listFile);
+void Planner::DeleteListed(const std::string& listFile, const RootRef& root, const std::string& subfolder) {
+    PlainFile file;
+    auto lines = ReadPlainLines(listFile, kDeletionListLimit, &file);
     std::string title = platform::FileTitle(listFile);
     if (!lines) {
-        plan_.problems.push_back({"The deletion list " + title, "is missing; the files it names were not deleted."});
+        plan_.problems.push_back({"The deletion list " + title, file.Why() + "; the files it names were not deleted."});
         return;
     }
     for (std::size_t i = 0; i < lines->size(); ++i) {
@@ -289,13 +321,13 @@ void Planner::DeleteListed(const std::string& listFile, const std::string& root,
     }
 }
 
-void Planner::RemoveFilesAndFolder(const std::string& root, const std::string& folder) {
-    Resolved found = ResolveInside(root, {folder});
+void Planner::RemoveFilesAndFolder(const RootRef& root, const std::string& folder) {
+    Resolved found = ResolveInside(root, {folder}, &index_);
     if (found.kind != Found::Folder) {
         LeftAlone(found);
         return;
     }
-    PlannedFolder opened = OpenPlanned(root, found.names, found.ids);
+    PlannedFolder opened = OpenPlanned(*root, found.names, found.ids);
     if (opened.status != PlannedFolder::Status::Opened) return;
     bool complete = false;
     std::vector<Entry> entries = ListFolder(opened.handle, &complete);
@@ -313,18 +345,30 @@ void Planner::RemoveFilesAndFolder(const std::string& root, const std::string& f
 }
 
 PlannedFolder OpenFolderOf(const Action& action) {
-    if (action.names.empty() || action.ids.size() != action.names.size() + 1) return {};
-    return OpenPlanned(action.root, std::vector<std::string>(action.names.begin(), action.names.end() - 1),
+    if (!action.root || action.names.empty() || action.ids.size() != action.names.size() + 1) return {};
+    return OpenPlanned(*action.root, std::vector<std::string>(action.names.begin(), action.names.end() - 1),
                        std::vector<FileId>(action.ids.begin(), action.ids.end() - 1));
 }
 
-void Execute(const Plan& plan, Outcome& outcome) {
+bool StillAtItsPath(const Root& root) {
+    FileId id;
+    return KindOfPath(root.path, &id) == Found::Folder && id == root.id;
+}
+
+void Execute(const Plan& plan, Outcome& outcome, const std::function<void(const std::string&)>& afterEach) {
     std::set<std::string> reported;
     auto report = [&](Problem problem) {
         if (reported.insert(problem.Text()).second) outcome.problems.push_back(std::move(problem));
     };
+    std::map<const Root*, bool> rootsInPlace;
     for (const auto& action : plan.actions) {
-        if (action.names.empty()) continue;
+        if (action.names.empty() || !action.root) continue;
+        auto [inPlace, first] = rootsInPlace.try_emplace(action.root.get(), false);
+        if (first) inPlace->second = StillAtItsPath(*action.root);
+        if (!inPlace->second) {
+            report(Replaced(action.root->path, KindOfPath(action.root->path) == Found::Link));
+            continue;
+        }
         PlannedFolder folder = OpenFolderOf(action);
         if (folder.status == PlannedFolder::Status::Gone) continue;  // an earlier step took it already
         if (folder.status == PlannedFolder::Status::Changed) {
@@ -344,10 +388,17 @@ void Execute(const Plan& plan, Outcome& outcome) {
             report(Replaced(action.path, kind == Found::Link));
             continue;
         }
-        // The name is looked up in the folder the handle holds: whatever is
-        // put in its place now is removed as a name, never followed.
+        // The folder is the one planned (held by its handle, checked folder
+        // by folder from the root); the name is removed from it, never
+        // followed. One gap stays: a file renamed over this name between the
+        // look just above and the unlinkat below is deleted in place of the
+        // planned one, whose copy is the one in the backup. Linux has no
+        // "unlink only if it is still this inode"; closing the gap would
+        // need a lock every other program honours. So nothing may come
+        // between the two calls: keep them next to each other.
         if (::unlinkat(folder.handle.fd(), name.c_str(), isFile ? 0 : AT_REMOVEDIR) == 0) {
             outcome.deleted.push_back(action.path);
+            if (afterEach) afterEach(action.path);
             continue;
         }
         const int error = errno;

@@ -15,6 +15,8 @@
 //   - the plan notes which folder and file each step of a path was, and the
 //     deletion goes through folder handles checked against that, so nothing
 //     swapped in after the plan was made is ever followed.
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -37,18 +39,47 @@ struct ListEntry {
 };
 ListEntry ParseListLine(std::string_view line);
 
+// Whether two names differ only in letter case. Only ASCII letters are
+// folded: the bytes of a name on this system are UTF-8 or anything else,
+// and a table for one code page would make other letters equal ("Ċ" and
+// "Ě" share their first byte and differ in a bit that code page folds).
+bool SameNameIgnoringCase(std::string_view a, std::string_view b);
+// A name in upper case, ASCII letters only.
+std::string AsciiUpperCase(std::string_view name);
+// Whether `name` matches `pattern` ("*" any text, "?" any one byte), ASCII
+// letter case ignored.
+bool PatternMatches(std::string_view pattern, std::string_view name);
+
+// The entries of the folders a plan looks into by letter case, each folder
+// listed once however many names are looked up in it: a deletion list of a
+// million names costs one listing per folder, not one per name. The plan
+// is made before anything is deleted, so a listing stays true while it is
+// made.
+class FolderIndex {
+public:
+    // The names in `folder` (which is `id`) that differ from `name` only in
+    // letter case.
+    const std::vector<std::string>& Matches(const Handle& folder, const FileId& id, const std::string& name);
+
+private:
+    std::map<FileId, std::multimap<std::string, std::string>> byFolder_;
+    std::vector<std::string> found_;
+};
+
 // What a relative name leads to inside a folder. Each component is matched
 // in its exact spelling, else as the one entry that differs only in letter
 // case (two such entries are Ambiguous). A link met on the way stops the walk.
-// The walk goes through folder handles, so what it records is what it saw.
+// The walk goes through folder handles from the checked root, so what it
+// records is what it saw.
 struct Resolved {
     Found kind = Found::Missing;
-    std::string base;                // where the walk started
+    RootRef base;                    // where the walk started
     std::string path;                // as far as the walk went
     std::vector<std::string> names;  // the components in their spelling on disk, as far as found
     std::vector<FileId> ids;         // the base, then each component in `names`
 };
-Resolved ResolveInside(const std::string& base, const std::vector<std::string>& components);
+Resolved ResolveInside(const RootRef& base, const std::vector<std::string>& components,
+                       FolderIndex* index = nullptr);
 
 // A folder the clean-up may delete in.
 struct TargetFolder {
@@ -56,6 +87,7 @@ struct TargetFolder {
     FileId id;            // which folder that was when it was checked
     bool usable = false;
     std::string refusal;  // why it is refused; empty when it is simply not there
+    RootRef root;         // the folder, held open since the check; null when there is none
 };
 // A data folder shows "gil.txt" or "gilData.dta".
 TargetFolder CheckDataFolder(const std::string& folder, const std::string& home);
@@ -69,7 +101,7 @@ struct Action {
     enum class Kind { DeleteFile, RemoveFolder };
     Kind kind = Kind::DeleteFile;
     std::string path;  // root and names joined, for the report
-    std::string root;
+    RootRef root;
     std::vector<std::string> names;
     std::vector<FileId> ids;
 };
@@ -89,19 +121,25 @@ public:
     explicit Planner(Plan& plan) : plan_(plan) {}
     // The file `name` names under root/`subfolder` ("" for root itself).
     // `source` says where the name came from, for the report.
-    void DeleteNamed(const std::string& root, const std::string& subfolder, std::string_view name,
+    void DeleteNamed(const RootRef& root, const std::string& subfolder, std::string_view name,
                      const std::string& source);
     // Every line of a deletion list, under root/`subfolder`.
-    void DeleteListed(const std::string& listFile, const std::string& root, const std::string& subfolder);
+    void DeleteListed(const std::string& listFile, const RootRef& root, const std::string& subfolder);
     // The plain files of root/`folder`, then the folder once it is empty.
-    void RemoveFilesAndFolder(const std::string& root, const std::string& folder);
+    void RemoveFilesAndFolder(const RootRef& root, const std::string& folder);
 
 private:
     void Add(Action::Kind kind, const Resolved& found);
     void LeftAlone(const Resolved& found);
     Plan& plan_;
     std::set<std::string> planned_;
+    FolderIndex index_;
 };
+
+// Whether `root.path` still names the folder that was checked: a folder
+// renamed away after the check is not cleaned under a name that now means
+// something else.
+bool StillAtItsPath(const Root& root);
 
 // Carries out a plan in its order, through folder handles taken from each
 // action's root downwards. A file already gone is passed over; a file or
@@ -112,6 +150,7 @@ struct Outcome {
     std::vector<std::string> deleted;
     std::vector<Problem> problems;
 };
-void Execute(const Plan& plan, Outcome& outcome);
+// `afterEach` (for tests) is called with the path of each deletion.
+void Execute(const Plan& plan, Outcome& outcome, const std::function<void(const std::string&)>& afterEach = {});
 
 }  // namespace updater

@@ -20,22 +20,22 @@ void PlanProgramFile(const StepFolders& folders, const std::string& name, Planne
 // Release 2.0 kept its pictures and non-gilled data in folders of their own,
 // and its help beside the programs.
 void Uninstall200(const StepFolders& folders, Planner& planner) {
-    if (!folders.data.empty()) {
+    if (folders.data) {
         for (const char* list : {"20g_delete.txt", "20n_delete.txt", "20_delete.txt", "20ng_delete.txt"})
             PlanLists(200, list, folders, planner);
     }
-    if (!folders.install.empty()) {
+    if (folders.install) {
         for (const std::string& name :
              {folders.program, std::string("Sorvanta.hlp"), std::string("Sorvanta.gid"), std::string("Quiz.hlp"),
               std::string("Quiz.gid"), std::string("Quenvale/Quenvale")})
             PlanProgramFile(folders, name, planner);
     }
-    if (!folders.data.empty()) {
+    if (folders.data) {
         PlanLists(200, "20_uninstall.txt", folders, planner);
         for (const char* folder : {"Browse", "GlosItem", "Large", "Large_N", "Small", "Small_N", "nongilled"})
             planner.RemoveFilesAndFolder(folders.data, folder);
     }
-    if (!folders.install.empty()) PlanProgramFile(folders, "quiz", planner);
+    if (folders.install) PlanProgramFile(folders, "quiz", planner);
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ std::vector<int> StepsFor(std::int16_t versionCode) {
 
 void PlanStep(int step, const StepFolders& folders, Planner& planner) {
     if (step == 200) Uninstall200(folders, planner);
-    else if (!folders.data.empty()) PlanLists(step, nullptr, folders, planner);
+    else if (folders.data) PlanLists(step, nullptr, folders, planner);
 }
 
 }  // namespace updater

@@ -37,10 +37,10 @@ inline constexpr std::array<DeletionList, 12> kDeletionLists{{
 // 221; 220 and 221 up to 229; 230 up to 239; 230, 240 and 241 from 240 on.
 std::vector<int> StepsFor(std::int16_t versionCode);
 
-// The folders a step may delete in; empty when a folder is not usable.
+// The folders a step may delete in; null when a folder is not usable.
 struct StepFolders {
-    std::string data;        // the old data folder
-    std::string install;     // the old installation folder
+    RootRef data;            // the old data folder
+    RootRef install;         // the old installation folder
     std::string program;     // the installed main program's file name
     std::string listFolder;  // where the deletion lists lie
 };

@@ -9,6 +9,7 @@
 
 #include "platform/Prompter.h"
 #include "updater/OldInstallation.h"
+#include "updater/RunningPrograms.h"
 #include "updater/SafeDelete.h"
 
 namespace updater {
@@ -36,12 +37,22 @@ struct UpdaterOptions {
     bool dryRun = false;     // only print what would be deleted
 };
 
+// The points between the steps of a run, where a test may act (swap a
+// folder, start a program) as another user or program might.
+enum class Stage {
+    Checked,   // the folders are checked and held open
+    Planned,   // every deletion is planned
+    BackedUp,  // the copy and the record are on disk; nothing is deleted yet
+};
+
 struct UpdaterServices {
     platform::Prompter& prompter;
     // Whether a program ("Sorvanta", "quiz") is running, for any user;
     // `installFolder` is the old installation's folder (empty when none).
-    std::function<bool(const std::string& program, const std::string& installFolder)> isRunning;
+    std::function<Running(const std::string& program, const std::string& installFolder)> running;
     std::ostream* log = nullptr;  // one line per deletion and per problem
+    std::function<void(Stage)> onStage;                   // for tests
+    std::function<void(const std::string&)> onDeleted;   // for tests: after each deletion
 };
 
 struct RunResult {
@@ -50,6 +61,7 @@ struct RunResult {
     Plan plan;
     Outcome outcome;
     std::string backupFolder;       // empty when no copy was made
+    bool finishedEarlierRun = false;  // it went on with the record of a run that stopped
     std::vector<Problem> problems;  // everything reported at the end
 };
 

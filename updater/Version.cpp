@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/Files.h"
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "platform/Version.h"
+#include "updater/PlainFile.h"
 
 namespace updater {
 
@@ -65,19 +70,55 @@ std::optional<FileVersion> VersionScan::Add(std::string_view piece, bool last) {
     return std::nullopt;
 }
 
-std::optional<FileVersion> ReadFileVersion(const std::string& programFile) {
-    auto file = platform::OpenFileReader(programFile);
-    if (!file) return std::nullopt;
-    // Pieces of a megabyte, or of the file's size when it is smaller.
-    std::vector<char> block(std::clamp<std::size_t>(file->Size(), 1, 1 << 20));
-    VersionScan scan;
-    for (;;) {
-        const auto got = file->Read(block.data(), block.size());
-        if (!got) return std::nullopt;
-        const bool last = *got == 0;
-        if (auto version = scan.Add(std::string_view(block.data(), *got), last)) return version;
-        if (last) return std::nullopt;
+namespace {
+
+// `programOnly`: a file that is not a compiled program is Unreadable.
+ProgramVersion ScanVersion(const std::string& programFile, bool programOnly) {
+    ProgramVersion result;
+    PlainFile file = OpenPlainFile(programFile, kProgramFileLimit);
+    if (file.status == PlainFile::Status::Missing) return result;
+    result.status = ProgramVersion::Status::Unreadable;
+    if (file.status != PlainFile::Status::Opened) {
+        result.why = file.Why();
+        return result;
     }
+    // Every program of every release is a compiled program; anything else
+    // (a script that starts the real one, say) says nothing of its release.
+    static constexpr std::string_view kProgramStart("\x7f" "ELF", 4);
+    // Pieces of a megabyte, or of the file's size when it is smaller.
+    std::vector<char> block(std::clamp<std::size_t>(file.size, kProgramStart.size(), 1 << 20));
+    VersionScan scan;
+    for (bool first = true;; first = false) {
+        ssize_t got = ::read(file.handle.fd(), block.data(), block.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            result.why = std::string("cannot be read (") + std::strerror(errno) + ")";
+            return result;
+        }
+        const std::string_view piece(block.data(), static_cast<std::size_t>(got));
+        if (programOnly && first && !piece.starts_with(kProgramStart)) {
+            result.why = "is not a compiled program (a script, say), so its release is unknown";
+            return result;
+        }
+        const bool last = got == 0;
+        if (auto version = scan.Add(piece, last)) {
+            result.status = ProgramVersion::Status::Found;
+            result.version = version;
+            return result;
+        }
+        if (last) {
+            result.status = ProgramVersion::Status::None;
+            return result;
+        }
+    }
+}
+
+}  // namespace
+
+ProgramVersion ReadProgramVersion(const std::string& programFile) { return ScanVersion(programFile, true); }
+
+std::optional<FileVersion> ReadFileVersion(const std::string& programFile) {
+    return ScanVersion(programFile, false).version;
 }
 
 std::int16_t VersionCodeOf(const FileVersion& v) {

@@ -34,10 +34,27 @@ private:
     std::string buffer_;  // the end of the pieces so far that a tag may begin in
 };
 
+// What a program file says of its version.
+struct ProgramVersion {
+    enum class Status {
+        Found,      // `version` holds it
+        None,       // a program that carries no version: one of the oldest releases
+        Missing,    // no such file
+        Unreadable  // not a plain file, not a program (a script, say), or it cannot be read: unknown
+    };
+    Status status = Status::Missing;
+    std::optional<FileVersion> version;
+    std::string why;  // Unreadable: what is wrong, to follow the file's name
+};
+ProgramVersion ReadProgramVersion(const std::string& programFile);
+
 // The version carried by a program file: the first version tag in its bytes
 // that four numbers follow. No value when the file cannot be read or carries
 // no version.
 std::optional<FileVersion> ReadFileVersion(const std::string& programFile);
+
+// The code of this release, and of every later one.
+inline constexpr std::int16_t kThisReleaseCode = 242;
 
 // The code of a version: 0 below 2.0, 200 for 2.0, 210/211 for 2.1, 220/221,
 // 230/231, 240/241 for 2.4.0/2.4.1, and 242 for every later release.

@@ -40,7 +40,8 @@ void DeletionListCase(std::string_view bytes, bool throughFile) {
     }();
     const std::string list = fuzzsupport::WriteInput("fuzz_delete.txt", bytes);
     updater::Plan plan;
-    updater::Planner(plan).DeleteListed(list, root, "");
+    static const updater::RootRef opened = updater::OpenRoot(root);
+    updater::Planner(plan).DeleteListed(list, opened, "");
     Check(plan.actions.empty() && plan.problems.size() == refused,
           "in an empty folder a list plans nothing and reports each refused line");
 }

@@ -108,10 +108,19 @@ public:
         return o;
     }
 
+    // `running`: the programs that run for certain.
     updater::RunResult Run(platform::Prompter& prompter, const std::set<std::string>& running = {}) const {
-        updater::UpdaterServices services{
-            prompter, [running](const std::string& p, const std::string&) { return running.count(p) > 0; }};
+        updater::UpdaterServices services = Services(prompter, running);
         return updater::Run(Options(), services);
+    }
+    static updater::UpdaterServices Services(platform::Prompter& prompter, const std::set<std::string>& running = {}) {
+        return {prompter, [running](const std::string& p, const std::string&) { return Seen(running.count(p) > 0); },
+                nullptr, {}, {}};
+    }
+    static updater::Running Seen(bool seen) {
+        updater::Running r;
+        r.seen = seen;
+        return r;
     }
 
     // Every file and folder under the root, for "nothing changed" checks.

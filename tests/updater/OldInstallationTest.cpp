@@ -102,3 +102,14 @@ TEST(OldInstallationSearch, ARelativeProgramPathIsIgnoredAndSaidSo) {
     EXPECT_EQ(s.oldInstallExe, "");
     EXPECT_EQ(s.oldDataLoc, old.fixedData);
 }
+
+// An editor that saves UTF-8 may put a byte-order mark before the first
+// section; the record behind it is still found.
+TEST(AppPathsSettings, AByteOrderMarkBeforeTheSectionHidesNothing) {
+    TempDir dir;
+    dir.Write("bom.conf", "\xEF\xBB\xBF[Sorvanta.exe]\r\nDefault=/opt/fendrel/Sorvanta\r\n");
+    EXPECT_EQ(ReadRegistryValue(dir / "bom.conf", kAppPathsSection, kAppPathsKey), "/opt/fendrel/Sorvanta");
+    // Only at the very start: elsewhere those bytes are part of the line.
+    dir.Write("inner.conf", "; x\r\n\xEF\xBB\xBF[Sorvanta.exe]\r\nDefault=/opt/fendrel/Sorvanta\r\n");
+    EXPECT_EQ(ReadRegistryValue(dir / "inner.conf", kAppPathsSection, kAppPathsKey), "");
+}

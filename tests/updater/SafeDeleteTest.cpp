@@ -20,7 +20,7 @@ Outcome DeleteLines(const std::string& root, const std::vector<std::string>& lin
     std::string list = lists / "test_delete.txt";
     OldInstall::Write(list, platform::JoinLines(lines));
     Planner planner(plan);
-    planner.DeleteListed(list, root, subfolder);
+    planner.DeleteListed(list, OpenRoot(root), subfolder);
     Outcome outcome;
     Execute(plan, outcome);
     return outcome;
@@ -134,11 +134,28 @@ TEST(DeletionList, TwoFilesDifferingInCaseOnlyAreBothKept) {
     EXPECT_TRUE(OldInstall::Exists(old.data + "/.hidden.dat"));
 }
 
+// Names on this system are bytes, mostly UTF-8: only ASCII letters are
+// folded. "Ċ" (C4 8A) and "Ě" (C4 9A) differ in a bit that the Windows-1252
+// table folds (Š and š), and must stay apart.
+TEST(DeletionList, OnlyAsciiLettersMatchInAnotherCase) {
+    OldInstall old;
+    for (const char* f : {"\xC4\x9A.dat", "\xC3\xA9t\xC3\xA9.txt", "Plain.DAT"}) OldInstall::Write(old.data + "/" + f, "x");
+    Plan plan;
+    Outcome outcome = DeleteLines(old.data, {"\xC4\x8A.dat", "\xC3\x89T\xC3\x89.TXT", "pattern:\xC4\x8A*", "plain.dat"}, plan);
+    EXPECT_EQ(outcome.deleted, std::vector<std::string>{old.data + "/Plain.DAT"});
+    EXPECT_TRUE(OldInstall::Exists(old.data + "/\xC4\x9A.dat"));
+    EXPECT_TRUE(OldInstall::Exists(old.data + "/\xC3\xA9t\xC3\xA9.txt"));
+    EXPECT_FALSE(SameNameIgnoringCase("\xC4\x8A.dat", "\xC4\x9A.dat"));
+    EXPECT_TRUE(SameNameIgnoringCase("Sorvanta.EXE", "sorvanta.exe"));
+    EXPECT_TRUE(PatternMatches("*.GID", "help.gid"));
+    EXPECT_FALSE(PatternMatches("\xC4\x8A*", "\xC4\x9A.dat"));
+}
+
 TEST(DeletionList, AMissingListIsReportedAndDeletesNothing) {
     OldInstall old;
     OldInstall::Write(old.data + "/old.dat", "x");
     Plan plan;
-    Planner(plan).DeleteListed(old.lists + "/99_delete.txt", old.data, "");
+    Planner(plan).DeleteListed(old.lists + "/99_delete.txt", OpenRoot(old.data), "");
     EXPECT_TRUE(plan.actions.empty());
     ASSERT_EQ(plan.problems.size(), 1u);
     EXPECT_NE(plan.problems[0].Text().find("99_delete.txt is missing"), std::string::npos);
@@ -150,7 +167,7 @@ TEST(FolderRemoval, EmptiesAndRemovesAFolderWithReadOnlyFiles) {
     OldInstall::Write(old.data + "/large/b.jpg", "x");
     fs::permissions(old.data + "/large/a.jpg", fs::perms::owner_read);
     Plan plan;
-    Planner(plan).RemoveFilesAndFolder(old.data, "Large");
+    Planner(plan).RemoveFilesAndFolder(OpenRoot(old.data), "Large");
     Outcome outcome;
     Execute(plan, outcome);
     EXPECT_TRUE(outcome.problems.empty());
@@ -166,8 +183,9 @@ TEST(FolderRemoval, KeepsAFolderThatStillHoldsSubfoldersHiddenFilesOrLinksAndSay
     fs::create_directory_symlink(old.outside, old.data + "/Large");
     Plan plan;
     Planner planner(plan);
+    const RootRef data = OpenRoot(old.data);
     for (const char* folder : {"Small", "Browse", "GlosItem", "Large", "Small_N"})
-        planner.RemoveFilesAndFolder(old.data, folder);
+        planner.RemoveFilesAndFolder(data, folder);
     Outcome outcome;
     Execute(plan, outcome);
     for (const char* gone : {"Small/a.jpg", "Browse/c.htm", "GlosItem/e.jpg"})
@@ -187,7 +205,7 @@ TEST(FolderRemoval, AFolderThatFillsAfterThePlanIsKept) {
     OldInstall old;
     OldInstall::Write(old.data + "/Small/a.jpg", "x");
     Plan plan;
-    Planner(plan).RemoveFilesAndFolder(old.data, "Small");
+    Planner(plan).RemoveFilesAndFolder(OpenRoot(old.data), "Small");
     fs::create_symlink(old.outside + "/victim.txt", old.data + "/Small/late.jpg");
     Outcome outcome;
     Execute(plan, outcome);
@@ -224,7 +242,7 @@ TEST(SwappedAfterThePlan, NothingSwappedInIsFollowedOrDeleted) {
         Plan plan;
         Planner planner(plan);
         for (const char* name : {"Browse/old1.htm", "Browse/Pages/old2.htm"})
-            planner.DeleteNamed(old.data, "", name, "test");
+            planner.DeleteNamed(OpenRoot(old.data), "", name, "test");
         ASSERT_EQ(plan.actions.size(), 2u);
 
         const std::string kept = old.root / "kept";

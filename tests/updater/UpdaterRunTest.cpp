@@ -125,8 +125,9 @@ TEST(UpdaterRun, ADataLocationOfRootOrHomeIsNeverCleaned) {
         before.erase(old.program);
         const std::string backup = old.root / "opt/Sorvanta_Update_Backup_2025-03-01";
         EXPECT_EQ(r.backupFolder, backup);
-        EXPECT_EQ(OldInstall::Contents(backup),
-                  (std::map<std::string, std::string>{{"Installation/Sorvanta", program}}));
+        auto copies = OldInstall::Contents(backup);
+        EXPECT_EQ(copies.erase(kRunRecordFile), 1u);  // beside the copies, the record of the run
+        EXPECT_EQ(copies, (std::map<std::string, std::string>{{"Installation/Sorvanta", program}}));
         auto after = old.Snapshot();
         std::erase_if(after, [&](const std::string& path) { return path.rfind(backup, 0) == 0; });
         EXPECT_EQ(after, before);
@@ -281,7 +282,8 @@ TEST(UpdaterRun, ADryRunOnlyTellsWhatItWouldDelete) {
     options.dryRun = true;
     ScriptedPrompter prompter;
     std::ostringstream log;
-    UpdaterServices services{prompter, [](const std::string&, const std::string&) { return true; }, &log};
+    UpdaterServices services = OldInstall::Services(prompter, {"Sorvanta", "quiz"});
+    services.log = &log;
     RunResult r = updater::Run(options, services);
     EXPECT_EQ(r.exitCode, kExitDone);
     EXPECT_TRUE(prompter.messages.empty());
@@ -333,7 +335,7 @@ TEST(UpdaterRun, WithNoOldProgramOnlyTheLegacyFolderIsCleanedNeverTheCurrentData
         options.places.currentDataFolders = {old.root / "public", current};
         if (pointedAtCurrent) options.places.fixedDataFolder = current + "/";
         ScriptedPrompter prompter;
-        UpdaterServices services{prompter, [](const std::string&, const std::string&) { return false; }};
+        UpdaterServices services = OldInstall::Services(prompter);
         RunResult r = updater::Run(options, services);
         EXPECT_EQ(r.exitCode, kExitDone);
         EXPECT_EQ(OldInstall::Contents(current), currentBefore);

@@ -1,13 +1,18 @@
 #include "updater/gui/ProgramRuns.h"
 
 #include "platform/gui/RunningMark.h"
-#include "updater/RunningPrograms.h"
 
 namespace updater {
 
+Running ProgramRunning(const std::string& program, const std::string& programFolder, const QString& markFolder) {
+    SystemProcessTable processes;
+    Running running = CheckRunning(program, programFolder, processes);
+    running.seen = running.seen || platform::IsProgramRunning(QString::fromStdString(program), markFolder);
+    return running;
+}
+
 bool ProgramRuns(const std::string& program, const std::string& programFolder, const QString& markFolder) {
-    return platform::IsProgramRunning(QString::fromStdString(program), markFolder) ||
-           !ProcessesRunning(program, programFolder).empty();
+    return ProgramRunning(program, programFolder, markFolder).seen;
 }
 
 }  // namespace updater

@@ -6,10 +6,14 @@
 #include <QString>
 #include <string>
 
+#include "updater/RunningPrograms.h"
+
 namespace updater {
 
 // `markFolder` is the runtime folder to look for the mark in (the user's own
 // when empty); `programFolder` the folder a running program file counts in.
+Running ProgramRunning(const std::string& program, const std::string& programFolder, const QString& markFolder = {});
+// Whether a copy runs for certain.
 bool ProgramRuns(const std::string& program, const std::string& programFolder, const QString& markFolder = {});
 
 }  // namespace updater
