@@ -111,7 +111,7 @@ std::string StripJoinSeparator(std::string text, bool dropOneBlankFirst) {
 std::string JoinLineBreaks(std::string_view text) {
     std::string s = platform::ReplaceAll(text, "\r\n", " ");
     for (char& c : s)
-        if (c == '\r' || c == '\n') c = ' ';
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') c = ' ';
     return s;
 }
 
