@@ -514,13 +514,13 @@ void CategoryEntryForm::BuildFromDefinition(const defs::FormLayout& layout) {
         edit->oneLine = low || c <= 2 || c + 1 == design_.DescriptionFields.size();
         // The field with the focus is framed and tinted in the highlight
         // colour, as the entry form's boxes are.
-        const QString border = low ? "1px" : "2px";
-        edit->setStyleSheet(QString("QPlainTextEdit { border: %1 solid #8c8c8c; background: white; }"
-                                    "QPlainTextEdit:focus { border: %1 solid %2; background: %3; }")
-                                .arg(border, highlight.name(), focusTint.name()));
+        edit->setStyleSheet(QString("QPlainTextEdit { border: 1px solid #8c8c8c; background: white; }"
+                                    "QPlainTextEdit:focus { border: 1px solid %1; background: %2; }")
+                                .arg(highlight.name(), focusTint.name()));
+        // Text runs on to the right in a low box, and wraps in the others.
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         if (low) {
             edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             edit->setLineWrapMode(QPlainTextEdit::NoWrap);
             edit->document()->setDocumentMargin(0);
         } else {
