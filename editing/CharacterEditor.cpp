@@ -1,5 +1,6 @@
 #include "editing/CharacterEditor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -123,8 +124,13 @@ bool PromptSaveChanges(EditContext& ctx, const SavePromptSteps& steps) {
     // The description first, while the form still holds its fields.
     if ((mode == matching::AddSpecies || mode == matching::EditDescription) && main.DescriptionEditPending == kTrue) {
         main.DescriptionEditPending = kFalse;
-        const auto answer = prompter.MsgBox("Do you want to save any additions you have made to description?",
-                                            platform::Buttons::YesNo, "Save changes?");
+        // Fields that all hold what they were opened with have nothing to
+        // save: they are left as a No would leave them.
+        const bool edited = std::find(main.DescriptionFieldChanged.begin(), main.DescriptionFieldChanged.end(),
+                                      kTrue) != main.DescriptionFieldChanged.end();
+        const auto answer = edited ? prompter.MsgBox("Do you want to save any additions you have made to description?",
+                                                     platform::Buttons::YesNo, "Save changes?")
+                                   : platform::Answer::No;
         if (answer == platform::Answer::Yes) {
             if (steps.DescriptionDone && !steps.DescriptionDone()) {
                 main.DescriptionEditPending = kTrue;

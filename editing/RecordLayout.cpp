@@ -99,8 +99,10 @@ bool EndsWith(const std::string& s, std::string_view tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 std::string StripJoinSeparator(std::string text, bool dropOneBlankFirst) {
-    if (text.size() <= 2) return text;
+    // The blank goes whatever the length: a NOTES text of one character
+    // would otherwise reopen with the blank the writer put after it.
     if (dropOneBlankFirst && EndsWith(text, " ")) text.pop_back();
+    if (text.size() <= 2) return text;
     if (text.size() > 2 && EndsWith(text, ", ")) text.resize(text.size() - 2);
     if (text.size() > 2 && EndsWith(text, ",  ")) text.resize(text.size() - 3);
     return text;
@@ -111,7 +113,7 @@ std::string StripJoinSeparator(std::string text, bool dropOneBlankFirst) {
 std::string JoinLineBreaks(std::string_view text) {
     std::string s = platform::ReplaceAll(text, "\r\n", " ");
     for (char& c : s)
-        if (c == '\r' || c == '\n') c = ' ';
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') c = ' ';
     return s;
 }
 

@@ -24,7 +24,9 @@ using DescriptionFields = std::array<std::string, kMaxDescriptionFields>;
 using ChangedFlags = std::array<store::Flag, kMaxDescriptionFields>;
 
 // The text with every line break (CR LF, or a lone CR or LF, as a window may
-// give) replaced by one blank: a record line is one line of the file.
+// give) replaced by one blank: a record line is one line of the file. Every
+// other control character (TAB, the rest of C0, DEL) becomes a blank too, so
+// that nothing typed or pasted shows as a gap in the description.
 std::string JoinLineBreaks(std::string_view text);
 
 // 21 on the gilled form, 19 on the others.

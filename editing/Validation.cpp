@@ -45,6 +45,24 @@ const char kBadMeasurement[] =
     "and the measurement must take one of the following forms\r\n6cm\r\n6-9cm\r\n(2)6-9cm\r\n6-9(10)cm\r\n"
     "(2)6-9(10)cm";
 
+// A text the record reader splits a line at, in a field that comes first on
+// that line (or, for the gilled order, in either field of the line).
+struct Separator {
+    bool Gilled;          // the gilled records, else every other category's
+    int Field;
+    const char* Caption;  // the field's label on the form
+    const char* Text;     // as the reader looks for it (letter case counts)
+    const char* Shown;    // as the message quotes it
+    const char* Boundary; // what it marks
+};
+constexpr Separator kSeparators[] = {
+    {true, 0, "FAMILY", " of Order", "of Order", "the family ends and the order begins"},
+    {true, 20, "ORDER", " of Order", "of Order", "the family ends and the order begins"},
+    {true, 3, "NOTES", "CHEMIC", "CHEMIC", "the notes end and the chemical reactions begin"},
+    {true, 6, "FLESH", "MILK", "MILK", "the flesh ends and the milk begins"},
+    {false, 0, "FAMILY", " Order", "Order", "the family ends and the order begins"},
+};
+
 bool IsNumberChar(char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-'; }
 
 bool IsLatinName(std::string_view name) {
@@ -115,15 +133,34 @@ bool IsMeasurementValid(std::string_view run) {
     return i >= L;
 }
 
+void CleanDescriptionFields(CategoryIndex category, DescriptionFields& fields) {
+    for (int k = 0; k < DescriptionFieldTotal(category); ++k) {
+        std::string& field = fields[static_cast<std::size_t>(k)];
+        field = platform::TrimBlanks(JoinLineBreaks(field));
+    }
+}
+
+std::optional<std::string> SeparatorRefusal(CategoryIndex category, const DescriptionFields& fields) {
+    const bool gilled = category == store::kGilled;
+    for (const Separator& s : kSeparators) {
+        if (s.Gilled != gilled || fields[static_cast<std::size_t>(s.Field)].find(s.Text) == std::string::npos) continue;
+        return "The " + std::string(s.Caption) + " field holds \"" + s.Shown +
+               "\", which the species file uses to mark where " + s.Boundary +
+               ": saved, the text would not read back as typed.\r\nPlease write the " + s.Caption +
+               " field without it.";
+    }
+    return std::nullopt;
+}
+
 bool ValidateSpeciesFields(CategoryIndex category, DescriptionFields& fields, platform::Prompter& prompter) {
-    auto fail = [&](const char* message) {
+    auto fail = [&](const std::string& message) {
         prompter.MsgBox(message, platform::Buttons::Ok);
         return false;
     };
-    // 1. The long fields are one line each in the record.
-    const int count = category == store::kOther ? 0 : DescriptionFieldTotal(category);
-    for (int k : {3, 5, 6, 8, 9, 14, 16, 18})
-        if (k < count) fields[static_cast<std::size_t>(k)] = JoinLineBreaks(fields[static_cast<std::size_t>(k)]);
+    // 1. Every field is one line of the record, without blanks at its ends,
+    // and holds none of the texts its record line is split at.
+    CleanDescriptionFields(category, fields);
+    if (auto refusal = SeparatorRefusal(category, fields)) return fail(*refusal);
 
     // 2 to 6. The order field and the family, unless the species has no
     // known teleomorph.

@@ -4,6 +4,7 @@
 // names with their alternates, and the measurements written before "cm"
 // (which the unit conversion must be able to find).
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "editing/RecordLayout.h"
@@ -24,8 +25,21 @@ bool IsMeasurementValid(std::string_view run);
 std::string ForeignCharacterMessage(const std::string& caption, const std::string& text, std::size_t index,
                                     std::uint32_t codePoint);
 
-// Normalises the fields (line breaks of the long fields become blanks, the
-// fields are changed in place for the form to show) and checks them in order.
+// The fields as DONE takes them: in each, line breaks, tabs and other
+// control characters become blanks (a record line is one line of the file),
+// and blanks at either end are dropped.
+void CleanDescriptionFields(store::CategoryIndex category, DescriptionFields& fields);
+
+// The refusal of fields one of which holds the text the record file uses to
+// tell it from the field it shares a line with (" of Order" in the gilled
+// FAMILY or ORDER field, say): saved, the record would read back otherwise,
+// and grow at every later save. The message names the field; no value when
+// every field can be saved as it stands.
+std::optional<std::string> SeparatorRefusal(store::CategoryIndex category, const DescriptionFields& fields);
+
+// Normalises the fields (CleanDescriptionFields; they are changed in place
+// for the form to show) and checks them in order: no field holds a record
+// separator, then the names and measurements.
 // The first failing check shows its message (OK, no title) and the result is
 // false; a primary Latin name of the wrong form is reported and the
 // measurements are checked still, so a second message may follow.

@@ -61,10 +61,11 @@ void Framework::ShowAddSpeciesMode(int fieldPoints) {
         form.SetText({"txtAddSpeciesText", i}, "");
         form.SetFont({"txtAddSpeciesText", i}, "Times New Roman", fieldPoints);
     }
+    loadedFields_.assign(static_cast<std::size_t>(fields), std::string());
     program_.main.DescriptionFieldChanged.fill(kFalse);
     program_.main.SpeciesDataChanged = kFalse;
+    // The window puts the focus on the first field.
     ShowForm();
-    if (fields > 0) form.SetFocus({"txtAddSpeciesText", fields - 1});
     program_.main.DescriptionEditPending = kTrue;
     program_.main.DescriptionEditing = kTrue;
 }
@@ -76,6 +77,7 @@ void Framework::ShowEditDescriptionMode(const std::vector<std::string>& fields) 
     // The fields first, then the marks: putting them in is no edit.
     program_.main.DescriptionEditing = kFalse;
     PutFieldTexts(fields);
+    loadedFields_ = FieldTexts();
     program_.main.DescriptionFieldChanged.fill(kFalse);
     program_.main.DescriptionEditing = kTrue;
     ShowForm();

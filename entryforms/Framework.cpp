@@ -200,7 +200,12 @@ void Framework::EnableAllCharacters() {
 void Framework::MarkFieldChanged(int index) {
     if (program_.main.DescriptionEditing == kFalse) return;
     auto& changed = program_.main.DescriptionFieldChanged;
-    if (index >= 0 && index < static_cast<int>(changed.size())) changed[static_cast<std::size_t>(index)] = kTrue;
+    if (index < 0 || index >= static_cast<int>(changed.size())) return;
+    // Changed means: differs from what the field was opened with. A text
+    // typed and taken back again is no change to save or to ask about.
+    const std::size_t k = static_cast<std::size_t>(index);
+    const std::string loaded = k < loadedFields_.size() ? loadedFields_[k] : std::string();
+    changed[k] = Form().Text({"txtAddSpeciesText", index}) != loaded ? kTrue : kFalse;
 }
 
 void Framework::GoodCharactersOn() {

@@ -134,7 +134,7 @@ public:
     // with SAVE CHANGES, UNDO CHANGES and the species arrows.
     void ShowChangeCharactersMode();
     // Add New Species: empty description fields over the form, in a plain
-    // font of `fieldPoints`, DONE and CANCEL, the focus in the last field.
+    // font of `fieldPoints`, DONE and CANCEL.
     void ShowAddSpeciesMode(int fieldPoints);
     // Edit Description: the fields of the current species with DONE and CANCEL.
     void ShowEditDescriptionMode(const std::vector<std::string>& fields);
@@ -199,6 +199,9 @@ private:
     EntryForms& forms_;
     platform::Prompter& prompter_;
     bool unloading_ = false;
+    // The description fields as the editing mode opened them: a field is
+    // changed while its text differs from its entry here.
+    std::vector<std::string> loadedFields_;
 };
 
 }  // namespace entryforms

@@ -18,7 +18,11 @@ public:
     void SetBusy(bool busy) override { main_.SetBusy(busy); }
     void UnloadSecondaryForms() override { main_.UnloadSecondaryForms(); }
     void LoadUserSettings() override { main_.LoadUserSettings(); }
-    void ListCategory() override { main_.ListCommand(mainwindow::ListCategory); }
+    void ListCategory() override {
+        main_.ListCommand(mainwindow::ListCategory);
+        // The settings read back may show all species, or another common list.
+        main_.SetMainCaption();
+    }
 
 private:
     MainWindow& main_;

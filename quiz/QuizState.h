@@ -69,8 +69,8 @@ struct SpeciesSet {
     std::int16_t LatinCount = 0;
     std::int16_t PhotoSpeciesCount = 0;        // entries that can be asked
     std::vector<std::string> EnglishNames;     // parallel to LatinNames; "" when none
-    std::int16_t EnglishCount = 0;             // English-name rows read
-    std::int16_t EnglishPhotoCount = 0;        // rows of species that can be asked
+    store::NameRowCount EnglishCount = 0;       // English-name rows read
+    store::NameRowCount EnglishPhotoCount = 0;  // rows of species that can be asked
     std::vector<std::string> CommonNames;      // the chosen list's lines, dots removed
     std::int16_t CommonCount = 0;
     std::int16_t CommonPhotoCount = 0;         // lines that match a species that can be asked

@@ -111,13 +111,13 @@ bool GetEnglishNames(const std::string& dataFolder, std::int16_t nongilledSet, S
     std::vector<bool> askable(set.LatinNames.size());
     for (std::size_t k = 0; k < set.LatinNames.size(); ++k) askable[k] = CanBeAsked(set.LatinNames[k]);
     long rowsRead = 0;
-    int askedRows = 0;
+    store::NameRowCount askedRows = 0;
     for (std::string_view code : SetCodes(nongilledSet)) {
         const std::string path = EnglishNamesPath(dataFolder, code);
         auto lines = platform::ReadLines(path);
-        std::optional<std::int16_t> n;
-        if (lines && !lines->empty()) n = WholeNumber((*lines)[0]);
-        if (!n || *n < 0) {
+        std::optional<store::NameRowCount> n;
+        if (lines && !lines->empty()) n = store::CountedNameFileCount((*lines)[0]);
+        if (!n) {
             if (unreadable) *unreadable = path;
             return false;
         }
@@ -148,8 +148,8 @@ bool GetEnglishNames(const std::string& dataFolder, std::int16_t nongilledSet, S
         }
     }
     set.EnglishNames = std::move(english);
-    set.EnglishCount = static_cast<std::int16_t>(std::min<long>(rowsRead, kMaxCount));
-    set.EnglishPhotoCount = static_cast<std::int16_t>(std::min(askedRows, kMaxCount));
+    set.EnglishCount = static_cast<store::NameRowCount>(rowsRead);
+    set.EnglishPhotoCount = askedRows;
     return true;
 }
 

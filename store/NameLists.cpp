@@ -339,6 +339,13 @@ void SortNameLists(CategoryState& c) {
         if (t->size() > 1) SortTaxa(*t);
 }
 
+std::optional<NameRowCount> CountedNameFileCount(std::string_view firstLine) {
+    // At most nine digits, well within the count's type.
+    const auto count = ParseRecordNumber(firstLine);
+    if (!count) return std::nullopt;
+    return static_cast<NameRowCount>(*count);
+}
+
 std::string CountedNameFileBytes(const NameTable& rows) {
     // Sized exactly first, then written through a pointer: a list of ten
     // thousand rows is forty thousand short pieces. Each species' number is

@@ -4,6 +4,7 @@
 // species-epithet names and English names, each with a twin that holds the
 // common species only; and the six derived name files other programs read.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -72,6 +73,11 @@ void SortNameLists(CategoryState& category);
 // A counted name file's bytes: the count, then text and species index of
 // each row, each line ended by CR LF.
 std::string CountedNameFileBytes(const NameTable& rows);
+// The count on the first line of a counted name file, as every reader
+// (the key's and the quiz's) takes it: a plain decimal number, as large as
+// the rows of a category of the most species can be. No value for any other
+// line.
+std::optional<NameRowCount> CountedNameFileCount(std::string_view firstLine);
 
 // Names of the derived files of a category (<code>_Latin_names.txt ...),
 // resolved inside the data folder.

@@ -190,6 +190,11 @@ struct AllSpeciesRow {
     std::string DisplayName;
 };
 
+// The rows of a name list. A species gives a row for each of its alternate
+// names, and two for each English name of two words or more: the rows of a
+// category of 32,767 species go far past what 16 bits count.
+using NameRowCount = std::int32_t;
+
 inline constexpr int kRegionSlots = 101;  // regions 0..100; 1..78 are used
 using RegionRow = std::array<std::uint8_t, kRegionSlots>;
 
@@ -227,12 +232,12 @@ struct CategoryState {
     std::array<std::int16_t, 2> IllustratedCounts{};   // (0) all, (1) common
     NameTable AlternateNames;
     NameTable CommonAlternateNames;
-    std::array<std::int16_t, 2> AlternateNameCounts{}; // (0) common, (1) all
+    std::array<NameRowCount, 2> AlternateNameCounts{}; // (0) common, (1) all
     NameTable SpeciesNames;
     NameTable CommonSpeciesNames;
     NameTable EnglishNames;
     NameTable CommonEnglishNames;
-    std::array<std::int16_t, 2> EnglishNameCounts{};   // (0) all, (1) common
+    std::array<NameRowCount, 2> EnglishNameCounts{};   // (0) all, (1) common
 
     // The chosen common-species list, sorted; at least one entry.
     std::vector<std::string> CommonListNames = std::vector<std::string>(1);

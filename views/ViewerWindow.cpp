@@ -145,7 +145,6 @@ QRect ViewerWindow::WorkAreaPx() const { return platform::WorkAreaPixels(screen_
 void ViewerWindow::FormLoad() {
     loaded_ = true;
     layouts_ = 0;
-    titled_ = false;
     GetScreenMetrics();
     model_.Load();
     cmdBack->setVisible(model_.BackShown());
@@ -156,7 +155,6 @@ void ViewerWindow::FormLoad() {
     ShowImageAtStep();
     LoadImage(false);
     setWindowTitle(platform::ToQString(model_.Caption()));
-    titled_ = true;
 }
 
 void ViewerWindow::ShowButtonStates() {
@@ -245,26 +243,29 @@ void ViewerWindow::LoadImage(bool fResizing) {
     for (std::size_t i = 0; i < layout_.buttons.size(); ++i) Place(buttons[i], layout_.buttons[i]);
 }
 
-void ViewerWindow::cmdNext_Click() {
-    if (model_.Next()) ShowMovedPosition();
-}
+void ViewerWindow::cmdNext_Click() { Browse(&ViewerModel::Next, &ViewerModel::Previous); }
 
-void ViewerWindow::cmdPrevious_Click() {
-    if (model_.Previous()) ShowMovedPosition();
+void ViewerWindow::cmdPrevious_Click() { Browse(&ViewerModel::Previous, &ViewerModel::Next); }
+
+void ViewerWindow::Browse(bool (ViewerModel::*step)(), bool (ViewerModel::*back)()) {
+    // Counter, title, credit and arrows describe the photograph shown: a
+    // photograph that cannot be read (reported) is passed over, and when
+    // none beyond it can be read the window stays where it was.
+    int moves = 0;
+    while ((model_.*step)()) {
+        ++moves;
+        if (LoadPicture(model_.Path())) return ShowMovedPosition();
+    }
+    for (; moves > 0; --moves) (model_.*back)();
 }
 
 void ViewerWindow::ShowMovedPosition() {
     ShowButtonStates();
-    // A photo that cannot be read leaves the one before it in the window.
-    if (!LoadPicture(model_.Path())) return;
     ShowImageAtStep();
     // After a start photograph that could not be read, the first one shown
-    // is placed by the slot and names the window, as the start one would.
+    // is placed by the slot, as the start one would be.
     LoadImage(layouts_ > 0);
-    if (!titled_) {
-        setWindowTitle(platform::ToQString(model_.Caption()));
-        titled_ = true;
-    }
+    setWindowTitle(platform::ToQString(model_.Caption()));
 }
 
 void ViewerWindow::cmdSizeUp_Click() {

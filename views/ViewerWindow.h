@@ -90,6 +90,10 @@ private:
     // message) when it cannot be read, keeping what was shown.
     bool LoadPicture(const std::string& path);
     void ShowImageAtStep();
+    // One press of "<" or ">": `step` (Previous or Next) of the model, on
+    // past photographs that cannot be read, to the next one that can. When
+    // none can, the model goes back to the photograph shown.
+    void Browse(bool (ViewerModel::*step)(), bool (ViewerModel::*back)());
     void ShowMovedPosition();
     void ShowZoomed();
     void ShowButtonStates();
@@ -111,7 +115,6 @@ private:
     QPixmap natural_;
     bool loaded_ = false;
     bool pictureShown_ = false;
-    bool titled_ = false;    // the title names a photograph (not the design caption)
     int layouts_ = 0;        // layouts made since the load
 };
 

@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <map>
 #include <utility>
 #include <cmath>
 
@@ -521,6 +522,9 @@ void CategoryEntryForm::BuildFromDefinition(const defs::FormLayout& layout) {
     }
     if (!Widget(Named("Frame4"))) MakeNamed("Frame4", this)->setGeometry(rect());
     QWidget* panel = Widget(Named("Frame4"));
+    const QColor highlight = palette().color(QPalette::Highlight);
+    const QColor focusTint = QColor::fromRgbF(0.8f + 0.2f * highlight.redF(), 0.8f + 0.2f * highlight.greenF(),
+                                              0.8f + 0.2f * highlight.blueF());
     for (std::size_t c = 0; c < design_.DescriptionFields.size(); ++c) {
         const int k = static_cast<int>(c);
         auto* label = new ClickLabel(panel);
@@ -530,23 +534,30 @@ void CategoryEntryForm::BuildFromDefinition(const defs::FormLayout& layout) {
         label->onRelease = [this, k](int button) {
             if (Framework* f = fw()) f->lblAddSpeciesLabel_MouseUp(k, button);
         };
-        auto* edit = new QPlainTextEdit(panel);
+        auto* edit = new DescriptionEdit(panel);
         Add({"txtAddSpeciesText", k}, edit);
         if (c < layout.DescriptionFields.size()) edit->setGeometry(PxRect(layout.DescriptionFields[c]));
         edit->setFont(DescriptionFont());
         // A field too low for two lines is a one-line box: its text runs on
         // to the right instead of wrapping out of sight, within a thin
         // border that leaves the whole height to the line.
-        if (edit->height() - 2 * edit->frameWidth() < 2 * QFontMetrics(edit->font()).lineSpacing() + 4) {
+        const bool low =
+            edit->height() - 2 * edit->frameWidth() < 2 * QFontMetrics(edit->font()).lineSpacing() + 4;
+        // A line break has no place in a low box, nor among the names
+        // (family, Latin and English names, the order field, which is last).
+        edit->oneLine = low || c <= 2 || c + 1 == design_.DescriptionFields.size();
+        // The field with the focus is framed and tinted in the highlight
+        // colour, as the entry form's boxes are.
+        edit->setStyleSheet(QString("QPlainTextEdit { border: 1px solid #8c8c8c; background: white; }"
+                                    "QPlainTextEdit:focus { border: 1px solid %1; background: %2; }")
+                                .arg(highlight.name(), focusTint.name()));
+        // Text runs on to the right in a low box, and wraps in the others.
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        if (low) {
             edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             edit->setLineWrapMode(QPlainTextEdit::NoWrap);
-            edit->setStyleSheet("QPlainTextEdit { border: 1px solid #8c8c8c; background: white; }");
             edit->document()->setDocumentMargin(0);
         } else {
-            // The lines wrap at the field's width: a horizontal scroll bar
-            // would only take the room of a line.
-            edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             edit->document()->setDocumentMargin(2);
         }
         connect(edit, &QPlainTextEdit::textChanged, this, [this, k] { RaiseChange({"txtAddSpeciesText", k}); });
@@ -790,10 +801,56 @@ void CategoryEntryForm::ShowModeless() {
     show();
     raise();
     activateWindow();
+    if (Visible(Named("Frame4"))) {
+        // The description fields cover the pages: the user starts typing in
+        // the first of them, not on a box under the panel or on CANCEL.
+        const std::vector<QWidget*> stops = PanelStops();
+        if (!stops.empty() && std::find(stops.begin(), stops.end(), focusWidget()) == stops.end())
+            stops.front()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     // A form opened without a control in hand starts at the first box of
     // its page, where a user working from the keyboard begins.
     if (QWidget* focused = focusWidget(); (!focused || !focused->isVisibleTo(this)) && tabBar_->currentIndex() >= 0)
         FocusFirstOn(Page(tabBar_->currentIndex()));
+}
+
+std::vector<QWidget*> CategoryEntryForm::PanelStops() const {
+    std::vector<QWidget*> fields;
+    for (std::size_t c = 0; c < design_.DescriptionFields.size(); ++c)
+        if (QWidget* w = Widget({"txtAddSpeciesText", static_cast<int>(c)}); w && w->isVisibleTo(this) && w->isEnabled())
+            fields.push_back(w);
+    // Reading order: column by column, each from top to bottom. A field
+    // starting left of the middle of the column before it is in that column.
+    std::stable_sort(fields.begin(), fields.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+    std::map<QWidget*, int> column;
+    int current = -1, columnMiddle = 0;
+    for (QWidget* w : fields) {
+        if (current < 0 || w->x() >= columnMiddle) {
+            ++current;
+            columnMiddle = w->x() + w->width() / 2;
+        }
+        column[w] = current;
+    }
+    std::stable_sort(fields.begin(), fields.end(), [&](QWidget* a, QWidget* b) {
+        return std::pair(column[a], a->y()) < std::pair(column[b], b->y());
+    });
+    for (const char* name : {"cmdAddFieldsCancel", "cmdAddFieldsDone"})
+        if (QWidget* w = Widget(Named(name)); w && w->isVisibleTo(this) && w->isEnabled()) fields.push_back(w);
+    return fields;
+}
+
+bool CategoryEntryForm::focusNextPrevChild(bool next) {
+    if (!Visible(Named("Frame4"))) return QWidget::focusNextPrevChild(next);
+    // Only the fields and the panel's buttons, round and round: the boxes of
+    // the pages under the panel are out of sight.
+    const std::vector<QWidget*> stops = PanelStops();
+    if (stops.empty()) return QWidget::focusNextPrevChild(next);
+    const auto n = static_cast<std::ptrdiff_t>(stops.size());
+    const auto at = std::find(stops.begin(), stops.end(), focusWidget()) - stops.begin();
+    const auto to = at == n ? (next ? 0 : n - 1) : ((at + (next ? 1 : -1)) % n + n) % n;
+    stops[static_cast<std::size_t>(to)]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void CategoryEntryForm::PopupContextMenu() {
@@ -830,8 +887,13 @@ void CategoryEntryForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void CategoryEntryForm::StepTab(int step) {
-    // Not while the strip is hidden or the description panel covers the pages.
-    if (!Visible(Named("SSTab1")) || Visible(Named("Frame4"))) return;
+    // While the description panel covers the pages, the keys of the pages
+    // go from field to field.
+    if (Visible(Named("Frame4"))) {
+        focusNextPrevChild(step > 0);
+        return;
+    }
+    if (!Visible(Named("SSTab1"))) return;
     const int count = tabBar_->count();
     const int from = tabBar_->currentIndex();
     QWidget* focused = focusWidget();

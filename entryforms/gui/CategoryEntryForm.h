@@ -107,8 +107,12 @@ protected:
     // The keys the control with the focus leaves to the form: Enter presses
     // the default button, Escape closes the form
     // as its close box does, Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown and
-    // Ctrl+PageUp go to the next or previous page.
+    // Ctrl+PageUp go to the next or previous page (to the next or previous
+    // description field while their panel shows).
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab: while the description panel shows, from field to
+    // field in reading order, then CANCEL and DONE, round and round.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     struct Control {
@@ -152,6 +156,9 @@ private:
     void RaiseChange(const matching::ControlRef& c);
     void ApplyColours(Control& control);
     QPushButton* DefaultButton() const;
+    // The description panel's stops of the Tab key: its shown fields in
+    // reading order (column by column, top to bottom), then CANCEL and DONE.
+    std::vector<QWidget*> PanelStops() const;
     // Gives the focus to the first control of `page` the Tab key stops at.
     void FocusFirstOn(QWidget* page);
     // Narrows the tabs' padding until the strip fits the window.

@@ -10,8 +10,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -289,6 +291,38 @@ protected:
 
 private:
     bool fit_ = false;
+};
+
+// A description field of the species editor. Tab and Shift+Tab go to the
+// next and previous field (the form keeps the order), and so do Ctrl+Tab and
+// Ctrl+Shift+Tab, which the form takes for pages elsewhere. A one-line field
+// holds one line: Enter presses the form's default button (DONE), and a
+// pasted text has its line breaks and tabs turned into blanks.
+class DescriptionEdit : public QPlainTextEdit {
+public:
+    explicit DescriptionEdit(QWidget* parent) : QPlainTextEdit(parent) { setTabChangesFocus(true); }
+    bool oneLine = false;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const bool tab = e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
+        if (tab && e->modifiers().testFlag(Qt::ControlModifier)) return e->ignore();
+        const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        if (enter && oneLine) {
+            if ((e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) return e->ignore();
+            return e->accept();  // no line break of any kind
+        }
+        QPlainTextEdit::keyPressEvent(e);
+    }
+    void insertFromMimeData(const QMimeData* source) override {
+        if (!oneLine || !source->hasText()) return QPlainTextEdit::insertFromMimeData(source);
+        QString text = source->text();
+        text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        for (QChar& c : text)
+            if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+                c = u' ';
+        insertPlainText(text);
+    }
 };
 
 // A spin button steps on a press of any mouse button and repeats while held.

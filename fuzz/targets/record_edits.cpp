@@ -17,6 +17,7 @@
 
 #include "editing/RecordEdits.h"
 #include "editing/RecordLayout.h"
+#include "editing/Validation.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/Files.h"
 #include "store/CategoryTable.h"
@@ -75,21 +76,22 @@ void RecordCase(store::CategoryIndex category, std::string_view bytes) {
     platform::ScriptedPrompter prompter;
     for (int s = 0; s < std::min<int>(file->SpeciesCount, kSpeciesTried); ++s) {
         const auto read = RecordOf(*file, s);
-        // The description editor: open, save, open again.
+        // The description editor: open, DONE (which cleans the fields),
+        // save, open again.
         prompter.messages.clear();
-        const editing::DescriptionFields fields = editing::FieldsFromRecord(category, read, prompter);
+        editing::DescriptionFields fields = editing::FieldsFromRecord(category, read, prompter);
+        editing::CleanDescriptionFields(category, fields);
         const auto saved = editing::BuildSpeciesRecord(category, fields, read[0], prompter);
         Check(static_cast<int>(saved.size()) == n, "a saved record has its category's lines");
         // Not held exactly, by design: a FAMILY line or an ORDER CLASS PHYLUM
         // field the editor cannot take apart (it says so, and writes what it
         // can), an ORDER CLASS PHYLUM field whose names hold blanks or
-        // commas (it is written as words), and a lone CR inside a record
-        // line, which the editor writes as a blank since a record line is one
-        // line of the file.
+        // commas (it is written as words), and a field holding a text its
+        // record line is split at, which DONE refuses to save.
         const bool exact =
             prompter.messages.empty() &&
             (category == store::kGilled || fields[18] == "Anamorphic Fungi" || OrderFieldHeld(fields[18])) &&
-            std::none_of(read.begin(), read.end(), [](const std::string& l) { return l.find('\r') != l.npos; });
+            !editing::SeparatorRefusal(category, fields);
         if (exact) {
             const editing::DescriptionFields reopened = editing::FieldsFromRecord(category, saved, prompter);
             for (std::size_t k = 0; k < fields.size(); ++k)

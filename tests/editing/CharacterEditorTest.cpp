@@ -181,21 +181,26 @@ TEST_F(SavePrompt, AnswersAndModesDecideWhatRuns) {
         const char* name;
         std::int16_t mode;
         bool changed, saved, descriptionPending, descriptionEditing;
+        int fieldChanged;  // a description field that differs from what it was opened with; -1 none
         std::vector<Answer> answers;
         std::vector<std::string> ran;
         int questions;
     } cases[] = {
-        {"change, edited, yes", matching::ChangeCharacters, true, false, false, false, {Answer::Yes}, {"save", "unload"}, 1},
-        {"change, edited, no", matching::ChangeCharacters, true, false, false, false, {Answer::No}, {"unload"}, 1},
-        {"change, nothing edited", matching::ChangeCharacters, false, false, false, false, {}, {}, 0},
-        {"change, already saved", matching::ChangeCharacters, true, true, false, false, {}, {}, 0},
-        {"identify", matching::Identify, true, false, false, false, {}, {}, 0},
-        {"edit description, yes", matching::EditDescription, false, false, true, true, {Answer::Yes}, {"done"}, 1},
-        {"edit description, no", matching::EditDescription, false, false, true, true, {Answer::No}, {"cancel"}, 1},
+        {"change, edited, yes", matching::ChangeCharacters, true, false, false, false, -1, {Answer::Yes}, {"save", "unload"}, 1},
+        {"change, edited, no", matching::ChangeCharacters, true, false, false, false, -1, {Answer::No}, {"unload"}, 1},
+        {"change, nothing edited", matching::ChangeCharacters, false, false, false, false, -1, {}, {}, 0},
+        {"change, already saved", matching::ChangeCharacters, true, true, false, false, -1, {}, {}, 0},
+        {"identify", matching::Identify, true, false, false, false, -1, {}, {}, 0},
+        {"edit description, yes", matching::EditDescription, false, false, true, true, 3, {Answer::Yes}, {"done"}, 1},
+        {"edit description, no", matching::EditDescription, false, false, true, true, 0, {Answer::No}, {"cancel"}, 1},
+        // Nothing differs from what was loaded: nothing to ask about, and
+        // the form closes as after a No.
+        {"edit description, nothing edited", matching::EditDescription, false, false, true, true, -1, {}, {"cancel"}, 0},
         // A new species whose record does not exist yet: its ticks cannot be
         // stored on any species, only the description is asked about.
-        {"add before DONE", matching::AddSpecies, true, false, true, true, {Answer::No}, {"cancel"}, 1},
-        {"add after DONE", matching::AddSpecies, true, false, false, false, {Answer::Yes}, {"save", "unload"}, 1},
+        {"add before DONE", matching::AddSpecies, true, false, true, true, 20, {Answer::No}, {"cancel"}, 1},
+        {"add, nothing typed", matching::AddSpecies, true, false, true, true, -1, {}, {"cancel"}, 0},
+        {"add after DONE", matching::AddSpecies, true, false, false, false, -1, {Answer::Yes}, {"save", "unload"}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -204,6 +209,8 @@ TEST_F(SavePrompt, AnswersAndModesDecideWhatRuns) {
         program.main.SpeciesDataSaved = c.saved ? kTrue : kFalse;
         program.main.DescriptionEditPending = c.descriptionPending ? kTrue : kFalse;
         program.main.DescriptionEditing = c.descriptionEditing ? kTrue : kFalse;
+        program.main.DescriptionFieldChanged.fill(kFalse);
+        if (c.fieldChanged >= 0) program.main.DescriptionFieldChanged[static_cast<std::size_t>(c.fieldChanged)] = kTrue;
         program.main.ArrowNavigation = kTrue;
         prompter.messages.clear();
         prompter.answers = c.answers;
@@ -240,6 +247,8 @@ TEST_F(SavePrompt, AFailedSaveKeepsTheFormItsEditsAndStopsTheCaller) {
         program.main.SpeciesDataSaved = kFalse;
         program.main.DescriptionEditPending = c.description ? kTrue : kFalse;
         program.main.DescriptionEditing = c.description ? kTrue : kFalse;
+        program.main.DescriptionFieldChanged.fill(kFalse);
+        program.main.DescriptionFieldChanged[1] = c.description ? kTrue : kFalse;
         program.main.ArrowNavigation = kTrue;
         prompter.answers = {platform::Answer::Yes};
         saveWorks = doneWorks = false;

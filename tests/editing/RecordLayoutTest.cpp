@@ -89,6 +89,8 @@ TEST(RecordLayout, GilledNotesAndFleshLinesJoinTheirSecondFieldAndSplitBack) {
          "FLESH  Ratio 5,67, MILK white."},
         {"Ends with a comma,", "KOH.", "Thin,", "white.", "NOTES  Ends with a comma, CHEMICAL REACTIONS KOH.",
          "FLESH  Thin,, MILK white."},
+        // One character before the second field.
+        {"A", "KOH red.", "B", "white.", "NOTES  A CHEMICAL REACTIONS KOH red.", "FLESH  B, MILK white."},
     };
     for (const auto& c : cases) {
         platform::ScriptedPrompter prompter;

@@ -1,8 +1,12 @@
 // The checks of the description fields when DONE is pressed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "editing/RecordLayout.h"
 #include "editing/Validation.h"
 #include "store/CategoryTable.h"
+#include "store/RecordFile.h"
 
 namespace {
 
@@ -106,19 +110,110 @@ TEST(Validation, AWrongPrimaryNameStillLetsTheMeasurementsBeChecked) {
               "(2)6-9(10)cm");
 }
 
-TEST(Validation, LongFieldsAreJoinedToOneLineAndWrittenBack) {
-    platform::ScriptedPrompter prompter;
-    DescriptionFields f = Valid(store::kGilled);
-    f[3] = "First line.\r\nSecond line.\nThird.";
-    f[2] = "Kept\r\nas typed";  // not one of the joined fields
-    EXPECT_TRUE(editing::ValidateSpeciesFields(store::kGilled, f, prompter));
-    EXPECT_EQ(f[3], "First line. Second line. Third.");
-    EXPECT_EQ(f[2], "Kept\r\nas typed");
+// What a user types or pastes: line breaks, tabs and other control
+// characters become blanks in every field, and the blanks at a field's ends
+// go, before any check (a break typed after the phylum once failed it as
+// "Basidiomycota "). The form shows the cleaned fields; the record holds no
+// control character.
+TEST(Validation, TypedControlCharactersAndEndBlanksAreCleanedBeforeTheChecks) {
+    const CategoryIndex bir = store::kBirdsNests, gil = store::kGilled, oth = store::kOther;
+    const struct {
+        CategoryIndex category;
+        int field;
+        const char* typed;
+        const char* cleaned;
+    } cases[] = {
+        {bir, 18, "Agaricales Agaricomycetes Basidiomycota\r\n", "Agaricales Agaricomycetes Basidiomycota"},
+        {bir, 18, " Agaricales Agaricomycetes Basidiomycota ", "Agaricales Agaricomycetes Basidiomycota"},
+        {gil, 20, "Agaricales\n", "Agaricales"},
+        {gil, 0, "Agaricaceae\t", "Agaricaceae"},
+        {gil, 11, "Mild.\tafter-tab", "Mild. after-tab"},
+        {gil, 3, "First line.\r\nSecond line.\nThird.\rFourth.", "First line. Second line. Third. Fourth."},
+        {gil, 2, " Kept\r\nas typed ", "Kept as typed"},
+        {gil, 12, "a\x01" "b\x1F" "c\x7F" "d", "a b c d"},
+        {gil, 1, "  Boletus edulis  ", "Boletus edulis"},
+        {oth, 3, "Two\r\nlines", "Two lines"},
+        {oth, 16, "Two  blanks\t\tstay", "Two  blanks  stay"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(store::Category(c.category).Prefix) + " field " + std::to_string(c.field));
+        platform::ScriptedPrompter prompter;
+        DescriptionFields f = Valid(c.category);
+        f[static_cast<std::size_t>(c.field)] = c.typed;
+        EXPECT_TRUE(editing::ValidateSpeciesFields(c.category, f, prompter));
+        EXPECT_TRUE(prompter.messages.empty()) << prompter.messages[0].text;
+        EXPECT_EQ(f[static_cast<std::size_t>(c.field)], c.cleaned);
+        for (const auto& line : editing::BuildSpeciesRecord(c.category, f, "1", prompter))
+            EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](char ch) { return ch >= 0 && ch < 0x20; })) << line;
+    }
+}
 
-    DescriptionFields o = Valid(store::kOther);
-    o[3] = "Two\r\nlines";
-    EXPECT_TRUE(editing::ValidateSpeciesFields(store::kOther, o, prompter));
-    EXPECT_EQ(o[3], "Two\r\nlines");  // the OTHER form joins nothing; the record writer still does
+// The record keeps two fields on one line apart by a text the reader splits
+// the line at: a field that holds that text would not read back as typed
+// (a gilled family "Agaricaceae of Order Agaricales" grew an "of Order" at
+// every save). DONE refuses it, naming the field; every refused text of a
+// field that comes first on its line is one the record could not hold, and
+// every allowed one reads back. (The gilled order comes last, and could be
+// held, but an order holding "of Order" is the same mistake.)
+TEST(Validation, AFieldHoldingItsLinesSeparatorIsRefusedNamingTheField) {
+    const CategoryIndex gil = store::kGilled, bol = store::kBoletes;
+    const struct {
+        CategoryIndex category;
+        int field;
+        const char* text;
+        const char* refusal;  // how the message begins; "" when the text passes
+    } cases[] = {
+        {gil, 0, "Agaricaceae of Order Agaricales", "The FAMILY field holds \"of Order\""},
+        {gil, 0, "Agaricaceae of Orders", "The FAMILY field holds \"of Order\""},
+        {gil, 20, "Agaricales of Order Agaricales", "The ORDER field holds \"of Order\""},
+        {gil, 3, "See the CHEMICAL tests.", "The NOTES field holds \"CHEMIC\""},
+        {gil, 6, "White; MILK none.", "The FLESH field holds \"MILK\""},
+        {bol, 0, "Boletaceae Order Boletales", "The FAMILY field holds \"Order\""},
+        {gil, 0, "Agaricaceae of order Agaricales", ""},  // letter case counts for the reader
+        {gil, 3, "Chemical tests negative.", ""},
+        {gil, 6, "White; milk none.", ""},
+        {bol, 0, "Boletaceae", ""},
+        {bol, 3, "Order Boletales is large.", ""},  // only the family shares the line
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        platform::ScriptedPrompter prompter;
+        DescriptionFields f = Valid(c.category);
+        f[static_cast<std::size_t>(c.field)] = c.text;
+        const bool refused = *c.refusal != '\0';
+        const auto record = editing::BuildSpeciesRecord(c.category, f, "1", prompter);
+        const bool lastOnItsLine = c.category == gil && c.field == 20;
+        EXPECT_EQ(editing::FieldsFromRecord(c.category, record, prompter)[static_cast<std::size_t>(c.field)] == c.text,
+                  !refused || lastOnItsLine);
+        prompter.messages.clear();
+        EXPECT_EQ(editing::ValidateSpeciesFields(c.category, f, prompter), !refused);
+        if (!refused) {
+            EXPECT_TRUE(prompter.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        EXPECT_EQ(prompter.messages[0].text.rfind(c.refusal, 0), 0u) << prompter.messages[0].text;
+        EXPECT_EQ(editing::SeparatorRefusal(c.category, f), prompter.messages[0].text);
+    }
+}
+
+// The input the record editors' fuzz target found (kept in its corpus): a
+// gilled FAMILY line the reader cannot split gives the family field
+// "e of Order", which saved as "e of Order of Order " and opened otherwise.
+// DONE refuses it before any other check.
+TEST(Validation, TheFamilyTextTheFuzzTargetFoundIsRefused) {
+    const std::string bytes = "1\n1\n\n e of Order" + std::string(17, '\n') + "u";
+    std::string error;
+    const auto file = store::ParseRecordFile(bytes, store::Category(store::kGilled).RecordLineCount, &error);
+    ASSERT_TRUE(file) << error;
+    std::vector<std::string> record;
+    for (int j = 0; j < file->LinesPerRecord; ++j) record.push_back(file->Line(0, j));
+    platform::ScriptedPrompter prompter;
+    DescriptionFields f = editing::FieldsFromRecord(store::kGilled, record, prompter);
+    EXPECT_EQ(f[0], "e of Order");
+    EXPECT_FALSE(editing::ValidateSpeciesFields(store::kGilled, f, prompter));
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0].text.rfind("The FAMILY field holds \"of Order\"", 0), 0u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "editing/RestoreOriginals.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SimpleComboBox.h"
+#include "mainwindow/StartUp.h"
 #include "platform/Files.h"
 #include "tests/mainwindow/MainWindowFixture.h"
 #include "views/AboutBox.h"
@@ -64,15 +65,20 @@ TEST(MaintainerKeys, CtrlSAndCtrlRAskFirstAndNoChangesNothing) {
     EXPECT_EQ(h.data.dir.Read("gil.txt"), gil);
 }
 
-TEST(AdvancedMenu, RestoreAllOriginalSpeciesPutsTheOriginalsBackAndListsTheCategory) {
-    Harness h;
-    h.chooserPick = 14;
-    h.Start(0);
+// The originals of every category: the files as they are now.
+void WriteOriginals(Harness& h) {
     for (store::CategoryIndex c = 0; c < store::kCategoryCount; ++c) {
         const std::string code = store::CategoryPrefix(c);
         h.data.dir.Write(code + "_Origin.txt", h.data.dir.Read(code + ".txt"));
         h.data.dir.Write(code + "Data_Origin.dta", h.data.dir.Read(code + "Data.dta"));
     }
+}
+
+TEST(AdvancedMenu, RestoreAllOriginalSpeciesPutsTheOriginalsBackAndListsTheCategory) {
+    Harness h;
+    h.chooserPick = 14;
+    h.Start(0);
+    WriteOriginals(h);
     h.data.dir.Write("Everything.cqz", "Amanita muscaria\r\nCoprinus comatus\r\n");
     const std::string original = h.data.dir.Read("gil.txt");
     // The gilled records cut to the first two species.
@@ -101,6 +107,27 @@ TEST(AdvancedMenu, RestoreAllOriginalSpeciesPutsTheOriginalsBackAndListsTheCateg
     EXPECT_EQ(h.main->comboBox1()->ListCount(), 4);
     EXPECT_EQ(h.program.category.SpeciesCount, 4);
     EXPECT_EQ(h.program.category.CommonFlags, (std::vector<std::int16_t>{0, 1, 1, 0}));
+}
+
+// The restore reads the original settings back (all species, the first
+// common list): the caption follows the list shown, not the common list
+// chosen before.
+TEST(AdvancedMenu, RestoreAllOriginalSpeciesPutsTheCaptionBackWithTheList) {
+    Harness h;
+    h.chooserPick = 14;
+    h.Start(0);
+    WriteOriginals(h);
+    h.data.dir.WriteLines("Mine.qzc", {"Amanita muscaria"});
+    h.prompter.fileNames = {h.data.dir / "Mine.qzc"};
+    h.main->Action("mnuOptionsChooseCommonList")->trigger();
+    ASSERT_TRUE(h.main->windowTitle().endsWith("Common Species - Mine.qzc"));
+
+    h.prompter.answers = {platform::Answer::Yes};
+    h.main->Action("mnuAdvancedRestoreAllOriginalSpecies")->trigger();
+    ASSERT_EQ(h.program.settings.ShowCommonOnly, store::kFalse);
+    EXPECT_TRUE(h.main->Action("mnuOptionsShowAllSpecies")->isChecked());
+    EXPECT_EQ(h.main->windowTitle().toStdString(), mainwindow::MainCaption(store::kGilled, h.program.settings));
+    EXPECT_TRUE(h.main->windowTitle().endsWith("All Species"));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "mainwindow/DescriptionFormat.h"
 #include "mainwindow/ListFiles.h"
 #include "mainwindow/ListRows.h"
@@ -10,7 +12,9 @@
 #include "mainwindow/StartUp.h"
 #include "mainwindow/UserSettingsFile.h"
 #include "platform/Files.h"
+#include "quiz/SpeciesData.h"
 #include "tests/mainwindow/MainWindowFixture.h"
+#include "tests/support/StoreFixture.h"
 #include "tests/support/TempDir.h"
 
 using namespace mainwindow;
@@ -488,6 +492,51 @@ TEST(ListRows, SimilarityScores) {
     EXPECT_EQ(rows, (std::vector<ListRow>{{"A a (100%)", 0}, {"B b (71%)", 1}}));
     // Common only keeps species 0 when it is common.
     EXPECT_EQ(SimilarListRows(c2, 1, 10, 498, true), (std::vector<ListRow>{{"A a (100%)", 0}}));
+}
+
+// A category within the species limit can give more name rows than 16 bits
+// count: 8,200 species with two English names of three words (each name and
+// its turned form, four rows) and four alternate names give 32,800 rows of
+// each kind. The key lists every one, and the quiz reads every English row
+// of the file the key wrote.
+TEST(ListRows, NameRowsPastSixteenBitsAreAllListedAndReadByTheQuiz) {
+    constexpr int kSpecies = 8200, kRows = 4 * kSpecies;
+    auto word = [](int i) {
+        std::string w;
+        for (int k = 0; k < 3; ++k, i /= 26) w += static_cast<char>('a' + i % 26);
+        return w;
+    };
+    testsupport::TempDir dir;
+    testsupport::FixtureOptions options;
+    auto& gilled = options.Category(store::kGilled);
+    for (int i = 0; i < kSpecies; ++i) {
+        testsupport::FixtureSpecies s;
+        const std::string w = word(i);
+        s.Latin = "Agenus " + w + "; =Bgenus " + w + "; =Cgenus " + w + "; =Dgenus " + w + "; =Egenus " + w;
+        s.English = "Big Brown " + w + ", Little Red " + w;
+        gilled.Species.push_back(std::move(s));
+    }
+    gilled.Species = testsupport::SortedByBareName(std::move(gilled.Species));
+    testsupport::WriteFixtureDataFolder(dir.path(), options);
+    matching::Program program;
+    platform::ScriptedPrompter prompter;
+    ASSERT_TRUE(testsupport::OpenFixtureCategory(program, dir.path(), store::kGilled, prompter));
+    ASSERT_EQ(program.category.SpeciesCount, kSpecies);
+
+    EXPECT_EQ(program.category.EnglishNameCounts[0], kRows);
+    EXPECT_EQ(program.category.AlternateNameCounts[1], kRows);
+    EXPECT_EQ(NameListRows(ListEnglishNames, program.category, false).size(), static_cast<std::size_t>(kRows));
+    EXPECT_EQ(NameListRows(ListAlternate, program.category, false).size(), static_cast<std::size_t>(kRows));
+
+    quiz::SpeciesSet set;
+    std::string unreadable;
+    ASSERT_TRUE(quiz::GetLatinNames(dir.path(), 0, set, &unreadable)) << unreadable;
+    ASSERT_TRUE(quiz::GetEnglishNames(dir.path(), 0, set, &unreadable)) << unreadable;
+    EXPECT_EQ(set.EnglishCount, kRows);
+    EXPECT_EQ(std::count_if(set.EnglishNames.begin(), set.EnglishNames.end(), [](const std::string& n) {
+                  return n.rfind("Big Brown ", 0) == 0 || n.rfind("Little Red ", 0) == 0;
+              }),
+              kSpecies);
 }
 
 TEST(ListRows, StatusHints) {

@@ -3,6 +3,8 @@
 // one, changing characters (a bad size stores nothing), deleting (Cancel
 // changes nothing), and the read-only show mode.
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -527,6 +529,186 @@ TEST(SpeciesEditing, ShowModeColoursAMatchedSpeciesGreenAndRed) {
     EXPECT_EQ(form.ForeColour(check(b)), entryforms::CaptionColour::UnmatchedRed);
     EXPECT_TRUE(form.Locked(size(0)));
     EXPECT_TRUE(form.Visible(Named("cmdTextSpeciesNext")));
+}
+
+// ---- The description form's keys (Advanced > Edit Description)
+
+struct DescriptionForm : Editing {
+    void Open(store::CategoryIndex category, const std::string& name) {
+        main->SwitchCategory(category);
+        main->show();
+        Reopen(name);
+    }
+    void Reopen(const std::string& name) {
+        Pick(name);
+        Run("mnuAdvancedEditDescription", {Answer::Ok});
+        ASSERT_EQ(program.match.EntryMode, matching::EditDescription);
+        FormWidget().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&FormWidget()));
+        prompter.messages.clear();
+    }
+    QPlainTextEdit* Field(int k) {
+        return FormWidget().findChild<QPlainTextEdit*>(QString("txtAddSpeciesText_%1").arg(k));
+    }
+    QWidget* Focused() { return FormWidget().focusWidget(); }
+    void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(Focused(), key, mods); }
+    // Types at the end of field k.
+    void TypeAtEnd(int k, const QString& text) {
+        Field(k)->setFocus();
+        Field(k)->moveCursor(QTextCursor::End);
+        QTest::keyClicks(Field(k), text);
+    }
+    // The record of the species whose Latin names begin with `latin`.
+    std::vector<std::string> Record(const std::string& file, const std::string& latin) {
+        const auto lines = Lines(file);
+        const auto n = static_cast<std::size_t>(store::Category(program.main.CurrentCategory).RecordLineCount);
+        for (std::size_t i = 2; i < lines.size(); ++i)
+            if (lines[i].rfind("LATIN NAME(S)  " + latin, 0) == 0 && i + n - 2 <= lines.size())
+                return {lines.begin() + static_cast<std::ptrdiff_t>(i - 2),
+                        lines.begin() + static_cast<std::ptrdiff_t>(i - 2 + n)};
+        return {};
+    }
+};
+
+bool HoldsControlCharacter(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= 0 && c < 0x20; });
+}
+
+// The form opens on its first field; Tab and Shift+Tab (and Ctrl+Tab and
+// Ctrl+Shift+Tab) go from field to field in reading order, column by
+// column, then to CANCEL and DONE and round again; no TAB is typed into a
+// field; the field with the focus is framed in the highlight colour.
+TEST(DescriptionForm, TabGoesFromFieldToFieldInReadingOrder) {
+    DescriptionForm p;
+    p.Open(store::kGilled, "Amanita pantherina");
+    std::vector<QWidget*> order;
+    for (int k = 0; k <= 20; ++k) order.push_back(p.Field(k));
+    order.push_back(p.FormWidget().findChild<QPushButton*>("cmdAddFieldsCancel"));
+    order.push_back(p.FormWidget().findChild<QPushButton*>("cmdAddFieldsDone"));
+    EXPECT_EQ(p.Focused(), p.Field(0));
+    for (std::size_t i = 1; i <= order.size(); ++i) {
+        p.Key(Qt::Key_Tab);
+        EXPECT_EQ(p.Focused(), order[i % order.size()]) << i;
+    }
+    p.Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(p.Focused(), order.back());
+    p.Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(p.Focused(), order[order.size() - 2]);
+    p.Field(11)->setFocus();
+    p.Key(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(p.Focused(), p.Field(12));
+    p.Key(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(p.Focused(), p.Field(11));
+    for (int k = 0; k <= 20; ++k) EXPECT_FALSE(p.Field(k)->toPlainText().contains('\t')) << k;
+
+    // The frame: the highlight colour around the field with the focus, grey
+    // around the others.
+    const QColor highlight = p.FormWidget().palette().color(QPalette::Highlight);
+    auto edge = [](QWidget* w) {
+        const QImage image = w->grab().toImage();
+        return image.pixelColor(0, image.height() / 2);
+    };
+    EXPECT_EQ(edge(p.Field(11)), highlight);
+    EXPECT_EQ(edge(p.Field(12)), QColor(0x8c, 0x8c, 0x8c));
+}
+
+// Nothing typed or pasted puts a control character into the record: Tab
+// leaves the field, a line break in a long field becomes a blank at DONE, a
+// paste into a one-line field stays on its line.
+TEST(DescriptionForm, TypedTabsAndLineBreaksNeverReachTheRecord) {
+    DescriptionForm p;
+    p.Open(store::kGilled, "Amanita pantherina");
+    p.TypeAtEnd(11, " Sweet.");
+    p.Key(Qt::Key_Tab);
+    EXPECT_EQ(p.Focused(), p.Field(12));
+    // Enter in a long field is a line break there, not DONE.
+    p.TypeAtEnd(3, "");
+    p.Key(Qt::Key_Return);
+    QTest::keyClicks(p.Field(3), "Second line.");
+    EXPECT_TRUE(p.main->Framework()->FormLoaded());
+    EXPECT_TRUE(p.Field(3)->toPlainText().contains('\n'));
+    // Pasted texts with tabs and breaks.
+    QApplication::clipboard()->setText("Pasted\ttext\r\nhere.");
+    p.TypeAtEnd(18, " ");
+    p.Field(18)->paste();
+    p.Field(2)->setFocus();
+    p.Field(2)->selectAll();
+    QApplication::clipboard()->setText("Panther\nCap");
+    p.Field(2)->paste();
+    EXPECT_EQ(p.Field(2)->toPlainText(), "Panther Cap");
+
+    p.Press("cmdAddFieldsDone");
+    EXPECT_TRUE(p.prompter.messages.empty()) << p.prompter.messages[0].text;
+    EXPECT_FALSE(p.main->Framework()->FormLoaded());
+    const auto record = p.Record("gil.txt", "Amanita pantherina");
+    ASSERT_EQ(record.size(), 19u);
+    for (const auto& line : record) EXPECT_FALSE(HoldsControlCharacter(line)) << line;
+    EXPECT_EQ(record[3], "ENGLISH NAME(S)  Panther Cap");
+    EXPECT_NE(record[4].find(" Second line."), std::string::npos) << record[4];
+    EXPECT_EQ(record[10].rfind("ODOR  ", 0), 0u);
+    EXPECT_EQ(record[10].substr(record[10].size() - 7), " Sweet.");
+    EXPECT_EQ(record[17].rfind("SIMILAR  ", 0), 0u);
+    EXPECT_EQ(record[17].substr(record[17].size() - 18), " Pasted text here.");
+}
+
+// Enter in a one-line field presses DONE; the text is saved as typed,
+// without a hidden line break or a trailing blank to fail the checks.
+TEST(DescriptionForm, EnterInAOneLineFieldPressesDone) {
+    const struct {
+        store::CategoryIndex category;
+        const char* species;
+        int field;
+        const char* typed;
+        const char* familyLine;
+    } cases[] = {
+        {store::kBirdsNests, "Cyathus olla", 18, "Agaricales Agaricomycetes Basidiomycota",
+         "FAMILY  Nidulariaceae, Order Agaricales, Class Agaricomycetes, Phylum Basidiomycota"},
+        {store::kGilled, "Amanita pantherina", 20, "Amanitales", "FAMILY  Amanitaceae of Order Amanitales"},
+        {store::kGilled, "Amanita pantherina", 0, "Amanitidaceae", "FAMILY  Amanitidaceae of Order Agaricales"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        DescriptionForm p;
+        p.Open(c.category, c.species);
+        p.Field(c.field)->setFocus();
+        p.Field(c.field)->selectAll();
+        QTest::keyClicks(p.Field(c.field), c.typed);
+        p.Key(Qt::Key_Return);
+        EXPECT_TRUE(p.prompter.messages.empty()) << p.prompter.messages[0].text;
+        EXPECT_FALSE(p.main->Framework()->FormLoaded());
+        const auto record = p.Record(std::string(store::CategoryPrefix(c.category)) + ".txt", c.species);
+        ASSERT_GT(record.size(), 1u);
+        EXPECT_EQ(record[1], c.familyLine);
+    }
+}
+
+// Escape asks about saving only when a field differs from what the form
+// was opened with.
+TEST(DescriptionForm, EscapeAsksOnlyWhenAFieldDiffersFromWhatWasLoaded) {
+    DescriptionForm p;
+    p.Open(store::kGilled, "Amanita pantherina");
+    const std::string file = p.Bytes("gil.txt");
+    p.Key(Qt::Key_Escape);
+    EXPECT_TRUE(p.prompter.messages.empty()) << p.prompter.messages[0].text;
+    EXPECT_FALSE(p.main->Framework()->FormLoaded());
+
+    // Typed and taken back: nothing differs.
+    p.Reopen("Amanita pantherina");
+    p.TypeAtEnd(11, "x");
+    p.Key(Qt::Key_Backspace);
+    p.Key(Qt::Key_Escape);
+    EXPECT_TRUE(p.prompter.messages.empty()) << p.prompter.messages[0].text;
+    EXPECT_FALSE(p.main->Framework()->FormLoaded());
+
+    // A change is asked about; No keeps the file as it was.
+    p.Reopen("Amanita pantherina");
+    p.TypeAtEnd(11, "x");
+    p.prompter.answers = {Answer::No};
+    p.Key(Qt::Key_Escape);
+    ASSERT_EQ(p.prompter.messages.size(), 1u);
+    EXPECT_EQ(p.prompter.messages[0].text, "Do you want to save any additions you have made to description?");
+    EXPECT_FALSE(p.main->Framework()->FormLoaded());
+    EXPECT_EQ(p.Bytes("gil.txt"), file);
 }
 
 }  // namespace

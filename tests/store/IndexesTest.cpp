@@ -433,7 +433,7 @@ TEST(NameLists, DerivedFilesByteForByte) {
     EXPECT_EQ(h.category.LatinNames, (std::vector<std::string>{"Agaricus augustus*", "Amanita muscaria var. formosa"}));
     EXPECT_EQ(h.category.CommonCount, 2);
     EXPECT_EQ(h.category.CommonSpeciesNames.size(), 2u);
-    EXPECT_EQ(h.category.EnglishNameCounts, (std::array<std::int16_t, 2>{6, 6}));
+    EXPECT_EQ(h.category.EnglishNameCounts, (std::array<store::NameRowCount, 2>{6, 6}));
     EXPECT_EQ(h.category.RegionFlags[0][48], 1);
 }
 

@@ -238,18 +238,62 @@ TEST(ViewerWindow, AMissingPhotoIsReportedAndLosesNothing) {
     EXPECT_EQ(v.w->windowTitle(), "Amanita muscaria ");
     EXPECT_NEAR(v.w->frameGeometry().center().x(), 640, 1);
     EXPECT_NEAR(v.w->frameGeometry().center().y(), 512, 1);
-    // Browsing to a photo that has gone: the buttons move, the picture stays.
+    // Browsing to the last photo, which has gone: reported, and the window
+    // stays on the photo it shows, with its counter and arrows.
     std::remove(p.paths[2].c_str());
     v.Key(Qt::Key_Right);
     ASSERT_EQ(v.prompter.messages.size(), 2u);
     EXPECT_EQ(v.prompter.messages[1].text, "Image file " + p.paths[2] + " not found");
-    EXPECT_EQ(v.w->Model().Position(), 2);
-    EXPECT_FALSE(v.w->cmdNext->isEnabled());
+    EXPECT_EQ(v.w->Model().Position(), 1);
+    EXPECT_TRUE(v.w->cmdNext->isEnabled());
+    EXPECT_TRUE(v.w->cmdPrevious->isEnabled());
     EXPECT_EQ(v.ImageSize(), QSize(300, 200));
     EXPECT_EQ(v.w->Label1[1]->text(), "2 of 3");
+    EXPECT_EQ(v.w->Label1[0]->text(), platform::ToQString("\xA9 Ann Lee 1"));
+    // So does a move back to the start photo, which is gone too.
     v.Key(Qt::Key_Left);
+    ASSERT_EQ(v.prompter.messages.size(), 3u);
+    EXPECT_EQ(v.prompter.messages[2].text, "Image file " + gone[0] + " not found");
     EXPECT_EQ(v.w->Model().Position(), 1);
+    EXPECT_EQ(v.ImageSize(), QSize(300, 200));
+    EXPECT_EQ(v.w->Label1[1]->text(), "2 of 3");
+    EXPECT_TRUE(v.w->cmdPrevious->isEnabled());
+}
+
+TEST(ViewerWindow, BrowsingPassesOverAPhotoThatCannotBeRead) {
+    Photos p({{480, 360}, {300, 200}, {200, 100}, {320, 240}});
+    p.names = {"First", "Second", "Third", "Fourth"};
+    std::remove(p.paths[1].c_str());
+    Viewer v;
+    v.Open(p);
+    EXPECT_EQ(v.w->Label1[1]->text(), "1 of 4");
+    // Right: the second photo is reported, the third is shown, and every
+    // part of the window speaks of the third.
+    v.Key(Qt::Key_Right);
+    ASSERT_EQ(v.prompter.messages.size(), 1u);
+    EXPECT_EQ(v.prompter.messages[0].text, "Image file " + p.paths[1] + " not found");
+    EXPECT_EQ(v.w->Model().Position(), 2);
+    EXPECT_EQ(v.ImageSize(), QSize(200, 100));
+    EXPECT_EQ(v.w->Label1[1]->text(), "3 of 4");
+    EXPECT_EQ(v.w->Label1[0]->text(), platform::ToQString("\xA9 Ann Lee 2"));
+    EXPECT_EQ(v.w->windowTitle(), "Third");
+    EXPECT_TRUE(v.w->cmdPrevious->isEnabled());
+    EXPECT_TRUE(v.w->cmdNext->isEnabled());
+    // ">" again shows the fourth; "<" twice goes back past the second to the first.
+    v.Key(Qt::Key_Right);
+    EXPECT_EQ(v.w->Label1[1]->text(), "4 of 4");
+    EXPECT_EQ(v.w->windowTitle(), "Fourth");
+    EXPECT_FALSE(v.w->cmdNext->isEnabled());
+    QTest::mouseClick(v.w->cmdPrevious, Qt::LeftButton);
+    QTest::mouseClick(v.w->cmdPrevious, Qt::LeftButton);
     EXPECT_EQ(v.prompter.messages.size(), 2u);
+    EXPECT_EQ(v.w->Model().Position(), 0);
+    EXPECT_EQ(v.ImageSize(), QSize(480, 360));
+    EXPECT_EQ(v.w->Label1[1]->text(), "1 of 4");
+    EXPECT_EQ(v.w->Label1[0]->text(), platform::ToQString("\xA9 Ann Lee 0"));
+    EXPECT_EQ(v.w->windowTitle(), "First");
+    EXPECT_FALSE(v.w->cmdPrevious->isEnabled());
+    EXPECT_TRUE(v.w->cmdNext->isEnabled());
 }
 
 namespace {

@@ -127,7 +127,7 @@ std::optional<std::vector<std::string>> CountedTexts(const std::string& path, st
     texts.reserve(lines->size() / 2);
     for (std::size_t i = 1; i < lines->size(); i += 2) texts.push_back(std::move((*lines)[i]));
     const std::size_t pairs = (lines->size() - 1) / 2;
-    auto announced = store::ParseRecordNumber((*lines)[0]);
+    auto announced = store::CountedNameFileCount((*lines)[0]);
     if (!announced)
         problems.push_back({path, "Its first line is not the number of names."});
     else if (static_cast<std::size_t>(*announced) > pairs)
