@@ -85,8 +85,8 @@ void BM_AllSpeciesIndex(benchmark::State& state) {
     store::RefreshCategory(h.ctx);
     for (auto _ : state) {
         h.category.AllSpeciesLoaded[0] = store::kFalse;
-        store::SeedAllSpeciesIndex(h.category);
-        benchmark::DoNotOptimize(store::LoadAllNongilledSpecies(h.ctx));
+        store::SeedAllSpeciesIndex(h.category, h.category);
+        benchmark::DoNotOptimize(store::LoadAllNongilledSpecies(h.ctx, h.category));
     }
     state.counters["rows"] = h.category.AllSpeciesCounts[0];
 }

@@ -412,7 +412,7 @@ private:
     void BuildMobileMenu(QMenuBar* bar);
     void BuildHelpMenu(QMenuBar* bar);
     void BuildDesignMenu(QMenuBar* bar);
-    bool ChangeCategory();
+    bool ChangeCategory(store::CategoryIndex category);
     void CheckListItem(int kind);
     // The results-list row of `species`; -1 when it is not listed.
     int SpeciesRow(int species) const;

@@ -50,9 +50,9 @@ void MainWindow::RunStartupKind(int startupKind) {
     if (auto c = store::CategoryFromStartupKind(startupKind)) SwitchCategory(*c);
 }
 
-bool MainWindow::ChangeCategory() {
+bool MainWindow::ChangeCategory(store::CategoryIndex category) {
     SetBusy(true);
-    bool ok = matching::ChangeCategory(program_, engine_, prompter_);
+    bool ok = matching::ChangeCategory(program_, category, engine_, prompter_);
     SetBusy(false);
     similarReference_ = -1;
     return ok;
@@ -67,10 +67,11 @@ void MainWindow::SwitchCategory(store::CategoryIndex category) {
         return;
     }
     matching::PrepareCategoryChange(program_, engine_, prompter_);
-    program_.main.CurrentCategory = category;
+    // The chosen category's caption while it loads; one that cannot be read
+    // leaves the one still loaded current, with its caption.
+    setWindowTitle(ToQString(MainCaption(category, program_.settings)));
+    ChangeCategory(category);
     SetMainCaption();
-    // A category that cannot be read leaves the one still loaded current.
-    if (!ChangeCategory()) SetMainCaption();
     UncheckCategoryMenus();
     categoryActions_[static_cast<std::size_t>(program_.main.CurrentCategory)]->setChecked(true);
     ListCommand(ListCategory);

@@ -20,7 +20,8 @@ void PrepareCategoryChange(Program& program, CategorySwitchServices& services, p
     services.UnloadSecondaryForms();
 }
 
-bool ChangeCategory(Program& program, CategorySwitchServices& services, platform::Prompter& prompter) {
+bool ChangeCategory(Program& program, store::CategoryIndex chosen, CategorySwitchServices& services,
+                    platform::Prompter& prompter) {
     store::StoreContext ctx = MakeStoreContext(program, services, prompter);
     program.main.CurrentListMode = 0;
     program.match.EntryMode = Identify;
@@ -31,15 +32,24 @@ bool ChangeCategory(Program& program, CategorySwitchServices& services, platform
     // armed before the switch ends, and no species stays picked for it.
     program.main.CompareArmed = kFalse;
     program.main.PickedSpecies = -1;
-    if (!store::RefreshCategory(ctx)) {
-        if (program.category.LoadedCategory >= 0) program.main.CurrentCategory = program.category.LoadedCategory;
+    auto loaded = store::LoadCategory(ctx, chosen);
+    if (!loaded) {
+        // With no category loaded yet (at start-up) there is none to stay on.
+        if (program.category.LoadedCategory < 0) program.main.CurrentCategory = chosen;
         return false;
     }
-    store::ReadKeyArrays(ctx);
+    store::ReadCharacters(ctx, *loaded);
+    store::MakeCurrent(ctx, std::move(*loaded));
     // Arrays of the new category, also when it has no species: arrays sized
     // for the old category would be read past the new one's end.
     program.match.RecreateMatchArrays(program.category.SpeciesCount);
     return true;
+}
+
+bool ChangeCategory(Program& program, CategorySwitchServices& services, platform::Prompter& prompter) {
+    if (ChangeCategory(program, program.main.CurrentCategory, services, prompter)) return true;
+    if (program.category.LoadedCategory >= 0) program.main.CurrentCategory = program.category.LoadedCategory;
+    return false;
 }
 
 bool RefreshCurrentCategory(Program& program, store::MainServices& services, platform::Prompter& prompter) {

@@ -1,14 +1,12 @@
 #pragma once
-// Opening another category, in two steps around the change of
-// CurrentCategory: PrepareCategoryChange ends what belongs to the old
-// category (match commands, glossary mode, secondary windows, and, leaving
-// the gilled category, the browse pages and all-species index that need its
-// tables); ChangeCategory loads the new one with its character data and
-// empty match arrays.
+// Opening another category, in two steps: PrepareCategoryChange ends what
+// belongs to the old category (match commands, glossary mode, secondary
+// windows, and, leaving the gilled category, the browse pages and
+// all-species index that need its tables); ChangeCategory loads the new one
+// with its character data and empty match arrays and makes it current.
 //
 //   PrepareCategoryChange(program, services, prompter);
-//   program.main.CurrentCategory = chosen;
-//   ChangeCategory(program, services, prompter);  // false: CurrentCategory is back on the loaded one
+//   ChangeCategory(program, chosen, services, prompter);  // false: the loaded one stays current
 #include "matching/Program.h"
 #include "platform/Prompter.h"
 #include "store/MainServices.h"
@@ -36,11 +34,15 @@ store::StoreContext MakeStoreContext(Program& program, store::MainServices& serv
 // Called while CurrentCategory still holds the old category.
 void PrepareCategoryChange(Program& program, CategorySwitchServices& services, platform::Prompter& prompter);
 
-// Called after CurrentCategory holds the new category. Resets the list kind,
-// the entry mode and the filters, loads the category and its character data
-// and re-creates the match arrays for it. When the record file cannot be
-// read the user is told, CurrentCategory goes back to the category still
-// loaded, and the result is false.
+// Resets the list kind, the entry mode and the filters, loads `chosen` and
+// its character data, makes it current in one step and re-creates the match
+// arrays for it. When the record file cannot be read the user is told, the
+// loaded category stays current (with none loaded yet, `chosen` becomes
+// current without tables), and the result is false.
+bool ChangeCategory(Program& program, store::CategoryIndex chosen, CategorySwitchServices& services,
+                    platform::Prompter& prompter);
+// The same for a caller that has already set CurrentCategory to the chosen
+// category; on failure CurrentCategory goes back to the one still loaded.
 bool ChangeCategory(Program& program, CategorySwitchServices& services, platform::Prompter& prompter);
 
 // Reloads the current category (after an edit, another common list, ...)

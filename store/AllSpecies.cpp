@@ -71,29 +71,32 @@ void BuildAllSpeciesIndexLists(CategoryState& c) {
                               static_cast<std::int16_t>(c.AllIllustratedCommonSpecies.size())};
 }
 
-// Makes `category` current and loads it; the caller remembers the one before.
-bool Load(StoreContext& ctx, CategoryIndex category) {
-    ctx.main.CurrentCategory = category;
-    return RefreshCategory(ctx);
+// The gilled category read for the index or its browse pages while another
+// is loaded: its photo set is kept, its tables are used and dropped.
+std::optional<CategoryData> ReadGilled(StoreContext& ctx) {
+    auto gilled = LoadCategory(ctx, kGilled);
+    if (gilled) KeepPhotoSet(ctx.category, true, std::move(gilled->Photos));
+    return gilled;
 }
 
 }  // namespace
 
-void SeedAllSpeciesIndex(CategoryState& c) {
-    if (c.SpeciesCount == 0) return;
+void SeedAllSpeciesIndex(CategoryState& c, const CategoryTables& gilled) {
+    if (gilled.SpeciesCount == 0) return;
     c.AllSpecies.clear();
-    for (int i = 0; i < c.SpeciesCount; ++i) {
+    for (int i = 0; i < gilled.SpeciesCount; ++i) {
         auto index = static_cast<std::size_t>(i);
-        bool common = index < c.CommonFlags.size() && c.CommonFlags[index] == 1;
-        c.AllSpecies.push_back({common ? "cgil" : " gil", index < c.LatinNames.size() ? c.LatinNames[index] : ""});
+        bool common = index < gilled.CommonFlags.size() && gilled.CommonFlags[index] == 1;
+        c.AllSpecies.push_back(
+            {common ? "cgil" : " gil", index < gilled.LatinNames.size() ? gilled.LatinNames[index] : ""});
     }
 }
 
-bool LoadAllNongilledSpecies(StoreContext& ctx) {
+bool LoadAllNongilledSpecies(StoreContext& ctx, const CategoryTables& gilled) {
     CategoryState& c = ctx.category;
     IndexNongilledPhotos(c, ctx.main.DataFolder);
     MainPhotoLookup photos(c.MainPhotoNames);
-    std::vector<AllSpeciesRow> rows = c.SpeciesCount > 0 ? c.AllSpecies : std::vector<AllSpeciesRow>{};
+    std::vector<AllSpeciesRow> rows = gilled.SpeciesCount > 0 ? c.AllSpecies : std::vector<AllSpeciesRow>{};
     for (CategoryIndex k = 0; k <= kOther; ++k) {
         std::string error;
         auto file = ReadCategoryRecordFile(ctx.main.DataFolder, k, &error);
@@ -108,7 +111,7 @@ bool LoadAllNongilledSpecies(StoreContext& ctx) {
             std::string bare = GetBareName(latin);
             if (bare < previous)
                 ctx.prompter.MsgBox("ASSERT! " + bare + " found after " + previous + "\r\nPlease contact the authors");
-            rows.push_back(MakeEntry(latin, k, photos, c.CommonListNames));
+            rows.push_back(MakeEntry(latin, k, photos, gilled.CommonListNames));
             previous = std::move(bare);
         }
     }
@@ -134,17 +137,14 @@ bool EnsureAllSpeciesIndex(StoreContext& ctx) {
     CategoryState& c = ctx.category;
     if (c.AllSpeciesLoaded[0] != kFalse) return true;
     if (ctx.main.CurrentCategory == kGilled && c.LoadedCategory == kGilled) {
-        SeedAllSpeciesIndex(c);
-        return LoadAllNongilledSpecies(ctx);
+        SeedAllSpeciesIndex(c, c);
+        return LoadAllNongilledSpecies(ctx, c);
     }
-    const CategoryIndex remembered = ctx.main.CurrentCategory;
-    bool ok = Load(ctx, kGilled);
-    if (ok) {
-        SeedAllSpeciesIndex(c);
-        ok = LoadAllNongilledSpecies(ctx);
-        if (!BrowseMarkerExists(ctx.main.DataFolder, true)) MakeGilledBrowseFiles(ctx);
-    }
-    ok = Load(ctx, remembered) && ok;
+    auto gilled = ReadGilled(ctx);
+    if (!gilled) return false;
+    SeedAllSpeciesIndex(c, gilled->Tables);
+    bool ok = LoadAllNongilledSpecies(ctx, gilled->Tables);
+    if (!BrowseMarkerExists(ctx.main.DataFolder, true)) MakeGilledBrowseFiles(ctx, gilled->Tables);
     return ok;
 }
 
@@ -152,10 +152,10 @@ bool PrepareLeavingGilled(StoreContext& ctx) {
     CategoryState& c = ctx.category;
     if (c.LoadedCategory != kGilled) return true;
     bool ok = true;
-    if (!BrowseMarkerExists(ctx.main.DataFolder, true)) ok = MakeGilledBrowseFiles(ctx);
+    if (!BrowseMarkerExists(ctx.main.DataFolder, true)) ok = MakeGilledBrowseFiles(ctx, c);
     if (c.AllSpeciesLoaded[0] == kFalse) {
-        SeedAllSpeciesIndex(c);
-        ok = LoadAllNongilledSpecies(ctx) && ok;
+        SeedAllSpeciesIndex(c, c);
+        ok = LoadAllNongilledSpecies(ctx, c) && ok;
     }
     return ok;
 }
@@ -165,18 +165,15 @@ std::optional<std::string> PrepareBrowseIllustrations(StoreContext& ctx) {
     bool ok = true;
     if (!BrowseMarkerExists(ctx.main.DataFolder, true)) {
         if (ctx.main.CurrentCategory == kGilled && c.LoadedCategory == kGilled) {
-            ok = MakeGilledBrowseFiles(ctx);
-        } else {
-            const CategoryIndex remembered = ctx.main.CurrentCategory;
-            ok = Load(ctx, kGilled);
-            if (ok) {
-                ok = MakeGilledBrowseFiles(ctx);
-                if (c.AllSpeciesLoaded[0] == kFalse) {
-                    SeedAllSpeciesIndex(c);
-                    ok = LoadAllNongilledSpecies(ctx) && ok;
-                }
+            ok = MakeGilledBrowseFiles(ctx, c);
+        } else if (auto gilled = ReadGilled(ctx)) {
+            ok = MakeGilledBrowseFiles(ctx, gilled->Tables);
+            if (c.AllSpeciesLoaded[0] == kFalse) {
+                SeedAllSpeciesIndex(c, gilled->Tables);
+                ok = LoadAllNongilledSpecies(ctx, gilled->Tables) && ok;
             }
-            ok = Load(ctx, remembered) && ok;
+        } else {
+            ok = false;
         }
     }
     if (!BrowseMarkerExists(ctx.main.DataFolder, false)) ok = MakeNongilledBrowseFiles(ctx) && ok;

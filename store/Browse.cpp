@@ -193,19 +193,19 @@ bool BrowseMarkerExists(const std::string& dataFolder, bool gilled) {
         platform::ResolvePath(dataFolder, gilled ? "browse/gilled.htm" : "browse/bol.htm"));
 }
 
-bool MakeGilledBrowseFiles(StoreContext& ctx) {
+bool MakeGilledBrowseFiles(StoreContext& ctx, const CategoryTables& gilled) {
     if (BrowseMarkerExists(ctx.main.DataFolder, true)) return true;
-    if (ctx.category.LoadedCategory != kGilled) return false;
+    if (gilled.LoadedCategory != kGilled) return false;
     platform::MakeFolders(platform::ResolvePath(ctx.main.DataFolder, "browse"));
     ctx.services.ShowStatus("Making gilled browsing files.");
     ctx.services.ShowProgressBar();
     PageWriter out{ctx, {}};
     const auto& photos = ctx.category.GilledImages;
     int anchor = 0;
-    std::vector<std::string> species(ctx.category.LatinNames.begin(),
-                                     ctx.category.LatinNames.begin() +
-                                         std::min<std::ptrdiff_t>(ctx.category.SpeciesCount,
-                                                                  static_cast<std::ptrdiff_t>(ctx.category.LatinNames.size())));
+    std::vector<std::string> species(gilled.LatinNames.begin(),
+                                     gilled.LatinNames.begin() +
+                                         std::min<std::ptrdiff_t>(gilled.SpeciesCount,
+                                                                  static_cast<std::ptrdiff_t>(gilled.LatinNames.size())));
     Lines genera = WritePhotoPages(out, species, photos, true, "_gil_", anchor, [&](std::size_t p) {
         if (p % 30 == 0) ctx.services.SetProgressFill(static_cast<double>(p) / static_cast<double>(photos.size()));
     });

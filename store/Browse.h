@@ -27,10 +27,10 @@ std::vector<std::string> PhotoBlockLines(int anchor, std::string_view name, int 
 std::string BrowsePagePath(const std::string& dataFolder, const std::string& page);
 bool BrowseMarkerExists(const std::string& dataFolder, bool gilled);
 
-// Writes every gilled page unless browse/gilled.htm exists. The gilled
-// category must be the loaded one. False when a page could not be written
-// (reported).
-bool MakeGilledBrowseFiles(StoreContext& ctx);
+// Writes every gilled page, from the gilled category's tables and the gilled
+// photo index, unless browse/gilled.htm exists. False when `gilled` is not
+// the gilled category's or a page could not be written (reported).
+bool MakeGilledBrowseFiles(StoreContext& ctx, const CategoryTables& gilled);
 // Writes the pages of the fourteen other categories, from their record files
 // and the non-gilled photos as they are now.
 bool MakeNongilledBrowseFiles(StoreContext& ctx);

@@ -7,6 +7,7 @@
 #include "platform/Text.h"
 #include "store/CategoryChange.h"
 #include "store/CommonList.h"
+#include "store/KeyArrays.h"
 #include "store/NameLists.h"
 #include "store/Photos.h"
 #include "store/RecordFile.h"
@@ -67,7 +68,7 @@ bool ReadCategoryRecords(RecordReader& file, CategoryIndex category, const std::
                          std::vector<std::string> commonListNames, CategoryRecords& out, std::string* error,
                          const std::function<void(double)>& progress) {
     const bool gilled = category == kGilled;
-    CategoryState& next = out.Tables;
+    CategoryTables& next = out.Tables;
     next.CommonListNames = std::move(commonListNames);
 
     const int n = Category(category).RecordLineCount;
@@ -145,8 +146,7 @@ bool ReadCategoryRecords(RecordReader& file, CategoryIndex category, const std::
     return true;
 }
 
-bool RefreshCategory(StoreContext& ctx) {
-    const CategoryIndex category = ctx.main.CurrentCategory;
+std::optional<CategoryData> LoadCategory(StoreContext& ctx, CategoryIndex category) {
     const std::string& folder = ctx.main.DataFolder;
     const bool gilled = category == kGilled;
     BusyScope busy(ctx.services, "Refreshing Category");
@@ -155,27 +155,24 @@ bool RefreshCategory(StoreContext& ctx) {
     // first, so the record and character files read below belong together.
     FinishInterruptedCategoryChange(folder, category, ctx.prompter);
 
-    // The record file first: a file that cannot be read changes nothing,
-    // not even the file paths, which name the loaded category's files (the
-    // word search reads them with the loaded category's record length).
     std::string error;
     const std::string recordPath = RecordFilePath(folder, category);
     auto file = RecordReader::Open(recordPath, Category(category).RecordLineCount, &error);
     if (!file) {
         ShowFileProblem(ctx.prompter, recordPath, error);
-        return false;
+        return std::nullopt;
     }
 
+    CategoryData data;
     // Listed at every load, so a photo added, removed or renamed is always seen.
-    PhotoIndex photos = gilled ? BuildGilledPhotoIndex(folder) : BuildNongilledPhotoIndex(folder);
+    data.Photos = gilled ? BuildGilledPhotoIndex(folder) : BuildNongilledPhotoIndex(folder);
     CategoryRecords records;
-    // A file that ends before its last record changes nothing either.
-    if (!ReadCategoryRecords(*file, category, photos.MainPhotoNames, ReadCommonList(ctx), records, &error,
+    // A file that ends before its last record gives nothing either.
+    if (!ReadCategoryRecords(*file, category, data.Photos.MainPhotoNames, ReadCommonList(ctx), records, &error,
                              [&ctx](double fill) { ctx.services.SetProgressFill(fill); })) {
         ShowFileProblem(ctx.prompter, recordPath, error);
-        return false;
+        return std::nullopt;
     }
-    CategoryState& next = records.Tables;
     if (records.NumberedWrong)
         ctx.prompter.MsgBox("ASSERT! " + PathForMessage(recordPath) + "\r\nNumbered wrong!\r\n" + kAuthors);
     ctx.services.SetProgressFill(1.0);
@@ -198,64 +195,65 @@ bool RefreshCategory(StoreContext& ctx) {
         {DerivedFilePath(folder, category, kSpeciesNamesSuffix), std::move(records.SpeciesNamesFile)},
         {DerivedFilePath(folder, category, kEnglishNamesSuffix), std::move(records.EnglishNamesFile)},
         {gilled ? GilledPhotoListPath(folder) : NongilledPhotoListPath(folder),
-         platform::JoinLines(photos.ListFileLines)},
+         platform::JoinLines(data.Photos.ListFileLines)},
     };
     for (DerivedFile& d : derived) d.Write();
     std::string unwritten;
     for (const auto& d : derived)
         if (!d.Written) unwritten += "\r\n" + PathForMessage(d.Path);
 
-    CategoryState& c = ctx.category;
-    ctx.main.CategoryFiles = SetCategoryFilePaths(folder, category);
-    c.SpeciesCount = next.SpeciesCount;
-    c.LoadedCategory = category;
-    c.RecordLines = std::move(next.RecordLines);
-    c.FamilyOfSpecies = std::move(next.FamilyOfSpecies);
-    c.FullLatinNames = std::move(next.FullLatinNames);
-    c.LatinNames = std::move(next.LatinNames);
-    c.CommonFlags = std::move(next.CommonFlags);
-    c.RegionFlags = std::move(next.RegionFlags);
-    c.CommonIndexes = std::move(next.CommonIndexes);
-    c.CommonCount = next.CommonCount;
-    c.IllustratedSpecies = std::move(next.IllustratedSpecies);
-    c.IllustratedCommonSpecies = std::move(next.IllustratedCommonSpecies);
-    c.IllustratedCounts = next.IllustratedCounts;
-    c.AlternateNames = std::move(next.AlternateNames);
-    c.CommonAlternateNames = std::move(next.CommonAlternateNames);
-    c.AlternateNameCounts = next.AlternateNameCounts;
-    c.SpeciesNames = std::move(next.SpeciesNames);
-    c.CommonSpeciesNames = std::move(next.CommonSpeciesNames);
-    c.EnglishNames = std::move(next.EnglishNames);
-    c.CommonEnglishNames = std::move(next.CommonEnglishNames);
-    c.EnglishNameCounts = next.EnglishNameCounts;
-    c.CommonListNames = std::move(next.CommonListNames);
-    LoadGlossary(c, folder);
-    std::vector<PhotoRow>& images = gilled ? c.GilledImages : c.NongilledImages;
-    images = std::move(photos.Rows);
-    (gilled ? c.GilledPhotoCount : c.NongilledPhotoCount) = static_cast<std::int16_t>(images.size());
-    c.MainPhotoNames = std::move(photos.MainPhotoNames);
-
     // While the all-species index is stale, so are the browse pages of this set.
-    if (c.AllSpeciesLoaded[0] == kFalse) {
+    if (ctx.category.AllSpeciesLoaded[0] == kFalse) {
         std::string marker = platform::ResolvePath(folder, gilled ? "browse/gilled.htm" : "browse/bol.htm");
         if (platform::FileExists(marker)) platform::RemoveFile(marker);
     }
     if (!unwritten.empty())
         ctx.prompter.MsgBox("These files could not be written:" + unwritten, platform::Buttons::Ok, {},
                             platform::Icon::Warning);
+    data.Tables = std::move(records.Tables);
+    data.Tables.LoadedCategory = category;
+    return data;
+}
+
+bool ReadCharacters(StoreContext& ctx, CategoryData& data) {
+    data.Characters.emplace();
+    return ReadCharacterTables(ctx.main.DataFolder, data.Tables.LoadedCategory, data.Tables.SpeciesCount, ctx.prompter,
+                               *data.Characters);
+}
+
+void MakeCurrent(StoreContext& ctx, CategoryData&& data) {
+    const CategoryIndex category = data.Tables.LoadedCategory;
+    CategoryState& c = ctx.category;
+    ctx.main.CurrentCategory = category;
+    ctx.main.CategoryFiles = SetCategoryFilePaths(ctx.main.DataFolder, category);
+    static_cast<CategoryTables&>(c) = std::move(data.Tables);
+    if (data.Characters) static_cast<CharacterTables&>(c) = std::move(*data.Characters);
+    KeepPhotoSet(c, category == kGilled, std::move(data.Photos));
+    LoadGlossary(c, ctx.main.DataFolder);
+}
+
+bool RefreshCategory(StoreContext& ctx) {
+    auto data = LoadCategory(ctx, ctx.main.CurrentCategory);
+    if (!data) return false;
+    MakeCurrent(ctx, std::move(*data));
     return true;
 }
 
 bool RefreshAllCategories(StoreContext& ctx) {
     if (ctx.category.AllSpeciesLoaded[1] != kFalse) return true;
-    const CategoryIndex remembered = ctx.main.CurrentCategory;
     bool ok = true;
+    std::optional<CategoryData> current;
     for (CategoryIndex c = 0; c < kCategoryCount; ++c) {
-        ctx.main.CurrentCategory = c;
-        ok = RefreshCategory(ctx) && ok;
+        auto data = LoadCategory(ctx, c);
+        if (!data) {
+            ok = false;
+            continue;
+        }
+        // The other categories' readings only bring their photo set up to date.
+        if (c == ctx.main.CurrentCategory) current = std::move(data);
+        else KeepPhotoSet(ctx.category, c == kGilled, std::move(data->Photos));
     }
-    ctx.main.CurrentCategory = remembered;
-    ok = RefreshCategory(ctx) && ok;
+    if (current) MakeCurrent(ctx, std::move(*current));
     if (ok) ctx.category.AllSpeciesLoaded[1] = kTrue;
     return ok;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // Loading a category: its record file read species by species and checked,
 // every per-species table, the name lists and the six derived name files.
-// A load either completes or changes nothing: the file is checked and parsed
-// into new tables first, and only a complete load replaces the loaded
-// category and rewrites the derived files.
+// A load returns the category as a value and leaves the loaded one alone, so
+// other categories can be read beside it; making a value current replaces
+// the loaded category's tables whole. A load either completes or changes
+// nothing: the file is checked and parsed into new tables first, and only a
+// complete load rewrites the derived files.
 //
 // The match state is not touched here: the category switch re-creates the
 // match arrays (matching/CategorySwitch.h), and a refresh of the same
@@ -25,7 +27,7 @@ class RecordReader;
 struct CategoryRecords {
     // SpeciesCount, the last record, the per-species tables, the sorted name
     // lists and the common list they were marked from.
-    CategoryState Tables;
+    CategoryTables Tables;
     // <code>_Latin_names.txt, _Latin_all.txt, _Family_Order.txt,
     // _Alternate_names.txt, _Species_names.txt, _English_names.txt.
     std::string LatinNames, LatinAll, FamilyOrder, AlternateNamesFile, SpeciesNamesFile, EnglishNamesFile;
@@ -43,14 +45,43 @@ bool ReadCategoryRecords(RecordReader& file, CategoryIndex category, const std::
                          std::vector<std::string> commonListNames, CategoryRecords& out, std::string* error,
                          const std::function<void(double)>& progress = {});
 
-// Loads ctx.main.CurrentCategory. False when its record file could not be
-// read: the user has been told which file and why, and the tables and the
+// A category as its files give it.
+struct CategoryData {
+    CategoryTables Tables;
+    // The character data file's tables, when they were read (ReadCharacters).
+    std::optional<CharacterTables> Characters;
+    // The category's photo set as listed at the load.
+    PhotoIndex Photos;
+};
+
+// Reads `category`: completes an interrupted change of its files, reads and
+// checks its record file (what is wrong with it is reported), lists its
+// photo set and rewrites the six derived name files and the set's photo
+// list. The loaded category is not touched. No value when the record file
+// could not be read: the user has been told which file and why, and the
 // derived files are as they were.
+std::optional<CategoryData> LoadCategory(StoreContext& ctx, CategoryIndex category);
+
+// Reads the character data file of the category `data` holds into
+// data.Characters, sized for its species. False when the file does not fit
+// (reported; the tables are then marked so they are not written back).
+bool ReadCharacters(StoreContext& ctx, CategoryData& data);
+
+// Makes `data` the current category: CurrentCategory and its file paths,
+// its tables (and its character tables when they were read), its photo
+// set, and the glossary as it is now.
+void MakeCurrent(StoreContext& ctx, CategoryData&& data);
+
+// Loads ctx.main.CurrentCategory again and makes it current; the character
+// tables are kept. False when its record file could not be read: the user
+// has been told which file and why, and the tables and the derived files are
+// as they were.
 bool RefreshCategory(StoreContext& ctx);
 
-// Refreshes every category once per run (AllSpeciesLoaded(1)), then the
-// current one again. False when a category could not be loaded; the next
-// call then tries again.
+// Reads every category once per run (AllSpeciesLoaded(1)), so their derived
+// files are up to date; the current one's reading becomes the current
+// tables. False when a category could not be loaded; the next call then
+// tries again.
 bool RefreshAllCategories(StoreContext& ctx);
 
 // Reads gil.txt into GilledRecords when the current list kind shows gilled

@@ -91,33 +91,38 @@ KeyArraysRead DecodeKeyArrays(const std::string& bytes, int speciesCount, Charac
     return result;
 }
 
-bool ReadKeyArrays(StoreContext& ctx) {
-    CategoryState& c = ctx.category;
-    const std::string path = CharacterDataPath(ctx.main.DataFolder, ctx.main.CurrentCategory);
+bool ReadCharacterTables(const std::string& dataFolder, CategoryIndex category, int speciesCount,
+                         platform::Prompter& prompter, CharacterTables& c) {
+    const std::string path = CharacterDataPath(dataFolder, category);
     auto bytes = platform::ReadFileBytes(path);
     if (!bytes) {
-        c.Characters.Reset(c.SpeciesCount);
-        c.Measurements.Reset(c.SpeciesCount);
+        c.Characters.Reset(speciesCount);
+        c.Measurements.Reset(speciesCount);
         c.KeyArraysWrongSize = kTrue;
-        ShowFileProblem(ctx.prompter, path, "The character data file cannot be opened.");
+        ShowFileProblem(prompter, path, "The character data file cannot be opened.");
         return false;
     }
-    KeyArraysRead read = DecodeKeyArrays(*bytes, c.SpeciesCount, c.Characters, c.Measurements);
-    if (read.FileCount != c.SpeciesCount) {
+    KeyArraysRead read = DecodeKeyArrays(*bytes, speciesCount, c.Characters, c.Measurements);
+    if (read.FileCount != speciesCount) {
         c.KeyArraysWrongSize = kTrue;
         // Not a note to read past: the rows no longer belong to the species
         // beside them, so the user is told how to get whole data back.
-        ctx.prompter.MsgBox("ASSERT! Key Array is Wrong Size!\r\nPlease contact the authors\r\n\r\n" +
-                            RestoreAdviceText());
+        prompter.MsgBox("ASSERT! Key Array is Wrong Size!\r\nPlease contact the authors\r\n\r\n" +
+                        RestoreAdviceText());
         return false;
     }
     if (read.Truncated) {
         c.KeyArraysWrongSize = kTrue;
-        ShowFileProblem(ctx.prompter, path, "The character data file is shorter than its species count says.");
+        ShowFileProblem(prompter, path, "The character data file is shorter than its species count says.");
         return false;
     }
     c.KeyArraysWrongSize = kFalse;
     return true;
+}
+
+bool ReadKeyArrays(StoreContext& ctx) {
+    return ReadCharacterTables(ctx.main.DataFolder, ctx.main.CurrentCategory, ctx.category.SpeciesCount, ctx.prompter,
+                               ctx.category);
 }
 
 bool WriteKeyArrays(StoreContext& ctx) {

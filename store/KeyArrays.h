@@ -27,11 +27,15 @@ struct KeyArraysRead {
 KeyArraysRead DecodeKeyArrays(const std::string& bytes, int speciesCount, CharacterMatrix& characters,
                               MeasurementTable& measurements);
 
-// Reads the current category's file into ctx.category.Characters and
-// .Measurements, sized for SpeciesCount. A file whose count differs from the
-// species count shows "ASSERT! Key Array is Wrong Size!"; a missing or short
-// file is reported too. In each of these cases KeyArraysWrongSize is set so
-// the tables are not written back. False when the file did not fit.
+// Reads the character data file of `category` into `tables`, sized for
+// `speciesCount` species. A file whose count differs from the species count
+// shows "ASSERT! Key Array is Wrong Size!"; a missing or short file is
+// reported too. In each of these cases KeyArraysWrongSize is set so the
+// tables are not written back. False when the file did not fit.
+bool ReadCharacterTables(const std::string& dataFolder, CategoryIndex category, int speciesCount,
+                         platform::Prompter& prompter, CharacterTables& tables);
+
+// ReadCharacterTables of the current category into ctx.category.
 bool ReadKeyArrays(StoreContext& ctx);
 
 // Writes both tables of the current category through a temporary copy.

@@ -122,7 +122,7 @@ std::string MainPhotoLookup::KeyOfDotlessName(std::string_view dotless) {
     return key;
 }
 
-void ResetNameLists(CategoryState& c) {
+void ResetNameLists(CategoryTables& c) {
     c.LatinNames.clear();
     c.CommonFlags.clear();
     c.CommonIndexes.clear();
@@ -151,14 +151,14 @@ bool CommonNameSet::Contains(std::string_view name) const { return names_.count(
 
 bool CommonNameSet::Empty() const { return names_.empty(); }
 
-std::string AddSpeciesListEntry(CategoryState& c, const MainPhotoLookup& photos, std::string_view latin,
+std::string AddSpeciesListEntry(CategoryTables& c, const MainPhotoLookup& photos, std::string_view latin,
                                 std::int16_t i, bool& f) {
     std::string line;
     AddBareSpeciesListEntry(c, photos, CommonNameSet(c.CommonListNames), GetBareName(latin), i, f, line);
     return line;
 }
 
-void AddBareSpeciesListEntry(CategoryState& c, const MainPhotoLookup& photos, const CommonNameSet& commonNames,
+void AddBareSpeciesListEntry(CategoryTables& c, const MainPhotoLookup& photos, const CommonNameSet& commonNames,
                              std::string_view bare, std::int16_t i, bool& f, std::string& line) {
     // Most names have no dot: the name is then its own dotless form.
     std::string withoutDots;
@@ -206,12 +206,12 @@ void AddBareSpeciesListEntry(CategoryState& c, const MainPhotoLookup& photos, co
     }
 }
 
-static bool IsCommon(const CategoryState& c, std::int16_t i) {
+static bool IsCommon(const CategoryTables& c, std::int16_t i) {
     auto index = static_cast<std::size_t>(i);
     return index < c.CommonFlags.size() && c.CommonFlags[index] > 0;
 }
 
-void AddAlternateNames(CategoryState& c, std::string_view s, std::int16_t i, bool f) {
+void AddAlternateNames(CategoryTables& c, std::string_view s, std::int16_t i, bool f) {
     std::size_t semi = s.find(';');
     if (semi == std::string_view::npos || s.size() - semi - 1 < 2) return;
     const std::string_view primary = semi > 15 ? s.substr(15, semi - 15) : std::string_view();
@@ -250,7 +250,7 @@ void AddAlternateNames(CategoryState& c, std::string_view s, std::int16_t i, boo
     }
 }
 
-void AddSpeciesEpithetName(CategoryState& c, std::string_view t, std::int16_t i, bool f) {
+void AddSpeciesEpithetName(CategoryTables& c, std::string_view t, std::int16_t i, bool f) {
     std::size_t blank = t.find(' ');
     std::string_view genus = t.substr(0, blank);
     if (!genus.empty() && genus[0] == '\'') {
@@ -275,7 +275,7 @@ void AddSpeciesEpithetName(CategoryState& c, std::string_view t, std::int16_t i,
     EndRow(all, IsCommon(c, i) ? &c.CommonSpeciesNames : nullptr, start, i);
 }
 
-void AddEnglishNames(CategoryState& c, std::string_view t, std::int16_t i, bool f) {
+void AddEnglishNames(CategoryTables& c, std::string_view t, std::int16_t i, bool f) {
     std::string_view rest = t;
     const std::string_view star = f ? "*" : "";
     const bool isCommon = IsCommon(c, i);
@@ -333,7 +333,7 @@ void AddEnglishNames(CategoryState& c, std::string_view t, std::int16_t i, bool 
     } while (!rest.empty());
 }
 
-void SortNameLists(CategoryState& c) {
+void SortNameLists(CategoryTables& c) {
     for (NameTable* t : {&c.AlternateNames, &c.CommonAlternateNames, &c.SpeciesNames, &c.CommonSpeciesNames,
                          &c.EnglishNames, &c.CommonEnglishNames})
         if (t->size() > 1) SortTaxa(*t);

@@ -49,26 +49,26 @@ private:
 };
 
 // Empties every list and count.
-void ResetNameLists(CategoryState& category);
+void ResetNameLists(CategoryTables& category);
 
 // Sets LatinNames(i), CommonFlags(i) and the common and illustrated lists;
 // returns the species' line of <code>_Latin_names.txt and sets `illustrated`.
-std::string AddSpeciesListEntry(CategoryState& category, const MainPhotoLookup& photos, std::string_view latin,
+std::string AddSpeciesListEntry(CategoryTables& category, const MainPhotoLookup& photos, std::string_view latin,
                                 std::int16_t species, bool& illustrated);
 // The same for a species whose bare name is known, with the common list as
 // a set (category.CommonListNames, which the set views, as it is); appends
 // the line to `latinNamesLine` instead.
-void AddBareSpeciesListEntry(CategoryState& category, const MainPhotoLookup& photos, const CommonNameSet& commonNames,
+void AddBareSpeciesListEntry(CategoryTables& category, const MainPhotoLookup& photos, const CommonNameSet& commonNames,
                              std::string_view bare, std::int16_t species, bool& illustrated,
                              std::string& latinNamesLine);
 // `line` is the whole LATIN NAME(S) line, label included.
-void AddAlternateNames(CategoryState& category, std::string_view line, std::int16_t species, bool illustrated);
-void AddSpeciesEpithetName(CategoryState& category, std::string_view latin, std::int16_t species,
+void AddAlternateNames(CategoryTables& category, std::string_view line, std::int16_t species, bool illustrated);
+void AddSpeciesEpithetName(CategoryTables& category, std::string_view latin, std::int16_t species,
                            bool illustrated);
-void AddEnglishNames(CategoryState& category, std::string_view english, std::int16_t species, bool illustrated);
+void AddEnglishNames(CategoryTables& category, std::string_view english, std::int16_t species, bool illustrated);
 
 // Sorts the six lists by upper-cased text.
-void SortNameLists(CategoryState& category);
+void SortNameLists(CategoryTables& category);
 
 // A counted name file's bytes: the count, then text and species index of
 // each row, each line ended by CR LF.

@@ -122,20 +122,25 @@ PhotoIndex BuildNongilledPhotoIndex(const std::string& dataFolder) {
     return index;
 }
 
+void KeepPhotoSet(CategoryState& category, bool gilled, PhotoIndex&& index) {
+    std::vector<PhotoRow>& rows = gilled ? category.GilledImages : category.NongilledImages;
+    rows = std::move(index.Rows);
+    (gilled ? category.GilledPhotoCount : category.NongilledPhotoCount) = static_cast<std::int16_t>(rows.size());
+    category.MainPhotoNames = std::move(index.MainPhotoNames);
+}
+
 bool IndexGilledPhotos(CategoryState& category, const std::string& dataFolder) {
     PhotoIndex index = BuildGilledPhotoIndex(dataFolder);
-    category.GilledImages = std::move(index.Rows);
-    category.GilledPhotoCount = static_cast<std::int16_t>(category.GilledImages.size());
-    category.MainPhotoNames = std::move(index.MainPhotoNames);
-    return WriteList(GilledPhotoListPath(dataFolder), index.ListFileLines);
+    const bool written = WriteList(GilledPhotoListPath(dataFolder), index.ListFileLines);
+    KeepPhotoSet(category, true, std::move(index));
+    return written;
 }
 
 bool IndexNongilledPhotos(CategoryState& category, const std::string& dataFolder) {
     PhotoIndex index = BuildNongilledPhotoIndex(dataFolder);
-    category.NongilledImages = std::move(index.Rows);
-    category.NongilledPhotoCount = static_cast<std::int16_t>(category.NongilledImages.size());
-    category.MainPhotoNames = std::move(index.MainPhotoNames);
-    return WriteList(NongilledPhotoListPath(dataFolder), index.ListFileLines);
+    const bool written = WriteList(NongilledPhotoListPath(dataFolder), index.ListFileLines);
+    KeepPhotoSet(category, false, std::move(index));
+    return written;
 }
 
 namespace {

@@ -24,6 +24,9 @@ void ReorderTenthPhotos(std::vector<PhotoRow>& rows);
 std::string GilledPhotoListPath(const std::string& dataFolder);
 std::string NongilledPhotoListPath(const std::string& dataFolder);
 
+// Keeps `index` as the photo index of its set (gilled or not) and its main
+// photos as the set indexed last.
+void KeepPhotoSet(CategoryState& category, bool gilled, PhotoIndex&& index);
 // Rebuild the index of a set in `category` and rewrite its photo list file
 // (false when the file could not be written; the index is set all the same).
 bool IndexGilledPhotos(CategoryState& category, const std::string& dataFolder);

@@ -198,9 +198,23 @@ using NameRowCount = std::int32_t;
 inline constexpr int kRegionSlots = 101;  // regions 0..100; 1..78 are used
 using RegionRow = std::array<std::uint8_t, kRegionSlots>;
 
-// The tables of the loaded category. Built by a category load; valid until
-// the next one. Species index = 0-based position of the record in the file.
-struct CategoryState {
+// The tables of a category's character data file, for the species of its
+// record file.
+struct CharacterTables {
+    CharacterMatrix Characters;
+    MeasurementTable Measurements;
+
+    // Set when the character data file did not fit the record file (wrong
+    // count, short or unreadable): the tables then do not describe the file
+    // and writing them back would make the damage permanent, so
+    // WriteKeyArrays refuses until a good read clears it.
+    Flag KeyArraysWrongSize = kFalse;
+};
+
+// The tables a category's record file gives. A load builds them as one value
+// (store/CategoryLoad.h), and making a category current replaces them whole.
+// Species index = 0-based position of the record in the file.
+struct CategoryTables {
     std::int16_t SpeciesCount = 0;
     // The category whose tables these are; -1 before the first load.
     CategoryIndex LoadedCategory = -1;
@@ -209,15 +223,6 @@ struct CategoryState {
     std::vector<std::string> FullLatinNames;   // per species: LATIN NAME(S) text after its label
     std::vector<std::string> LatinNames;       // per species: bare name, "*" when illustrated
     std::vector<std::int16_t> CommonFlags;     // per species: > 0 in the chosen common list
-    CharacterMatrix Characters;
-    MeasurementTable Measurements;
-    std::array<Flag, 2> AllSpeciesLoaded{kFalse, kFalse};
-
-    // Set when the character data file did not fit the record file (wrong
-    // count, short or unreadable): the tables then do not describe the file
-    // and writing them back would make the damage permanent, so
-    // WriteKeyArrays refuses until a good read clears it.
-    Flag KeyArraysWrongSize = kFalse;
 
     // Range regions: RegionFlags[species][region], 1 when the species' NOTES
     // line names the region (1..78).
@@ -241,6 +246,13 @@ struct CategoryState {
 
     // The chosen common-species list, sorted; at least one entry.
     std::vector<std::string> CommonListNames = std::vector<std::string>(1);
+};
+
+// The loaded category's tables, and what the program keeps across
+// categories: the photo indexes of both sets, the glossary, the gilled
+// records and the index of all categories.
+struct CategoryState : CategoryTables, CharacterTables {
+    std::array<Flag, 2> AllSpeciesLoaded{kFalse, kFalse};
     // The unreadable common list already reported in this run.
     std::string CommonListProblemReported;
 

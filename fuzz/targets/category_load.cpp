@@ -60,7 +60,7 @@ void RecordFileCase(store::CategoryIndex category, std::string_view bytes, bool 
     if (!read) {
         Check(readerError == wholeError, "both readers give the same reason");
     } else {
-        const store::CategoryState& t = loaded.Tables;
+        const store::CategoryTables& t = loaded.Tables;
         const auto count = static_cast<std::size_t>(whole->SpeciesCount);
         Check(t.SpeciesCount == whole->SpeciesCount, "both readers find the same count");
         Check(t.LatinNames.size() == count && t.CommonFlags.size() == count && t.FamilyOfSpecies.size() == count &&

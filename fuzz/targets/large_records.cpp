@@ -149,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> photos = {LatinOf(s, 0) + " # Fuzz.jpg", ""};
     Check(store::ReadCategoryRecords(*reader, s.Category, photos, {LatinOf(s, s.Species / 2)}, loaded, &error),
           "a well-formed file loads");
-    const store::CategoryState& t = loaded.Tables;
+    const store::CategoryTables& t = loaded.Tables;
     Check(t.SpeciesCount == s.Species && static_cast<int>(t.LatinNames.size()) == s.Species,
           "every species is loaded");
     Check(!loaded.NumberedWrong, "the records are numbered right");

@@ -25,8 +25,7 @@ struct Fixture {
     }
     bool SwitchTo(store::CategoryIndex category) {
         PrepareCategoryChange(program, services, prompter);
-        program.main.CurrentCategory = category;
-        return ChangeCategory(program, services, prompter);
+        return ChangeCategory(program, category, services, prompter);
     }
 };
 
@@ -101,6 +100,16 @@ TEST(CategorySwitch, UnreadableCategoryLeavesTheLoadedOneCurrent) {
     EXPECT_EQ(f.program.match.MatchFlags.size(), 3u);
     ASSERT_EQ(f.prompter.messages.size(), 1u);
     EXPECT_NE(f.prompter.messages[0].text.find("jel.txt"), std::string::npos);
+}
+
+TEST(CategorySwitch, AFirstCategoryThatCannotBeReadIsCurrentWithoutTables) {
+    testsupport::FixtureOptions options;
+    options.Category(store::kJelly).WriteRecordFile = false;
+    Fixture f(options);
+    EXPECT_FALSE(f.SwitchTo(store::kJelly));
+    EXPECT_EQ(f.program.main.CurrentCategory, store::kJelly);
+    EXPECT_EQ(f.program.category.LoadedCategory, -1);
+    EXPECT_EQ(f.program.category.SpeciesCount, 0);
 }
 
 TEST(CategorySwitch, RefreshOfTheSameCategoryKeepsTheMatch) {

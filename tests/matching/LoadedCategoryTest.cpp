@@ -123,8 +123,7 @@ TEST_F(MatchFixture, AFailedSwitchLeavesTheWordSearchOnTheLoadedCategory) {
             ASSERT_TRUE(platform::WriteLinesAtomic(dir / "bol.txt", lines));
         }
         PrepareCategoryChange(program, switching, prompter);
-        program.main.CurrentCategory = store::kBoletes;
-        EXPECT_FALSE(ChangeCategory(program, switching, prompter)) << deleted;
+        EXPECT_FALSE(ChangeCategory(program, store::kBoletes, switching, prompter)) << deleted;
         EXPECT_EQ(program.main.CurrentCategory, store::kJelly);
         EXPECT_EQ(program.main.CategoryFiles.DataFile, dir / "jel.txt");
 

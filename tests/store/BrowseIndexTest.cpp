@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/Files.h"
 #include "platform/Text.h"
@@ -36,7 +37,7 @@ TEST(BrowsePages, FirstGilledBlockExactlyAsTheExample) {
     testsupport::WriteFixtureDataFolder(dir.path(), options);
     StoreHarness h(dir.path(), kGilled);
     ASSERT_TRUE(RefreshCategory(h.ctx));
-    ASSERT_TRUE(MakeGilledBrowseFiles(h.ctx));
+    ASSERT_TRUE(MakeGilledBrowseFiles(h.ctx, h.category));
 
     auto page = Lines(dir, "browse/_gil_Agaricus.htm");
     std::vector<std::string> head = {"<html>", "<A name=\"T\"></A>", "<TITLE>AGARICUS</TITLE>", "<center>",
@@ -76,7 +77,7 @@ TEST(BrowsePages, FirstGilledBlockExactlyAsTheExample) {
 
     // With the marker present nothing is written again.
     platform::RemoveFile(dir / "browse/gilled_A.htm");
-    ASSERT_TRUE(MakeGilledBrowseFiles(h.ctx));
+    ASSERT_TRUE(MakeGilledBrowseFiles(h.ctx, h.category));
     EXPECT_FALSE(platform::FileExists(dir / "browse/gilled_A.htm"));
 }
 
@@ -89,7 +90,7 @@ TEST(BrowsePages, DataCannotBreakAPageOrLeaveTheFolder) {
     std::ofstream(dir / "Images_G/Ev\\il x # A&B.jpg");  // a backslash is a plain character on disk
     StoreHarness h(dir.path(), kGilled);
     ASSERT_TRUE(RefreshCategory(h.ctx));
-    ASSERT_TRUE(MakeGilledBrowseFiles(h.ctx));
+    ASSERT_TRUE(MakeGilledBrowseFiles(h.ctx, h.category));
     auto page = dir.Read("browse/_gil_Mycena.htm");
     EXPECT_NE(page.find("&copy; Q &quot;R&quot; &lt;S&gt;</font>"), std::string::npos);
     EXPECT_NE(page.find("src=\"..\\Images_G\\Mycena%20rosea%20%23%20Q%20&quot;R&quot;%20&lt;S&gt;.jpg\""),
@@ -155,7 +156,7 @@ TEST(BrowsePages, MissingBrowseFolderIsCreated) {
     std::filesystem::remove_all(dir / "browse");
     StoreHarness h(dir.path(), kGilled);
     ASSERT_TRUE(RefreshCategory(h.ctx));
-    ASSERT_TRUE(MakeGilledBrowseFiles(h.ctx));
+    ASSERT_TRUE(MakeGilledBrowseFiles(h.ctx, h.category));
     ASSERT_TRUE(MakeNongilledBrowseFiles(h.ctx));
     EXPECT_TRUE(platform::FileExists(dir / "browse/gilled.htm"));
     EXPECT_TRUE(platform::FileExists(dir / "browse/bol.htm"));
@@ -250,8 +251,8 @@ TEST(AllSpeciesIndex, OutOfOrderRecordsAreReportedAndStillIndexed) {
     StoreHarness h(dir.path(), kGilled);
     ASSERT_TRUE(RefreshCategory(h.ctx));
     h.prompter.messages.clear();
-    SeedAllSpeciesIndex(h.category);
-    ASSERT_TRUE(LoadAllNongilledSpecies(h.ctx));
+    SeedAllSpeciesIndex(h.category, h.category);
+    ASSERT_TRUE(LoadAllNongilledSpecies(h.ctx, h.category));
     ASSERT_EQ(h.prompter.messages.size(), 1u);
     EXPECT_EQ(h.prompter.messages[0].text, "ASSERT! Alpha a found after Zeta z\r\nPlease contact the authors");
     EXPECT_EQ(h.category.AllSpecies[0].DisplayName, "Agaricus augustus*");
@@ -272,6 +273,31 @@ TEST(AllSpeciesIndex, BrowseIllustrationsBuildsBothSetsAndNamesThePage) {
     EXPECT_EQ(h.category.AllSpeciesLoaded[0], kTrue);
 }
 
+// The index and the gilled browse pages read the gilled category beside the
+// loaded one: the loaded tables stay as they are, not read again (which
+// would drop what only they hold).
+TEST(AllSpeciesIndex, TheGilledCategoryIsReadBesideTheLoadedOne) {
+    const std::pair<const char*, std::function<bool(StoreContext&)>> commands[] = {
+        {"index", [](StoreContext& ctx) { return EnsureAllSpeciesIndex(ctx); }},
+        {"browse", [](StoreContext& ctx) { return PrepareBrowseIllustrations(ctx).has_value(); }},
+    };
+    for (const auto& [name, command] : commands) {
+        TempDir dir;
+        testsupport::WriteFixtureDataFolder(dir.path());
+        StoreHarness h(dir.path(), kCups);
+        ASSERT_TRUE(RefreshCategory(h.ctx));
+        h.category.LatinNames[0] = "Held only in memory";
+        ASSERT_TRUE(command(h.ctx)) << name;
+        EXPECT_EQ(h.category.LoadedCategory, kCups) << name;
+        EXPECT_EQ(h.category.LatinNames[0], "Held only in memory") << name;
+        EXPECT_EQ(h.main.CurrentCategory, kCups) << name;
+        EXPECT_EQ(h.category.AllSpeciesLoaded[0], kTrue) << name;
+        EXPECT_EQ(h.category.AllSpeciesCounts[0], 3 * 13 + 2 + 3) << name;
+        EXPECT_FALSE(h.category.GilledImages.empty()) << name;
+        EXPECT_TRUE(platform::FileExists(dir / "browse/gilled.htm")) << name;
+    }
+}
+
 TEST(BrowsePages, GenusWithLessThanAndSlashIsEscapedAndKeptInsideBrowse) {
     TempDir dir;
     testsupport::WriteFixtureDataFolder(dir.path());
@@ -281,7 +307,7 @@ TEST(BrowsePages, GenusWithLessThanAndSlashIsEscapedAndKeptInsideBrowse) {
     h.category.SpeciesCount = 1;
     h.category.LatinNames = {"Ev<il/x y*"};
     h.category.GilledImages = {{dir / "Images_G/", "Ev<il/x y # A.jpg"}};
-    ASSERT_TRUE(MakeGilledBrowseFiles(h.ctx));
+    ASSERT_TRUE(MakeGilledBrowseFiles(h.ctx, h.category));
     const std::string page = dir.Read("browse/_gil_Ev_il_x.htm");
     ASSERT_FALSE(page.empty());
     EXPECT_NE(page.find("<TITLE>EV&lt;IL/X</TITLE>"), std::string::npos);

@@ -259,8 +259,10 @@ TEST(RefreshAllCategories, OncePerRunAndBackToTheCurrentCategory) {
     EXPECT_EQ(h.category.AllSpeciesLoaded[1], kTrue);
     for (int c = 0; c < kCategoryCount; ++c)
         EXPECT_TRUE(platform::FileExists(dir / (CategoryPrefix(static_cast<CategoryIndex>(c)) + "_Latin_names.txt")));
+    // Each category is read once; the current one's reading is kept, not
+    // read a second time.
     int loads = h.services.progressShown;
-    EXPECT_EQ(loads, 16);
+    EXPECT_EQ(loads, kCategoryCount);
     ASSERT_TRUE(RefreshAllCategories(h.ctx));
     EXPECT_EQ(h.services.progressShown, loads);
 }
@@ -275,6 +277,57 @@ TEST(RefreshAllCategories, AFailedCategoryIsTriedAgainNextTime) {
     EXPECT_EQ(h.category.AllSpeciesLoaded[1], kFalse);
     EXPECT_EQ(h.category.LoadedCategory, kCups);
     EXPECT_EQ(h.main.CurrentCategory, kCups);
+}
+
+TEST(RefreshAllCategories, ACurrentCategoryThatCannotBeReadKeepsItsTables) {
+    TempDir dir;
+    testsupport::WriteFixtureDataFolder(dir.path());
+    StoreHarness h(dir.path(), kCups);
+    ASSERT_TRUE(RefreshCategory(h.ctx));
+    const std::vector<std::string> cups = h.category.LatinNames;
+    ASSERT_TRUE(platform::RemoveFile(dir / "cup.txt"));
+    EXPECT_FALSE(RefreshAllCategories(h.ctx));
+    // Not the tables of the last category that could be read.
+    EXPECT_EQ(h.category.LoadedCategory, kCups);
+    EXPECT_EQ(h.category.LatinNames, cups);
+    EXPECT_EQ(h.main.CurrentCategory, kCups);
+}
+
+TEST(LoadCategory, ReadsACategoryWithoutTouchingTheLoadedOne) {
+    TempDir dir;
+    testsupport::FixtureOptions options;
+    options.Category(kCups).Species = Named({"Aleuria aurantia (Pers.) Fuckel", "Peziza vesiculosa Bull."});
+    testsupport::WriteFixtureDataFolder(dir.path(), options);
+    StoreHarness h(dir.path(), kGilled);
+    ASSERT_TRUE(RefreshCategory(h.ctx));
+    ASSERT_TRUE(ReadKeyArrays(h.ctx));
+    const std::vector<std::string> gilled = h.category.LatinNames;
+    const std::vector<std::uint8_t> characters = h.category.Characters.Bytes();
+    const std::string dataFile = h.main.CategoryFiles.DataFile;
+
+    auto cups = LoadCategory(h.ctx, kCups);
+    ASSERT_TRUE(cups);
+    EXPECT_EQ(cups->Tables.LoadedCategory, kCups);
+    EXPECT_EQ(cups->Tables.SpeciesCount, 2);
+    EXPECT_EQ(cups->Tables.LatinNames, (std::vector<std::string>{"Aleuria aurantia", "Peziza vesiculosa"}));
+    EXPECT_FALSE(cups->Characters);
+    EXPECT_EQ(dir.Read("cup_Latin_names.txt"), "  Aleuria aurantia\r\n  Peziza vesiculosa\r\n");
+    EXPECT_EQ(h.main.CurrentCategory, kGilled);
+    EXPECT_EQ(h.main.CategoryFiles.DataFile, dataFile);
+    EXPECT_EQ(h.category.LoadedCategory, kGilled);
+    EXPECT_EQ(h.category.LatinNames, gilled);
+
+    // Made current, the reading replaces the tables; its character tables
+    // go with it only when they were read.
+    ASSERT_TRUE(ReadCharacters(h.ctx, *cups));
+    ASSERT_EQ(cups->Characters->Characters.SpeciesCount(), 2);
+    MakeCurrent(h.ctx, std::move(*cups));
+    EXPECT_EQ(h.main.CurrentCategory, kCups);
+    EXPECT_EQ(h.main.CategoryFiles.DataFile, dir / "cup.txt");
+    EXPECT_EQ(h.category.LoadedCategory, kCups);
+    EXPECT_EQ(h.category.LatinNames[1], "Peziza vesiculosa");
+    EXPECT_EQ(h.category.Characters.SpeciesCount(), 2);
+    EXPECT_NE(h.category.Characters.Bytes(), characters);
 }
 
 TEST(GilledRecords, OnlyForListKindsThatShowGilledDescriptions) {

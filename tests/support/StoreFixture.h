@@ -92,14 +92,13 @@ public:
 };
 
 // Points `program` at `dataFolder` and opens `category` as the category
-// commands do (PrepareCategoryChange, CurrentCategory, ChangeCategory).
+// commands do (PrepareCategoryChange, ChangeCategory).
 inline bool OpenFixtureCategory(matching::Program& program, const std::string& dataFolder, int category,
                                 platform::Prompter& prompter) {
     RecordingSwitchServices services;
     program.main.DataFolder = dataFolder;
     matching::PrepareCategoryChange(program, services, prompter);
-    program.main.CurrentCategory = static_cast<store::CategoryIndex>(category);
-    return matching::ChangeCategory(program, services, prompter);
+    return matching::ChangeCategory(program, static_cast<store::CategoryIndex>(category), services, prompter);
 }
 
 }  // namespace testsupport
