@@ -165,13 +165,14 @@ void Framework::ShowMatches() {
     if (form.Value(Named("SSTab1")) != 0) form.SetValue(Named("SSTab1"), 0);
 
     // Each pair's tidying is written through the form, so that it raises
-    // the box's Change.
+    // the box's Change; a box it leaves as it was is not written.
     const int measurements = Design().MeasurementCount();
     for (int j = 0; j < measurements / 2; ++j) {
-        std::string minimum = form.Text(size(2 * j)), maximum = form.Text(size(2 * j + 1));
+        const std::string typedMin = form.Text(size(2 * j)), typedMax = form.Text(size(2 * j + 1));
+        std::string minimum = typedMin, maximum = typedMax;
         matching::NormaliseSizeTexts(minimum, maximum);
-        SetSizeText(2 * j, minimum);
-        SetSizeText(2 * j + 1, maximum);
+        if (minimum != typedMin) SetSizeText(2 * j, minimum);
+        if (maximum != typedMax) SetSizeText(2 * j + 1, maximum);
     }
 
     matching::MatchCriteria boxes;
