@@ -35,69 +35,9 @@ using namespace matching;
 constexpr int kSpecies = 5000;
 constexpr std::array<int, 10> kTicked{3, 17, 40, 88, 120, 201, 260, 333, 402, 470};
 
-// An entry form whose controls are plain arrays, as cheap to read as the
-// real form's widgets.
-class ArrayForm : public EntryFormControls {
-public:
-    std::array<std::int16_t, kCharacters> checks{};
-    std::array<std::string, kBoxes> sizes;
-    std::string percent = "100";
-
-    // Only the check boxes are read by value here (by index, as a widget
-    // array is); the option boxes read 0.
-    std::int16_t Value(const ControlRef& c) const override {
-        return c.index >= 0 && c.name.size() == 5 ? checks[static_cast<std::size_t>(c.index)] : 0;
-    }
-    void SetValue(const ControlRef&, std::int16_t) override {}
-    std::string Text(const ControlRef& c) const override {
-        if (c.name == "size") return sizes[static_cast<std::size_t>(c.index)];
-        if (c.name == "PercentMatch") return percent;
-        return {};
-    }
-    void SetText(const ControlRef& c, const std::string& t) override {
-        if (c.name == "PercentMatch") percent = t;
-    }
-    bool Visible(const ControlRef&) const override { return true; }
-    void SetVisible(const ControlRef&, bool) override {}
-    bool Enabled(const ControlRef&) const override { return true; }
-    void SetEnabled(const ControlRef&, bool) override {}
-    Colour ForeColour(const ControlRef&) const override { return 0; }
-    void SetForeColour(const ControlRef&, Colour) override {}
-    Colour BackColour(const ControlRef&) const override { return 0; }
-    void SetBackColour(const ControlRef&, Colour) override {}
-    void SetEvents(EntryFormEvents*) override {}
-};
-
-class QuietServices : public MatchServices {
-public:
-    void ShowStatus(const std::string&) override {}
-    void HideStatus() override {}
-    void ShowProgressBar() override {}
-    void SetProgressFill(double) override {}
-    void HideProgressBar() override {}
-    void SetBusy(bool) override {}
-    std::string StatusText() const override { return {}; }
-    void ShowMessage(const std::string&) override {}
-    void SetMenuEnabled(const std::string&, bool) override {}
-    void SetMenuChecked(const std::string&, bool) override {}
-    void UncheckListMenus() override {}
-    void SetControlVisible(const std::string&, bool) override {}
-    void SetControlCaption(const std::string&, const std::string&) override {}
-    void ShowList() override {}
-    void ShowListStatus() override {}
-    void ListSelectedSpecies() override {}
-    void UseTwoDescriptionWindows() override {}
-    bool WindowLoaded(const std::string&) const override { return false; }
-    void UnloadWindow(const std::string&) override {}
-    void ShowBestCharacters(const std::vector<std::string>&, const std::string&, bool) override {}
-    void ShowCharactersChecked(const std::vector<std::string>&) override {}
-    void ShowCompare(const std::string&, const std::vector<std::string>&) override {}
-};
-
 struct Stage {
     Program program;
-    ArrayForm form;
-    QuietServices services;
+    MatchCriteria criteria;  // what the entry form holds
 
     Stage() {
         program.main.CurrentCategory = store::kGilled;
@@ -121,13 +61,14 @@ struct Stage {
             }
         }
         program.match.RecreateMatchArrays(kSpecies);
-        for (int i : kTicked) form.checks[static_cast<std::size_t>(i)] = 1;
-        form.sizes = {"2", "3", "0", "0", "0", "0", "5", "6", "0", "0"};
+        for (int i : kTicked) criteria.Checked[static_cast<std::size_t>(i)] = 1;
+        criteria.SizeText = {"2", "3", "0", "0", "0", "0", "5", "6", "0", "0"};
     }
 
+    // The run on the criteria, its result kept as the last match.
     void Match(const char* percent) {
-        form.percent = percent;
-        MatchSpecies(program, form, services);
+        MatchResult result = matching::Match(TablesOf(program), RequestFor(program, criteria, percent));
+        RecordMatch(program, result);
     }
 };
 
@@ -231,9 +172,9 @@ int main(int argc, char** argv) {
     std::printf("\nMatch of %d species x %d characters, %zu ticked, two size pairs\n", kSpecies, kCharacters,
                 kTicked.size());
     std::printf("  baseline (reading the bytes and sizes)  %8.2f us\n", base);
-    std::printf("  MatchSpecies at 100 %%                  %8.2f us   ratio %.2f\n", at100, at100 / base);
-    std::printf("  MatchSpecies at 70 %%                   %8.2f us   ratio %.2f\n", at70, at70 / base);
-    std::printf("  allocations in one run: %zu at 100 %%, %zu at 70 %% (none per species)\n", at100Allocations,
+    std::printf("  Match at 100 %%                         %8.2f us   ratio %.2f\n", at100, at100 / base);
+    std::printf("  Match at 70 %%                          %8.2f us   ratio %.2f\n", at70, at70 / base);
+    std::printf("  allocations in one run: %zu at 100 %%, %zu at 70 %% (none per species: the result's arrays)\n", at100Allocations,
                 at70Allocations);
     std::printf("  target: ratio at most 3, well under 1000 us\n");
     return 0;

@@ -3,7 +3,11 @@
 // results list, menus and secondary windows, the species editor's save steps
 // and the matching engine. The main window implements it; tests use a
 // recording fake.
+#include <functional>
+#include <optional>
 #include <string>
+
+#include "matching/MatchState.h"
 
 namespace entryforms {
 
@@ -37,10 +41,13 @@ public:
     // False when nothing was stored (the form keeps what the user filled in).
     virtual bool SaveSpeciesCharacters() = 0;
 
-    // The matching engine: splits SearchText into the word-search criteria,
-    // and runs the match on the current category's form.
+    // The matching engine: splits SearchText into the word-search criteria.
     virtual void ParseSearchText() = 0;
-    virtual void MatchSpecies() = 0;
+    // Runs the match on `criteria` at the typed `percentText` and shows its
+    // result; `progress` receives the share of the run done. Returns the
+    // percent the match was made at; none when no match ran (no species).
+    virtual std::optional<int> MatchSpecies(const matching::MatchCriteria& criteria, const std::string& percentText,
+                                            const std::function<void(double)>& progress) = 0;
 };
 
 }  // namespace entryforms

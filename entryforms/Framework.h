@@ -112,6 +112,15 @@ public:
 
     // --- Show matches, filter boxes and species navigation ---
     void ShowMatches();
+    // The criteria the form's controls hold now, with the marks the
+    // character clicks set.
+    matching::MatchCriteria ReadCriteria();
+    // Runs a match again on kept criteria (the Match menu's reruns, Reduce %):
+    // the form is unloaded, the filter boxes' texts set the filters as SHOW
+    // MATCHES sets them, and the match runs at `percentText`.
+    void Rematch(const matching::MatchCriteria& criteria, const std::string& percentText);
+    // The last match again, at the percent it was made at.
+    void RematchLastMatch();
     void SpeciesBoxKeyPress(int& key);
     void FamilyBoxKeyPress(int& key);
     void SearchBoxKeyPress(int& key);
@@ -188,6 +197,11 @@ private:
     void NavigateTo(int row);
     // Enter on a genus or family name the category does not hold.
     void RefuseUnknownFilterName(const std::string& what, const char* box, const std::string& typed);
+    // The first step of SHOW MATCHES and of a rerun: a new match makes every
+    // species a candidate again and takes back Undo and Revert to Genus Only.
+    void BeginMatch();
+    // The match on `criteria` with the form's percent box and progress bar.
+    void RunMatchOnForm(const matching::MatchCriteria& criteria);
     // Checks, size boxes, filter boxes, word options and percent as `criteria`
     // hold them; each change raises its control's event.
     void PutCriteriaOnForm(const matching::MatchCriteria& criteria);

@@ -1,17 +1,19 @@
 // SHOW MATCHES, the Enter handlers of the three filter boxes and the species
 // navigation arrows.
 #include <algorithm>
+#include <cmath>
 
 #include "entryforms/Framework.h"
 #include "matching/MatchRun.h"
-#include "matching/MatchServices.h"
 #include "platform/Text.h"
 #include "store/TextHelpers.h"
 
 namespace entryforms {
 
+using matching::check;
 using matching::EntryFormControls;
 using matching::Named;
+using matching::size;
 
 namespace {
 
@@ -36,8 +38,7 @@ bool StartsWithUpper(std::string_view text, std::string_view prefix) {
 
 // The name typed in the family or genus box, without the text an earlier
 // Enter left there, quotes and leading blanks.
-std::string TypedFilterName(const EntryFormControls& form, const char* box) {
-    std::string t = form.Text(Named(box));
+std::string TypedFilterName(std::string t) {
     if (StartsWith(t, kWillShowOnly)) t = t.substr(std::string_view(kWillShowOnly).size());
     return TrimTyped(t);
 }
@@ -46,8 +47,7 @@ std::string TypedFilterName(const EntryFormControls& form, const char* box) {
 // or the species prompt is empty, and one naming the filter an earlier Enter
 // set holds no new name: looking those words up among every name of the
 // category costs a pass over them all and finds nothing a user typed.
-std::string NameTypedForMatch(const EntryFormControls& form, const char* box, const char* hint) {
-    const std::string t = form.Text(Named(box));
+std::string NameTypedForMatch(const std::string& t, const char* hint) {
     if (t == hint || t == kEnterSpeciesName || StartsWith(t, kWillShowOnly)) return {};
     return TrimTyped(t);
 }
@@ -60,12 +60,12 @@ std::string GenusOf(const std::string& displayName) {
 // The first family of the category that `matches`: the family box names it
 // and it becomes the family filter. False when none matches.
 template <class Matches>
-bool FindFamily(EntryFormControls& form, matching::MatchState& match, const std::vector<std::string>& families,
+bool FindFamily(std::string& box, matching::MatchState& match, const std::vector<std::string>& families,
                 Matches matches) {
     for (const std::string& f : families) {
         const std::string name = store::TrimLeadingSpaces(f);
         if (matches(name)) {
-            form.SetText(Named("TextFamily"), kWillShowOnly + name);
+            box = kWillShowOnly + name;
             match.FamilyFilter = name;
             return true;
         }
@@ -76,12 +76,12 @@ bool FindFamily(EntryFormControls& form, matching::MatchState& match, const std:
 // The genus of the first species name that `matches`: it becomes the genus
 // filter and the species box names it. False when none matches.
 template <class Matches>
-bool FindGenus(EntryFormControls& form, matching::MatchState& match, const std::vector<std::string>& latinNames,
+bool FindGenus(std::string& box, matching::MatchState& match, const std::vector<std::string>& latinNames,
                Matches matches) {
     for (const std::string& n : latinNames) {
         if (matches(store::TrimLeadingSpaces(n))) {
             match.GenusFilter = GenusOf(n);
-            form.SetText(Named("TextSpecies"), kWillShowOnly + match.GenusFilter);
+            box = kWillShowOnly + match.GenusFilter;
             return true;
         }
     }
@@ -90,66 +90,159 @@ bool FindGenus(EntryFormControls& form, matching::MatchState& match, const std::
 
 // A family or genus box that names no filter shows its hint, and the filter
 // is cleared.
-void KeepFamilyOrHint(EntryFormControls& form, matching::MatchState& match) {
-    if (StartsWith(form.Text(Named("TextFamily")), "Will ")) return;
+void KeepFamilyOrHint(std::string& box, matching::MatchState& match) {
+    if (StartsWith(box, "Will ")) return;
     match.FamilyFilter.clear();
-    form.SetText(Named("TextFamily"), kFamilyHint);
+    box = kFamilyHint;
 }
 
-void KeepGenusOrHint(EntryFormControls& form, matching::MatchState& match) {
-    if (StartsWith(form.Text(Named("TextSpecies")), "Will ")) return;
+void KeepGenusOrHint(std::string& box, matching::MatchState& match) {
+    if (StartsWith(box, "Will ")) return;
     match.GenusFilter.clear();
-    form.SetText(Named("TextSpecies"), kGenusHint);
+    box = kGenusHint;
 }
 
-}  // namespace
-
-void Framework::ShowMatches() {
-    matching::MatchState& match = program_.match;
-    store::CategoryState& category = program_.category;
-    EntryFormControls& form = Form();
-
-    // A new match makes every species a candidate again. The flags of the
-    // match on show are handed to the engine as the undo copy: Undo Last
-    // Match must bring that match back, not the reset candidates.
-    if (matching::ResetCandidatesForNewMatch(program_)) {
-        host_.SetMenuEnabled(matching::kMnuUndoLastMatch, false);
-        host_.SetMenuEnabled(matching::kMnuRevertToGenusOnly, false);
-    }
-    if (form.Value(Named("SSTab1")) != 0) form.SetValue(Named("SSTab1"), 0);
-
-    matching::NormaliseSizePairs(form, Design().MeasurementCount());
-
-    const std::string word = form.Text(Named("TextSearch"));
+// What SHOW MATCHES makes of the three filter boxes: the word box's text
+// becomes the search text, a name typed in the family or genus box is
+// looked up and becomes its filter, and a box without one shows its hint.
+void SettleFilterBoxes(matching::MatchCriteria& boxes, matching::MatchState& match,
+                       const store::CategoryState& category) {
+    const std::string word = boxes.TextSearch;
     const std::string with = kWillShowWith;
     if (word.empty()) {
         match.SearchText.clear();
-        form.SetText(Named("TextSearch"), kSearchHint);
+        boxes.TextSearch = kSearchHint;
     } else if (word == kSearchHint) {
         match.SearchText.clear();
     } else if (const std::size_t at = word.find(with); at != std::string::npos) {
         if (at == 0) match.SearchText = word.substr(with.size());
     } else {
         match.SearchText = word;
-        form.SetText(Named("TextSearch"), with + word);
+        boxes.TextSearch = with + word;
     }
+
+    const std::string family = NameTypedForMatch(boxes.TextFamily, kFamilyHint);
+    if (!family.empty())
+        FindFamily(boxes.TextFamily, match, category.FamilyOfSpecies,
+                   [&](const std::string& name) { return StartsWithUpper(name, family); });
+    const std::string genus = NameTypedForMatch(boxes.TextSpecies, kGenusHint);
+    if (!genus.empty())
+        FindGenus(boxes.TextSpecies, match, category.LatinNames,
+                  [&](const std::string& name) { return StartsWithUpper(name, genus); });
+    KeepFamilyOrHint(boxes.TextFamily, match);
+    KeepGenusOrHint(boxes.TextSpecies, match);
+}
+
+}  // namespace
+
+void Framework::BeginMatch() {
+    // A new match makes every species a candidate again. The flags of the
+    // match on show are kept as the undo copy: Undo Last Match must bring
+    // that match back, not the reset candidates.
+    if (matching::ResetCandidatesForNewMatch(program_)) {
+        host_.SetMenuEnabled("mnuSorvantaUndoLastMatch", false);
+        host_.SetMenuEnabled("mnuSorvantaRevertToGenusOnly", false);
+    }
+}
+
+matching::MatchCriteria Framework::ReadCriteria() {
+    const FormDesign& design = Design();
+    const EntryFormControls& form = Form();
+    // The marks the character clicks set, with what the controls hold now.
+    matching::MatchCriteria criteria = program_.match.WorkingCriteria;
+    for (int i = 0; i < matching::kCharacters; ++i)
+        criteria.Checked[U(i)] = i < design.CharacterCount() ? form.Value(check(i)) : 0;
+    for (int k = 0; k < design.MeasurementCount() && k < matching::kBoxes; ++k)
+        criteria.SizeText[U(k)] = form.Text(size(k));
+    criteria.TextSearch = form.Text(Named("TextSearch"));
+    criteria.TextFamily = form.Text(Named("TextFamily"));
+    criteria.TextSpecies = form.Text(Named("TextSpecies"));
+    criteria.WholeWord = form.Value(Named("chkWholeWord"));
+    criteria.MatchCase = form.Value(Named("chkMatchCase"));
+    return criteria;
+}
+
+void Framework::ShowMatches() {
+    EntryFormControls& form = Form();
+    BeginMatch();
+    if (form.Value(Named("SSTab1")) != 0) form.SetValue(Named("SSTab1"), 0);
+
+    // Each pair's tidying is written through the form, so that it raises
+    // the box's Change; a box it leaves as it was is not written.
+    const int measurements = Design().MeasurementCount();
+    for (int j = 0; j < measurements / 2; ++j) {
+        const std::string typedMin = form.Text(size(2 * j)), typedMax = form.Text(size(2 * j + 1));
+        std::string minimum = typedMin, maximum = typedMax;
+        matching::NormaliseSizeTexts(minimum, maximum);
+        if (minimum != typedMin) SetSizeText(2 * j, minimum);
+        if (maximum != typedMax) SetSizeText(2 * j + 1, maximum);
+    }
+
+    matching::MatchCriteria boxes;
+    boxes.TextSearch = form.Text(Named("TextSearch"));
+    boxes.TextFamily = form.Text(Named("TextFamily"));
+    boxes.TextSpecies = form.Text(Named("TextSpecies"));
+    SettleFilterBoxes(boxes, program_.match, program_.category);
+    form.SetText(Named("TextSearch"), boxes.TextSearch);
+    form.SetText(Named("TextFamily"), boxes.TextFamily);
+    form.SetText(Named("TextSpecies"), boxes.TextSpecies);
     host_.ParseSearchText();
 
-    const std::string family = NameTypedForMatch(form, "TextFamily", kFamilyHint);
-    if (!family.empty())
-        FindFamily(form, match, category.FamilyOfSpecies,
-                   [&](const std::string& name) { return StartsWithUpper(name, family); });
-    const std::string genus = NameTypedForMatch(form, "TextSpecies", kGenusHint);
-    if (!genus.empty())
-        FindGenus(form, match, category.LatinNames,
-                  [&](const std::string& name) { return StartsWithUpper(name, genus); });
-    KeepFamilyOrHint(form, match);
-    KeepGenusOrHint(form, match);
-
-    host_.MatchSpecies();
+    RunMatchOnForm(ReadCriteria());
 
     host_.UnloadFindBox();
     UnloadForm();
+}
+
+void Framework::RunMatchOnForm(const matching::MatchCriteria& criteria) {
+    EntryFormControls& form = Form();
+    const bool other = Design().IsOther();
+    const std::string typed = other ? std::string() : form.Text(Named("PercentMatch"));
+
+    // The run's progress bar: lower on the compact layout of a small screen.
+    // A form scaled down to fit a low work area is shorter than the bar's
+    // place: the bar then keeps its distance from the form's bottom edge.
+    const ControlRef track = Named("shape2"), fill = Named("shape3");
+    const float scale = program_.main.ScreenScale;
+    const bool compact = scale == 0.8f && program_.main.LargeScreen == 0;
+    const int top = compact ? 6725 : std::min(8200, static_cast<int>(std::lround(9000.0f * scale)) - 800);
+    for (const ControlRef& c : {track, fill}) {
+        form.SetTop(c, top);
+        if (compact) form.SetLeft(c, 225);
+        form.SetVisible(c, true);
+    }
+    form.SetFillFraction(fill, 0.0);
+
+    const std::optional<int> used =
+        host_.MatchSpecies(criteria, typed, [&form, fill](double f) { form.SetFillFraction(fill, f); });
+    if (!used) return;
+    // The percent box shows the threshold the match was made at when the
+    // run changed what was typed (a number above 100, no number, lowered).
+    if (!other && matching::ParsePercentText(typed) != *used) form.SetText(Named("PercentMatch"), std::to_string(*used));
+    form.SetVisible(track, false);
+    form.SetVisible(fill, false);
+}
+
+void Framework::Rematch(const matching::MatchCriteria& criteria, const std::string& percentText) {
+    // A mode button pressed but never used must not turn the kept ticks into
+    // Required, Never or linked characters.
+    state_.DisarmClickModes();
+    UnloadForm();
+    matching::MatchState& match = program_.match;
+    match.WorkingCriteria = criteria;
+    BeginMatch();
+    matching::MatchCriteria kept = criteria;
+    for (int j = 0; j < Design().MeasurementCount() / 2; ++j)
+        matching::NormaliseSizeTexts(kept.SizeText[U(2 * j)], kept.SizeText[U(2 * j + 1)]);
+    SettleFilterBoxes(kept, match, program_.category);
+    host_.ParseSearchText();
+    host_.MatchSpecies(kept, Design().IsOther() ? std::string() : percentText, {});
+    host_.UnloadFindBox();
+}
+
+void Framework::RematchLastMatch() {
+    const matching::MatchCriteria& last = program_.match.LastMatchCriteria;
+    Rematch(last, std::to_string(last.PercentMatch));
 }
 
 void Framework::SpeciesBoxKeyPress(int& key) {
@@ -159,19 +252,21 @@ void Framework::SpeciesBoxKeyPress(int& key) {
     matching::MatchState& match = program_.match;
     const store::CategoryState& category = program_.category;
     if (mode == matching::Identify) {
-        const std::string t = TypedFilterName(form, "TextSpecies");
+        std::string box = form.Text(Named("TextSpecies"));
+        const std::string t = TypedFilterName(box);
         if (t.empty()) {
-            form.SetText(Named("TextSpecies"), kGenusHint);
+            box = kGenusHint;
         } else {
             const std::string key1 = std::string(1, platform::UpperCaseChar(t[0])) + platform::LowerCase(t.substr(1));
-            if (!FindGenus(form, match, category.LatinNames,
+            if (!FindGenus(box, match, category.LatinNames,
                            [&](const std::string& name) { return StartsWith(name, key1); })) {
                 match.GenusFilter.clear();
                 RefuseUnknownFilterName("genus", "TextSpecies", t);
                 return;
             }
         }
-        KeepGenusOrHint(form, match);
+        KeepGenusOrHint(box, match);
+        form.SetText(Named("TextSpecies"), box);
         return;
     }
     if (mode != matching::ShowCharacters && mode != matching::ChangeCharacters) return;
@@ -197,16 +292,18 @@ void Framework::FamilyBoxKeyPress(int& key) {
     if (key != kEnterKey || program_.match.EntryMode != matching::Identify) return;
     EntryFormControls& form = Form();
     matching::MatchState& match = program_.match;
-    const std::string t = TypedFilterName(form, "TextFamily");
+    std::string box = form.Text(Named("TextFamily"));
+    const std::string t = TypedFilterName(box);
     if (t.empty()) {
-        form.SetText(Named("TextFamily"), kFamilyHint);
-    } else if (!FindFamily(form, match, program_.category.FamilyOfSpecies,
+        box = kFamilyHint;
+    } else if (!FindFamily(box, match, program_.category.FamilyOfSpecies,
                            [&](const std::string& name) { return StartsWithUpper(name, t); })) {
         match.FamilyFilter.clear();
         RefuseUnknownFilterName("family", "TextFamily", t);
         return;
     }
-    KeepFamilyOrHint(form, match);
+    KeepFamilyOrHint(box, match);
+    form.SetText(Named("TextFamily"), box);
 }
 
 void Framework::SearchBoxKeyPress(int& key) {

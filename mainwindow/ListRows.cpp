@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "matching/MatchRun.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 
@@ -115,19 +116,9 @@ std::vector<ListRow> MatchedListRows(const store::CategoryState& category,
                                      const matching::MatchState& match, bool commonOnly,
                                      std::vector<std::int16_t>& matched) {
     std::vector<ListRow> rows;
-    matched.clear();
-    const int n = std::min<int>(category.SpeciesCount, static_cast<int>(match.MatchFlags.size()));
-    // A match lists the species it flagged, a negated word search those it
-    // did not: the flag sought is chosen once, before the scan of every
-    // species that each SHOW MATCHES makes.
-    if (match.SearchNegated != 0 && match.SearchNegated != -1) return rows;
-    const std::int16_t listedFlag = match.SearchNegated == 0 ? 1 : 0;
-    const std::int16_t* const flags = match.MatchFlags.data();
-    const std::int16_t* const end = flags + std::max(n, 0);
-    for (const std::int16_t* f = flags; (f = std::find(f, end, listedFlag)) != end; ++f) {
-        const int l = static_cast<int>(f - flags);
+    matching::ListedSpecies(match, category.SpeciesCount, matched);
+    for (const std::int16_t l : matched) {
         auto i = static_cast<std::size_t>(l);
-        matched.push_back(static_cast<std::int16_t>(l));
         bool common = i < category.CommonFlags.size() && category.CommonFlags[i] > 0;
         if (commonOnly && !common) continue;
         std::string name = i < category.LatinNames.size() ? category.LatinNames[i] : std::string();

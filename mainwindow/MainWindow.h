@@ -29,6 +29,7 @@
 #include "platform/ProgressPaint.h"
 #include "mainwindow/MainLayout.h"
 #include "matching/CategorySwitch.h"
+#include "matching/MatchRun.h"
 #include "matching/MatchServices.h"
 #include "matching/Program.h"
 #include "matching/Reports.h"
@@ -86,14 +87,6 @@ public:
     void LeaveGlossaryMode() override;
     void UnloadSecondaryForms() override;
     // MatchServices
-    std::string StatusText() const override;
-    void ShowMessage(const std::string& text) override;
-    void SetMenuEnabled(const std::string& item, bool enabled) override;
-    void SetMenuChecked(const std::string& item, bool checked) override;
-    void UncheckListMenus() override;
-    void SetControlVisible(const std::string& control, bool visible) override;
-    void SetControlCaption(const std::string& control, const std::string& caption) override;
-    void ShowList() override;
     void ShowListStatus() override;
     void ListSelectedSpecies() override;
     void UseTwoDescriptionWindows() override;
@@ -227,7 +220,9 @@ public:
     bool SaveEditedDescription() override;
     bool SaveSpeciesCharacters() override;
     void ParseSearchText() override;
-    void MatchSpecies() override;
+    // The match run and its result shown (MenuMatch.cpp).
+    std::optional<int> MatchSpecies(const matching::MatchCriteria& criteria, const std::string& percentText,
+                                    const std::function<void(double)>& progress) override;
 
     // ---- Engine services (EngineServices.cpp)
     EngineServices& Engine() { return engine_; }
@@ -262,6 +257,11 @@ public:
     void mnuSorvantaViewCharactersChecked_Click();
     void cmdReducePercentBy10_Click();
     void ShowIdentifyOptions();
+    // What a match run leaves on the window: the list of matched species,
+    // the Match and List menus, the Reduce button and its caption.
+    void ShowMatchResult(const matching::MatchResult& result, bool undoOffered);
+    // The caption beside the Reduce button.
+    void ShowPercentUsed(int percent);
     // Range menu.
     void mnuRange_Click();
     void mnuRangeMapForSpecies_Click();

@@ -6,7 +6,6 @@
 #include <QApplication>
 
 #include "mainwindow/SimpleComboBox.h"
-#include "matching/MatchRun.h"
 #include "matching/WordSearch.h"
 #include "platform/gui/QtText.h"
 
@@ -34,9 +33,6 @@ int MainWindow::ListIndex() const { return comboBox1_->ListIndex(); }
 void MainWindow::SetListIndex(int row) { comboBox1_->SetListIndex(row); }
 std::string MainWindow::ListText(int row) const { return platform::FromQString(comboBox1_->List(row)); }
 void MainWindow::ParseSearchText() { matching::ParseSearchText(program_.match, program_.main.CurrentCategory); }
-void MainWindow::MatchSpecies() {
-    if (framework_) matching::MatchSpecies(program_, framework_->Form(), engine_);
-}
 
 matching::CaptionTables MainWindow::ReportCaptions() {
     matching::CaptionTables t;

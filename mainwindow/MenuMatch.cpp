@@ -125,43 +125,99 @@ void MainWindow::mnuSorvantaViewCharactersChecked_Click() {
     matching::ListCharactersChecked(program_, captions, engine_);
 }
 
-void MainWindow::mnuSorvantaUndoLastMatch_Click() {
-    LeaveGlossaryMode();
-    auto& mt = program_.match;
-    auto& m = program_.main;
-    mt.LastMatchCriteria = mt.UndoCriteria;
-    if (m.CurrentCategory != store::kOther)
-    {
-        lblPercentUsed_->setText(ToQString("Matched at " + platform::IntText(mt.LastMatchCriteria.PercentMatch) + " %"));
-        PlaceReduceControls();
+std::optional<int> MainWindow::MatchSpecies(const matching::MatchCriteria& criteria, const std::string& percentText,
+                                            const std::function<void(double)>& progress) {
+    const std::string keptStatus = StatusText();
+    // The run reports its stages: the status line says which, and the
+    // check of the required marks shows its share on the window's own bar.
+    bool started = false, required = false;
+    matching::MatchProgress watch;
+    watch.stage = [&](matching::MatchStage stage) {
+        if (!started) SetBusy(true);
+        started = true;
+        if (required) {
+            SetProgressFill(1.0);
+            SetBusy(false);
+            HideProgressBar();
+            required = false;
+        }
+        switch (stage) {
+            case matching::MatchStage::Matching: ShowStatus("Matching"); break;
+            case matching::MatchStage::SearchingWords: ShowStatus("Searching for word"); break;
+            case matching::MatchStage::CheckingRequired:
+                required = true;
+                SetBusy(true);
+                ShowProgressBar();
+                ShowStatus("Checking for required, negative and linked");
+                break;
+        }
+    };
+    watch.fraction = [&](double f) {
+        if (required) SetProgressFill(f);
+        else if (progress) progress(f);
+    };
+
+    matching::MatchResult result =
+        matching::Match(matching::TablesOf(program_), matching::RequestFor(program_, criteria, percentText), watch);
+    if (result.outcome == matching::MatchOutcome::NoSpecies) return std::nullopt;
+    const bool undoOffered = matching::RecordMatch(program_, result);
+    SetBusy(false);
+    for (const std::string& problem : result.problems) prompter_.MsgBox(problem, platform::Buttons::Ok);
+    if (result.outcome == matching::MatchOutcome::NothingToMatch) {
+        ShowStatus(keptStatus);
+        return result.percentUsed;
     }
-    const std::size_t n = std::min({static_cast<std::size_t>(std::max<int>(program_.category.SpeciesCount, 0)),
-                                    mt.MatchFlags.size(), mt.UndoMatchFlags.size()});
-    int kept = 0;
-    for (std::size_t s = 0; s < n; ++s) {
-        mt.MatchFlags[s] = mt.UndoMatchFlags[s];
-        mt.MatchPercent[s] = mt.UndoMatchPercent[s];
-        if (mt.MatchFlags[s] == 1) ++kept;
-    }
-    // The restored match is now the last one: Reduce must lower the
-    // threshold until more species match than in it, not than in the match
-    // that was undone (fewer, so Reduce would stop at once on the same list).
-    mt.LastMatchCount = static_cast<std::int16_t>(kept);
+    if (result.genusFiltered) SetMenuEnabled("mnuSorvantaRevertToGenusOnly", true);
+    ShowMatchResult(result, undoOffered);
+    return result.percentUsed;
+}
+
+void MainWindow::ShowMatchResult(const matching::MatchResult& result, bool undoOffered) {
+    if (program_.main.CurrentCategory != store::kOther) SetMenuEnabled("mnuSorvantaBestCharacters", true);
+    SetMenuEnabled("mnuSorvantaChangeTheMatch", true);
+    SetMenuEnabled("mnuSorvantaViewCharactersChecked", true);
+    SetMenuEnabled("mnuSorvantaMatchCommonOnly", !result.commonOnly);
+    SetMenuEnabled("mnuSorvantaMatchAllSpecies", result.commonOnly);
+    if (undoOffered) SetMenuEnabled("mnuSorvantaUndoLastMatch", true);
+    // The status line makes room for the Reduce button and its caption; they
+    // are placed again only when one of them changed.
+    const bool shown = cmdReduce_->isHidden() || lblPercentUsed_->isHidden();
+    cmdReduce_->show();
+    lblPercentUsed_->show();
+    if (shown) PlaceReduceControls();
+    ShowPercentUsed(result.percentUsed);
+    SetMenuEnabled("mnuListSelectedSpecies", true);
     UncheckListMenus();
     Action("mnuListSelectedSpecies")->setChecked(true);
-    m.CurrentListMode = ListSelectedSpecies;
+    program_.main.CurrentListMode = ListSelectedSpecies;
+    ShowList();
+}
+
+void MainWindow::ShowPercentUsed(int percent) {
+    const QString caption = ToQString("Matched at " + platform::IntText(percent) + " %");
+    if (lblPercentUsed_->text() == caption) return;
+    lblPercentUsed_->setText(caption);
+    PlaceReduceControls();
+}
+
+void MainWindow::mnuSorvantaUndoLastMatch_Click() {
+    LeaveGlossaryMode();
+    const int percent = matching::UndoLastMatch(program_);
+    if (program_.main.CurrentCategory != store::kOther) ShowPercentUsed(percent);
+    UncheckListMenus();
+    Action("mnuListSelectedSpecies")->setChecked(true);
+    program_.main.CurrentListMode = ListSelectedSpecies;
     ShowList();
     comboBox1_->ListWidget()->setFocus();
     Action("mnuSorvantaUndoLastMatch")->setEnabled(false);
-    m.MatchCommonOnly = m.UndoMatchCommonOnly;
+    // The list above shows the restored match under the common-only choice
+    // in force; the choice of the restored match applies from here on.
+    program_.main.MatchCommonOnly = program_.main.UndoMatchCommonOnly;
 }
 
 void MainWindow::mnuSorvantaMatchCommonOnly_Click() {
     program_.main.MatchCommonOnly = -1;
-    if (framework_) {
-        framework_->RestoreLastMatch();
-        framework_->cmdShowMatches_Click();
-    }
+    if (framework_) framework_->RematchLastMatch();
     program_.main.UndoMatchCommonOnly = 0;
     Action("mnuSorvantaMatchCommonOnly")->setVisible(false);
     Action("mnuSorvantaMatchAllSpecies")->setVisible(true);
@@ -179,10 +235,7 @@ void MainWindow::mnuSorvantaMatchAllSpecies_Click() {
         mnuOptionsShowAllSpecies_Click();
     }
     program_.main.MatchCommonOnly = 0;
-    if (framework_) {
-        framework_->RestoreLastMatch();
-        framework_->cmdShowMatches_Click();
-    }
+    if (framework_) framework_->RematchLastMatch();
     program_.main.UndoMatchCommonOnly = -1;
     Action("mnuSorvantaMatchCommonOnly")->setVisible(true);
     Action("mnuSorvantaMatchCommonOnly")->setEnabled(true);
@@ -200,12 +253,15 @@ void MainWindow::mnuSorvantaRevertToGenusOnly_Click() {
 }
 
 void MainWindow::cmdReducePercentBy10_Click() {
-    if (!framework_) return;
-    // The last match's ticks go back on the form through their clicks: a
-    // mode armed but never used must not change them.
-    formState_.DisarmClickModes();
-    matching::ReducePercentAndRematch(program_, framework_->Form(), engine_,
-                                      [this] { framework_->cmdShowMatches_Click(); });
+    if (!framework_ || program_.main.CurrentCategory == store::kOther) return;
+    // The percent box of the form (a form SHOW MATCHES unloaded comes back
+    // with its design percent) less 10 starts the rerun of the last match,
+    // which keeps lowering the threshold until more species match than last time.
+    const std::optional<int> percent = matching::ParsePercentText(framework_->Form().Text(matching::Named("PercentMatch")));
+    if (!percent || *percent < 11) return;
+    program_.match.ReduceRematch = store::kTrue;
+    framework_->Rematch(program_.match.LastMatchCriteria, std::to_string(*percent - 10));
+    program_.match.ReduceRematch = store::kFalse;
 }
 
 }  // namespace mainwindow

@@ -338,8 +338,7 @@ void MainWindow::ShowCommonOnlyOrAll(bool commonOnly) {
         ShowList();
     if (!commonOnly) SaveUserSettings();
     if (kind == ListSelectedSpecies && framework_) {
-        framework_->RestoreLastMatch();
-        framework_->cmdShowMatches_Click();
+        framework_->RematchLastMatch();
         Action("mnuSorvantaUndoLastMatch")->setEnabled(false);
     }
     SetMainCaption();

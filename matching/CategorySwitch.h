@@ -17,13 +17,11 @@ namespace matching {
 // The main-window operations the switch calls.
 class CategorySwitchServices : public store::MainServices {
 public:
-    // Disables the Match and List items that act on a match:
-    // mnuSorvantaChangeTheMatch, mnuSorvantaBestCharacters,
-    // mnuSorvantaViewCharactersChecked, mnuSorvantaMatchCommonOnly,
-    // mnuSorvantaMatchAllSpecies, mnuSorvantaRevertToGenusOnly,
-    // mnuSorvantaUndoLastMatch, mnuListSelectedSpecies.
+    // Disables the Match and List commands that act on a match (change it,
+    // its reports, common-only and all-species matching, revert to genus,
+    // undo, the list of matched species).
     virtual void DisableMatchMenus() = 0;
-    // Hides cmdReducePercentBy10 and lblPercentUsed.
+    // Hides the Reduce button and the caption of the percent used.
     virtual void HideReduceControls() = 0;
     virtual void LeaveGlossaryMode() = 0;
     virtual void UnloadSecondaryForms() = 0;

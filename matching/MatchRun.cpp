@@ -19,10 +19,6 @@ namespace {
 // multiple of 30, the step at which the bar is updated.
 constexpr int kBlock = 960;
 
-const ControlRef kShape2 = Named("shape2");
-const ControlRef kShape3 = Named("shape3");
-const ControlRef kPercentMatch = Named("PercentMatch");
-
 // One ticked character and the rule that decides whether a species
 // satisfies it in the stage at hand.
 enum class Rule : std::uint8_t { Has, Lacks, HasEither, HasBoth, DiffersFromNever };
@@ -176,28 +172,311 @@ void NormaliseSizeTexts(std::string& minText, std::string& maxText) {
         maxText = minText;
 }
 
-void NormaliseSizePairs(EntryFormControls& form, int measurementCount) {
-    // A box is read once, and again only after the form was written to: on
-    // a window each read converts the box's text.
-    for (int j = 0; j < measurementCount / 2; ++j) {
-        const ControlRef a = size(2 * j), b = size(2 * j + 1);
-        std::string minimum = form.Text(a);
-        if (minimum.empty()) {
-            form.SetText(a, "0");
-            minimum = form.Text(a);
-        }
-        std::string maximum = form.Text(b);
-        if (maximum.empty()) {
-            form.SetText(b, "0");
-            maximum = form.Text(b);
-            minimum = form.Text(a);
-        }
-        if (minimum == "0")
-            form.SetText(a, maximum);
-        else if (maximum == "0")
-            form.SetText(b, minimum);
-    }
+
+TextFilters TextFiltersOf(const MatchState& m) {
+    TextFilters f;
+    f.SearchText = m.SearchText;
+    f.SearchSection = m.SearchSection;
+    f.SearchPhrase1 = m.SearchPhrase1;
+    f.SearchPhrase2 = m.SearchPhrase2;
+    f.SearchAnd = m.SearchAnd != 0;
+    f.SearchOr = m.SearchOr != 0;
+    f.FamilyFilter = m.FamilyFilter;
+    f.GenusFilter = m.GenusFilter;
+    return f;
 }
+
+namespace {
+
+// One run: its inputs, what it read from the criteria, and its result.
+struct Run {
+    Run(const MatchTables& t, const MatchRequest& r, const MatchProgress& p, MatchResult& o)
+        : tables(t), request(r), progress(p), out(o) {}
+    const MatchTables& tables;
+    const MatchRequest& request;
+    const MatchProgress& progress;
+    MatchResult& out;
+    int n = 0;
+    int charCount = 0;
+    int boxCount = 0;
+    bool other = false;
+    int H = 0;  // ticked characters
+    int M = 0;  // two boxes for each pair the run tests
+    std::array<PairTest, kBoxes / 2> pairs{};
+    int pairCount = 0;
+    std::vector<std::uint8_t> mask;  // the candidates of the scoring stage
+
+    void Fraction(double f) const {
+        if (progress.fraction) progress.fraction(f);
+    }
+    void Stage(MatchStage s) const {
+        if (progress.stage) progress.stage(s);
+    }
+};
+
+// The criteria as the run uses them: ticks beyond the form's characters
+// and boxes beyond its sizes count as empty; each size text gives its mode
+// and value. Counts the ticks and collects the pairs the run tests.
+void ReadCriteria(Run& r) {
+    MatchCriteria& c = r.out.criteria;
+    for (int i = 0; i < kCharacters; ++i) {
+        auto idx = static_cast<std::size_t>(i);
+        if (i >= r.charCount) c.Checked[idx] = 0;
+        if (c.Checked[idx] == 1) ++r.H;
+    }
+    for (int k = 0; k < kBoxes; ++k) {
+        auto idx = static_cast<std::size_t>(k);
+        if (k < r.boxCount) {
+            SizeReading reading = ReadSizeText(c.SizeText[idx]);
+            c.SizeMode[idx] = reading.mode;
+            c.SizeValue[idx] = reading.value;
+        } else {
+            c.SizeText[idx].clear();
+            c.SizeMode[idx] = 0;
+            c.SizeValue[idx] = "0";
+        }
+    }
+    for (int k = 0; k + 1 < r.boxCount; k += 2) {
+        auto idx = static_cast<std::size_t>(k);
+        float vMin = SizeValueNumber(c.SizeValue[idx]);
+        if (vMin > 0.0f)
+            r.pairs[static_cast<std::size_t>(r.pairCount++)] = {k, vMin, SizeValueNumber(c.SizeValue[idx + 1]),
+                                                                 c.SizeMode[idx]};
+    }
+    // Two boxes per pair that the run tests. (Counting every box that is not
+    // "0" would let a pair such as "3" / "0.0" count once in the denominator
+    // but score its two points, or leave a denominator of 0.)
+    r.M = 2 * r.pairCount;
+}
+
+// The threshold the run starts at: a percent that is no number runs at
+// 100; above 100 counts as 100. The Other category always runs at 100.
+int StartingPercent(const Run& r) {
+    if (r.other) return 100;
+    return std::clamp(ParsePercentText(r.request.percentText).value_or(100), 0, 100);
+}
+
+// Every species a candidate, or only the common ones when asked.
+void SetCandidates(Run& r) {
+    std::vector<std::int16_t>& flags = r.out.flags;
+    if (!r.request.commonOnly) {
+        std::fill(flags.begin(), flags.end(), std::int16_t{1});
+        return;
+    }
+    const auto& common = r.tables.category.CommonFlags;
+    for (int s = 0; s < r.n; ++s)
+        flags[static_cast<std::size_t>(s)] =
+            static_cast<std::size_t>(s) < common.size() && common[static_cast<std::size_t>(s)] > 0;
+}
+
+int CountKept(const Run& r) {
+    return static_cast<int>(std::count(r.out.flags.begin(), r.out.flags.end(), std::int16_t{1}));
+}
+
+// The ticked characters with the rule each stage applies to them.
+int BuildTests(const Run& r, bool scoring, std::array<Test, kCharacters>& tests) {
+    const MatchCriteria& crit = r.out.criteria;
+    const store::CharacterMatrix& chars = r.tables.category.Characters;
+    const bool anyOr = crit.AnyOr != 0, anyAnd = crit.AnyAnd != 0, anyNever = crit.AnyNever != 0;
+    int count = 0;
+    for (int i = 0; i < r.charCount; ++i) {
+        auto idx = static_cast<std::size_t>(i);
+        if (crit.Checked[idx] != 1) continue;
+        Test t{chars.Column(i), nullptr, Rule::Has, crit.Never[idx]};
+        const int orP = crit.OrPartner[idx], andP = crit.AndPartner[idx];
+        const bool hasOr = anyOr && orP >= 0 && orP < kCharacters;
+        const bool hasAnd = anyAnd && andP >= 0 && andP < kCharacters;
+        if (scoring) {
+            // Never, then OR, then AND, then presence.
+            if (anyNever && crit.Never[idx] == 1)
+                t.rule = Rule::Lacks;
+            else if (hasOr)
+                t.rule = Rule::HasEither, t.partner = chars.Column(orP);
+            else if (hasAnd)
+                t.rule = Rule::HasBoth, t.partner = chars.Column(andP);
+        } else {
+            // OR, then never, then presence; AND partners are ticked too.
+            if (hasOr)
+                t.rule = Rule::HasEither, t.partner = chars.Column(orP);
+            else if (anyNever)
+                t.rule = Rule::DiffersFromNever;
+        }
+        tests[static_cast<std::size_t>(count++)] = t;
+    }
+    return count;
+}
+
+// Threshold 100: a species stays when it fits every pair and satisfies
+// every tick. False when none stays.
+bool Exclude(Run& r) {
+    std::int16_t* F = r.out.flags.data();
+    const int n = r.n;
+    for (int k = 0; k < r.boxCount; k += 2) {
+        for (int p = 0; p < r.pairCount; ++p)
+            if (r.pairs[static_cast<std::size_t>(p)].k == k)
+                ForPair(r.pairs[static_cast<std::size_t>(p)], r.tables.category.Measurements, F, 0, n, And{});
+        r.Fraction(k / 10.0);
+    }
+    if (r.H > 0) {
+        std::array<Test, kCharacters> tests;
+        const int testCount = BuildTests(r, false, tests);
+        for (int from = 0; from < n; from += kBlock) {
+            const int to = std::min(n, from + kBlock);
+            for (int t = 0; t < testCount; ++t) ApplyTest(tests[static_cast<std::size_t>(t)], F, from, to);
+            r.Fraction(BlockProgress(to, n));
+        }
+    }
+    r.out.kept = CountKept(r);
+    r.Fraction(1.0);
+    return r.out.kept > 0;
+}
+
+// Below 100: every candidate scores a point for each tick it satisfies
+// and two for each pair it fits; it stays when its percent reaches T.
+void Score(Run& r, int T) {
+    const int n = r.n;
+    std::int16_t* F = r.out.flags.data();
+    std::int16_t* P = r.out.percent.data();
+    r.mask.resize(static_cast<std::size_t>(n));
+    std::uint8_t* mask = r.mask.data();
+    for (int s = 0; s < n; ++s) mask[s] = static_cast<std::uint8_t>(F[s] == 1);
+    std::fill(P, P + n, std::int16_t{0});
+    r.out.kept = 0;
+
+    const int denominator = r.H + r.M / 2;
+    if (r.H + r.M > 0 && denominator > 0) {
+        std::array<Test, kCharacters> tests;
+        const int testCount = BuildTests(r, true, tests);
+        // points x 100 div D >= T exactly when points x 100 >= T x D.
+        const std::int32_t needed = static_cast<std::int32_t>(T) * denominator;
+        for (int from = 0; from < n; from += kBlock) {
+            const int to = std::min(n, from + kBlock);
+            for (int t = 0; t < testCount; ++t) AddTest(tests[static_cast<std::size_t>(t)], P, from, to);
+            if (!r.other)
+                for (int p = 0; p < r.pairCount; ++p)
+                    ForPair(r.pairs[static_cast<std::size_t>(p)], r.tables.category.Measurements, P, from, to, Plus{});
+            int kept = 0;
+            for (int s = from; s < to; ++s) {
+                const std::int32_t points = P[s] & -static_cast<std::int16_t>(mask[s]);
+                const bool keep = (points * 100 >= needed) & (mask[s] != 0);
+                P[s] = ScorePercent(points, denominator);
+                F[s] = keep;
+                kept += keep;
+            }
+            r.out.kept += kept;
+            r.Fraction(BlockProgress(to, n));
+        }
+    }
+    r.Fraction(1.0);
+}
+
+// Lowers the threshold by tens while nothing is kept (down to 10), and in
+// Reduce mode on until more species match than last time. Returns the
+// threshold it ends at. The recount flags the candidates of the scoring
+// stage only: a typed threshold of 0 must not bring back species the
+// filters removed.
+int Lower(Run& r, int T) {
+    std::int16_t* F = r.out.flags.data();
+    const std::int16_t* P = r.out.percent.data();
+    const std::uint8_t* mask = r.mask.data();
+    bool keptAny = r.out.kept > 0;
+    auto recount = [&] {
+        for (int s = 0; s < r.n; ++s)
+            if (mask[s] && P[s] >= T) {
+                F[s] = 1;
+                ++r.out.kept;
+                keptAny = true;
+            }
+    };
+    while (!keptAny) {
+        if (T <= 10)
+            keptAny = true;
+        else
+            T -= 10;
+        recount();
+    }
+    if (r.request.reduce) {
+        while (r.request.lastMatchCount >= r.out.kept && T > 10) {
+            T -= 10;
+            r.out.kept = 0;
+            recount();
+        }
+    }
+    return T;
+}
+
+}  // namespace
+
+MatchResult Match(const MatchTables& tables, const MatchRequest& request, const MatchProgress& progress) {
+    MatchResult out;
+    const store::CategoryState& cat = tables.category;
+    const int n = cat.SpeciesCount;
+    // Nothing to do without species (or without their tables).
+    if (n <= 0 || cat.Characters.SpeciesCount() < n || cat.Measurements.SpeciesCount() < n) return out;
+
+    Run r(tables, request, progress, out);
+    r.n = n;
+    r.other = tables.index == store::kOther;
+    const store::CategoryInfo& info = store::Category(tables.index);
+    r.charCount = std::min<int>(info.CharacterCount, kCharacters);
+    r.boxCount = std::min<int>(info.MeasurementCount, kBoxes);
+    r.Stage(MatchStage::Matching);
+    r.Fraction(0.0);
+
+    out.criteria = request.criteria;
+    ReadCriteria(r);
+    int T = StartingPercent(r);
+    out.percentUsed = T;
+    if (request.filters.Empty() && r.H == 0 && r.M == 0) {
+        out.outcome = MatchOutcome::NothingToMatch;
+        return out;
+    }
+    out.outcome = MatchOutcome::Matched;
+    out.commonOnly = request.commonOnly;
+    out.genusFiltered = !request.filters.GenusFilter.empty();
+    out.flags.resize(static_cast<std::size_t>(n));
+    out.percent.resize(static_cast<std::size_t>(n));
+    out.criteriaCounted = true;
+
+    if (T == 100) {
+        SetCandidates(r);
+        ApplyTextFilters(tables, request, out.flags, progress, out.problems);
+        std::fill(out.percent.begin(), out.percent.end(), std::int16_t{100});
+        if (r.H == 0 && r.M == 0) {
+            out.kept = CountKept(r);
+            out.criteriaCounted = false;
+        } else if (!Exclude(r)) {
+            T = 90;
+        }
+    }
+    if (T < 100) {
+        SetCandidates(r);
+        ApplyTextFilters(tables, request, out.flags, progress, out.problems);
+        if (out.criteria.AnyRequired != 0) ApplyRequiredCharacters(tables, out.criteria, request.sizeRequired, out.flags, progress);
+        Score(r, T);
+        T = Lower(r, T);
+    }
+    if (out.criteriaCounted) out.criteriaCount = r.H + r.M / 2;
+    out.percentUsed = T;
+    out.criteria.PercentMatch = static_cast<std::int16_t>(T);
+    return out;
+}
+
+void ListedSpecies(const MatchState& match, int speciesCount, std::vector<std::int16_t>& listed) {
+    listed.clear();
+    const int n = std::min<int>(speciesCount, static_cast<int>(match.MatchFlags.size()));
+    // A match lists the species it flagged, a negated word search those it
+    // did not: the flag sought is chosen once, before the scan of every
+    // species that each SHOW MATCHES makes.
+    if (match.SearchNegated != 0 && match.SearchNegated != -1) return;
+    const std::int16_t listedFlag = match.SearchNegated == 0 ? 1 : 0;
+    const std::int16_t* const flags = match.MatchFlags.data();
+    const std::int16_t* const end = flags + std::max(n, 0);
+    for (const std::int16_t* f = flags; (f = std::find(f, end, listedFlag)) != end; ++f)
+        listed.push_back(static_cast<std::int16_t>(f - flags));
+}
+
+// ---- Keeping and undoing matches ----
 
 bool ResetCandidatesForNewMatch(Program& program) {
     MatchState& m = program.match;
@@ -212,336 +491,82 @@ bool ResetCandidatesForNewMatch(Program& program) {
     return true;
 }
 
-void PrepareShowMatches(Program& program, MatchServices& services) {
-    if (!ResetCandidatesForNewMatch(program)) return;
-    services.SetMenuEnabled(kMnuUndoLastMatch, false);
-    services.SetMenuEnabled(kMnuRevertToGenusOnly, false);
+MatchTables TablesOf(const Program& program) {
+    const store::MainState& main = program.main;
+    return MatchTables{program.category, main.CurrentCategory, main.CategoryFiles.DataFile, main.DataFolder};
 }
 
-void MatchSpecies(Program& program, EntryFormControls& form, MatchServices& services) {
-    store::CategoryState& cat = program.category;
+MatchRequest RequestFor(const Program& program, MatchCriteria criteria, std::string percentText) {
+    MatchRequest request;
+    request.criteria = std::move(criteria);
+    request.percentText = std::move(percentText);
+    request.sizeRequired = program.match.SizeRequired;
+    request.filters = TextFiltersOf(program.match);
+    request.commonOnly = program.settings.ShowCommonOnly != 0 || program.main.MatchCommonOnly != 0;
+    request.shortDescriptions = program.settings.ShortDescriptions != 0;
+    request.reduce = program.match.ReduceRematch != 0;
+    request.lastMatchCount = program.match.LastMatchCount;
+    return request;
+}
+
+bool RecordMatch(Program& program, MatchResult& result) {
     MatchState& m = program.match;
-    store::MainState& main = program.main;
-    const int n = cat.SpeciesCount;
-
-    // 1. Nothing to do without species (or without their tables).
-    if (n <= 0 || cat.Characters.SpeciesCount() < n || cat.Measurements.SpeciesCount() < n) return;
-    EnsureSize(m.MatchFlags, n);
-    EnsureSize(m.MatchPercent, n);
-    EnsureSize(m.UndoMatchFlags, n);
-    EnsureSize(m.UndoMatchPercent, n);
-
-    const store::CategoryIndex current = main.CurrentCategory;
-    const bool other = current == store::kOther;
-    const store::CategoryInfo& info = store::Category(current);
-    const int charCount = std::min<int>(info.CharacterCount, kCharacters);
-    const int boxCount = std::min<int>(info.MeasurementCount, kBoxes);
-
-    // 2, 3. Busy pointer, the form's progress bar, the status line.
-    services.SetBusy(true);
-    const bool compact = main.ScreenScale == 0.8f && main.LargeScreen == 0;  // 12 twips per pixel
-    // A form scaled down to fit a low work area is shorter than the bar's
-    // place: the bar then keeps its distance from the form's bottom edge.
-    const int top = compact ? 6725 : std::min(8200, static_cast<int>(std::lround(9000.0f * main.ScreenScale)) - 800);
-    for (const ControlRef& c : {kShape2, kShape3}) {
-        form.SetTop(c, top);
-        if (compact) form.SetLeft(c, 225);
-        form.SetVisible(c, true);
-    }
-    form.SetFillFraction(kShape3, 0.0);
-    const std::string keptStatus = services.StatusText();
-    services.ShowStatus("Matching");
-
-    // 6. Read the form into the next criteria record: a snapshot, from here
-    // on the run works on the record only.
-    MatchCriteria next = m.WorkingCriteria;
-    int H = 0;
-    for (int i = 0; i < kCharacters; ++i) {
-        next.Checked[static_cast<std::size_t>(i)] = i < charCount ? form.Value(check(i)) : 0;
-        if (next.Checked[static_cast<std::size_t>(i)] == 1) ++H;
-    }
-    std::array<PairTest, kBoxes / 2> pairs{};
-    int pairCount = 0;
-    for (int k = 0; k < kBoxes; ++k) {
-        auto idx = static_cast<std::size_t>(k);
-        if (k < boxCount) {
-            next.SizeText[idx] = form.Text(size(k));
-            SizeReading r = ReadSizeText(next.SizeText[idx]);
-            next.SizeMode[idx] = r.mode;
-            next.SizeValue[idx] = r.value;
-        } else {
-            next.SizeText[idx].clear();
-            next.SizeMode[idx] = 0;
-            next.SizeValue[idx] = "0";
-        }
-    }
-    for (int k = 0; k + 1 < boxCount; k += 2) {
-        auto idx = static_cast<std::size_t>(k);
-        float vMin = SizeValueNumber(next.SizeValue[idx]);
-        if (vMin > 0.0f)
-            pairs[static_cast<std::size_t>(pairCount++)] = {k, vMin, SizeValueNumber(next.SizeValue[idx + 1]),
-                                                             next.SizeMode[idx]};
-    }
-    // Two boxes per pair that the run tests. (Counting every box that is not
-    // "0" would let a pair such as "3" / "0.0" count once in the denominator
-    // but score its two points, or leave a denominator of 0.)
-    const int M = 2 * pairCount;
-    next.TextSearch = form.Text(Named("TextSearch"));
-    next.TextFamily = form.Text(Named("TextFamily"));
-    next.TextSpecies = form.Text(Named("TextSpecies"));
-    next.WholeWord = form.Value(Named("chkWholeWord"));
-    next.MatchCase = form.Value(Named("chkMatchCase"));
-
-    int T = 100;
-    if (!other) {
-        // A percent that is no number runs at 100; above 100 counts as 100.
-        std::optional<int> typed = ParsePercentText(form.Text(kPercentMatch));
-        T = std::clamp(typed.value_or(100), 0, 100);
-        if (!typed || *typed != T) form.SetText(kPercentMatch, std::to_string(T));
-    }
-
-    // 7. Nothing to match: the last match and its undo copies stay as they are.
-    if (m.FamilyFilter.empty() && m.GenusFilter.empty() && m.SearchText.empty() && H == 0 && M == 0) {
+    const int n = program.category.SpeciesCount;
+    if (result.outcome == MatchOutcome::NoSpecies) return false;
+    if (result.outcome == MatchOutcome::NothingToMatch) {
+        // The last match and its undo copies stay as they are.
         if (m.PendingUndoTaken) {
             m.MatchFlags = m.PendingUndoFlags;
             m.MatchPercent = m.PendingUndoPercent;
             m.PendingUndoTaken = false;
         }
-        services.SetBusy(false);
-        services.ShowStatus(keptStatus);
-        return;
+        return false;
     }
-
-    // 4. Undo copies: the flags as they stood before Show Matches reset them.
+    EnsureSize(m.MatchFlags, n);
+    EnsureSize(m.MatchPercent, n);
+    EnsureSize(m.UndoMatchFlags, n);
+    EnsureSize(m.UndoMatchPercent, n);
+    // The undo copies: the flags as they stood before Show Matches reset them.
     if (m.PendingUndoTaken && static_cast<int>(m.PendingUndoFlags.size()) == n &&
         static_cast<int>(m.PendingUndoPercent.size()) == n) {
         std::swap(m.UndoMatchFlags, m.PendingUndoFlags);
         std::swap(m.UndoMatchPercent, m.PendingUndoPercent);
     } else {
-        std::copy(m.MatchFlags.begin(), m.MatchFlags.end(), m.UndoMatchFlags.begin());
-        std::copy(m.MatchPercent.begin(), m.MatchPercent.end(), m.UndoMatchPercent.begin());
+        std::swap(m.UndoMatchFlags, m.MatchFlags);
+        std::swap(m.UndoMatchPercent, m.MatchPercent);
     }
     m.PendingUndoTaken = false;
-
-    // 5. Shift the records.
     m.UndoCriteria = std::move(m.LastMatchCriteria);
-    m.LastMatchCriteria = std::move(next);
-    const MatchCriteria& crit = m.LastMatchCriteria;
-
-    std::int16_t* F = m.MatchFlags.data();
-    std::int16_t* P = m.MatchPercent.data();
-    const bool commonOnly = program.settings.ShowCommonOnly != 0 || main.MatchCommonOnly != 0;
-    auto setCandidates = [&] {
-        if (!commonOnly) {
-            std::fill(F, F + n, std::int16_t{1});
-            return;
-        }
-        const auto& common = cat.CommonFlags;
-        for (int s = 0; s < n; ++s)
-            F[s] = static_cast<std::size_t>(s) < common.size() && common[static_cast<std::size_t>(s)] > 0;
-    };
-    auto countKept = [&] {
-        int kept = 0;
-        for (int s = 0; s < n; ++s) kept += F[s] == 1;
-        return kept;
-    };
-    auto writePercent = [&](int t) {
-        if (!other) form.SetText(kPercentMatch, std::to_string(t));
-    };
-
-    // The ticked characters with the rule each stage applies to them.
-    const bool anyOr = crit.AnyOr != 0, anyAnd = crit.AnyAnd != 0, anyNever = crit.AnyNever != 0;
-    std::array<Test, kCharacters> tests{};
-    auto buildTests = [&](bool scoring) {
-        int count = 0;
-        for (int i = 0; i < charCount; ++i) {
-            auto idx = static_cast<std::size_t>(i);
-            if (crit.Checked[idx] != 1) continue;
-            Test t{cat.Characters.Column(i), nullptr, Rule::Has, crit.Never[idx]};
-            const int orP = crit.OrPartner[idx], andP = crit.AndPartner[idx];
-            const bool hasOr = anyOr && orP >= 0 && orP < kCharacters;
-            const bool hasAnd = anyAnd && andP >= 0 && andP < kCharacters;
-            if (scoring) {
-                // Never, then OR, then AND, then presence.
-                if (anyNever && crit.Never[idx] == 1)
-                    t.rule = Rule::Lacks;
-                else if (hasOr)
-                    t.rule = Rule::HasEither, t.partner = cat.Characters.Column(orP);
-                else if (hasAnd)
-                    t.rule = Rule::HasBoth, t.partner = cat.Characters.Column(andP);
-            } else {
-                // OR, then never, then presence; AND partners are ticked too.
-                if (hasOr)
-                    t.rule = Rule::HasEither, t.partner = cat.Characters.Column(orP);
-                else if (anyNever)
-                    t.rule = Rule::DiffersFromNever;
-            }
-            tests[static_cast<std::size_t>(count++)] = t;
-        }
-        return count;
-    };
-
-    int Kept = 0;
-    bool keptAny = false;
-    bool countCriteria = true;
-    m.TextFilterProblemShown = false;
-
-    if (T == 100) {
-        // 9. Threshold 100: exclusion.
-        setCandidates();
-        ApplyTextFilters(program, form, services);
-        std::fill(P, P + n, std::int16_t{100});
-        if (H == 0 && M == 0) {
-            Kept = countKept();
-            countCriteria = false;
-        } else {
-            for (int k = 0; k < boxCount; k += 2) {
-                for (int p = 0; p < pairCount; ++p)
-                    if (pairs[static_cast<std::size_t>(p)].k == k)
-                        ForPair(pairs[static_cast<std::size_t>(p)], cat.Measurements, F, 0, n, And{});
-                form.SetFillFraction(kShape3, k / 10.0);
-            }
-            if (H > 0) {
-                const int testCount = buildTests(false);
-                for (int from = 0; from < n; from += kBlock) {
-                    const int to = std::min(n, from + kBlock);
-                    for (int t = 0; t < testCount; ++t) ApplyTest(tests[static_cast<std::size_t>(t)], F, from, to);
-                    form.SetFillFraction(kShape3, BlockProgress(to, n));
-                }
-            }
-            Kept = countKept();
-            if (Kept > 0) {
-                keptAny = true;
-            } else {
-                T = 90;
-                writePercent(T);
-            }
-            form.SetFillFraction(kShape3, 1.0);
-        }
-    }
-
-    if (T < 100) {
-        // 10. Below 100: scoring.
-        setCandidates();
-        ApplyTextFilters(program, form, services);
-        if (m.WorkingCriteria.AnyRequired != 0) ApplyRequiredCharacters(program, form, services);
-        m.CandidateMask.resize(static_cast<std::size_t>(n));
-        std::uint8_t* mask = m.CandidateMask.data();
-        for (int s = 0; s < n; ++s) mask[s] = static_cast<std::uint8_t>(F[s] == 1);
-        std::fill(P, P + n, std::int16_t{0});
-
-        const int denominator = H + M / 2;
-        if (H + M > 0 && denominator > 0) {
-            const int testCount = buildTests(true);
-            for (int from = 0; from < n; from += kBlock) {
-                const int to = std::min(n, from + kBlock);
-                for (int t = 0; t < testCount; ++t) AddTest(tests[static_cast<std::size_t>(t)], P, from, to);
-                if (!other)
-                    for (int p = 0; p < pairCount; ++p)
-                        ForPair(pairs[static_cast<std::size_t>(p)], cat.Measurements, P, from, to, Plus{});
-                // points x 100 div D >= T exactly when points x 100 >= T x D.
-                const std::int32_t needed = static_cast<std::int32_t>(T) * denominator;
-                int kept = 0;
-                for (int s = from; s < to; ++s) {
-                    const std::int32_t points = P[s] & -static_cast<std::int16_t>(mask[s]);
-                    const bool keep = (points * 100 >= needed) & (mask[s] != 0);
-                    P[s] = ScorePercent(points, denominator);
-                    F[s] = keep;
-                    kept += keep;
-                }
-                Kept += kept;
-                form.SetFillFraction(kShape3, BlockProgress(to, n));
-            }
-            keptAny = Kept > 0;
-        }
-        form.SetFillFraction(kShape3, 1.0);
-
-        // The recount flags the candidates of this stage only: a typed
-        // threshold of 0 must not bring back species the filters removed.
-        auto recount = [&] {
-            for (int s = 0; s < n; ++s)
-                if (mask[s] && P[s] >= T) {
-                    F[s] = 1;
-                    ++Kept;
-                    keptAny = true;
-                }
-        };
-        while (!keptAny) {
-            if (T <= 10) {
-                keptAny = true;
-            } else {
-                T -= 10;
-                writePercent(T);
-            }
-            recount();
-        }
-        if (m.ReduceRematch != 0) {
-            while (m.LastMatchCount >= Kept && T > 10) {
-                T -= 10;
-                Kept = 0;
-                writePercent(T);
-                recount();
-            }
-        }
-    }
-
-    // 11.
-    if (countCriteria) m.CriteriaCount = static_cast<std::int16_t>(H + M / 2);
-
-    // 12. Finish.
-    form.SetVisible(kShape2, false);
-    form.SetVisible(kShape3, false);
-    services.SetBusy(false);
-    if (!other) services.SetMenuEnabled(kMnuBestCharacters, true);
-    services.SetMenuEnabled(kMnuChangeTheMatch, true);
-    services.SetMenuEnabled(kMnuViewCharactersChecked, true);
-    services.SetMenuEnabled(kMnuMatchCommonOnly, !commonOnly);
-    services.SetMenuEnabled(kMnuMatchAllSpecies, commonOnly);
-    main.UndoMatchCommonOnly = store::kFalse;
-    if (m.MatchMade != 0) services.SetMenuEnabled(kMnuUndoLastMatch, true);
+    m.LastMatchCriteria = result.criteria;
+    std::swap(m.MatchFlags, result.flags);
+    std::swap(m.MatchPercent, result.percent);
+    if (result.criteriaCounted) m.CriteriaCount = static_cast<std::int16_t>(result.criteriaCount);
+    if (result.genusFiltered) m.GenusFilter = platform::TrimBlanks(m.GenusFilter);
+    program.main.UndoMatchCommonOnly = store::kFalse;
+    const bool undo = m.MatchMade != 0;
     m.MatchMade = store::kTrue;
-    services.SetControlVisible(kCmdReducePercentBy10, true);
-    services.SetControlCaption(kLblPercentUsed, "Matched at " + std::to_string(T) + " %");
-    services.SetControlVisible(kLblPercentUsed, true);
-    m.LastMatchCriteria.PercentMatch = static_cast<std::int16_t>(T);
-    services.SetMenuEnabled(kMnuListSelectedSpecies, true);
-    services.UncheckListMenus();
-    services.SetMenuChecked(kMnuListSelectedSpecies, true);
-    main.CurrentListMode = 4;
-    services.ShowList();
-    m.LastMatchCount = static_cast<std::int16_t>(Kept);
+    m.LastMatchCount = static_cast<std::int16_t>(result.kept);
+    return undo;
 }
 
-void ReducePercentAndRematch(Program& program, EntryFormControls& form, MatchServices& services,
-                             const std::function<void()>& showMatches) {
-    (void)services;
-    if (program.main.CurrentCategory == store::kOther) return;
-    std::optional<int> percent = ParsePercentText(form.Text(kPercentMatch));
-    if (!percent || *percent < 11) return;
-
-    MatchState& m = program.match;
-    m.WorkingCriteria = m.LastMatchCriteria;
-    const MatchCriteria& crit = m.WorkingCriteria;
-    const store::CategoryInfo& info = store::Category(program.main.CurrentCategory);
-    for (int i = 0; i < std::min<int>(info.CharacterCount, kCharacters); ++i)
-        form.SetValue(check(i), crit.Checked[static_cast<std::size_t>(i)]);
-    for (int k = 0; k < std::min<int>(info.MeasurementCount, kBoxes); ++k)
-        form.SetText(size(k), crit.SizeText[static_cast<std::size_t>(k)]);
-    form.SetText(Named("TextSearch"), crit.TextSearch);
-    form.SetText(Named("TextFamily"), crit.TextFamily);
-    form.SetText(Named("TextSpecies"), crit.TextSpecies);
-    form.SetValue(Named("chkMatchCase"), crit.MatchCase);
-    form.SetValue(Named("chkWholeWord"), crit.WholeWord);
-    form.SetText(Named("lblChoose"), " ");
-    form.SetVisible(kPercentMatch, true);
-    form.SetVisible(Named("lblPercent"), true);
-    // Read again: the check boxes' clicks may have reloaded the form.
-    percent = ParsePercentText(form.Text(kPercentMatch));
-    form.SetText(kPercentMatch, std::to_string(percent.value_or(100) - 10));
-
-    m.ReduceRematch = store::kTrue;
-    if (showMatches) showMatches();
-    m.ReduceRematch = store::kFalse;
+int UndoLastMatch(Program& program) {
+    MatchState& mt = program.match;
+    store::MainState& m = program.main;
+    mt.LastMatchCriteria = mt.UndoCriteria;
+    const std::size_t n = std::min({static_cast<std::size_t>(std::max<int>(program.category.SpeciesCount, 0)),
+                                    mt.MatchFlags.size(), mt.UndoMatchFlags.size()});
+    int kept = 0;
+    for (std::size_t s = 0; s < n; ++s) {
+        mt.MatchFlags[s] = mt.UndoMatchFlags[s];
+        mt.MatchPercent[s] = mt.UndoMatchPercent[s];
+        if (mt.MatchFlags[s] == 1) ++kept;
+    }
+    // The restored match is now the last one: Reduce must lower the
+    // threshold until more species match than in it, not than in the match
+    // that was undone (fewer, so Reduce would stop at once on the same list).
+    mt.LastMatchCount = static_cast<std::int16_t>(kept);
+    m.MatchCommonOnly = m.UndoMatchCommonOnly;
+    return mt.LastMatchCriteria.PercentMatch;
 }
 
 }  // namespace matching

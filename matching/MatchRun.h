@@ -1,15 +1,16 @@
 #pragma once
-// The match run: reads the entry form's criteria, narrows the candidates by
-// the word, family and genus filters and the required marks, then excludes
-// (threshold 100) or scores (below 100) every candidate, lowering the
-// threshold by tens while nothing is kept, and hands the result to the main
-// window's results list.
+// The match run: takes the category's tables and what the user entered,
+// narrows the candidates by the word, family and genus filters and the
+// required marks, then excludes (threshold 100) or scores (below 100) every
+// candidate, lowering the threshold by tens while nothing is kept, and
+// returns the flags and percents with the threshold it ended at. Keeping the
+// result (the undo copies, the criteria of the last match) and undoing it
+// are the other half of this file.
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "matching/EntryFormControls.h"
-#include "matching/MatchServices.h"
 #include "matching/Program.h"
 
 namespace matching {
@@ -58,27 +59,110 @@ std::optional<int> ParsePercentText(const std::string& text);
 // else a maximum of "0" takes the minimum's ("<5" beside an empty maximum
 // gives "<5" in both).
 void NormaliseSizeTexts(std::string& minText, std::string& maxText);
-// The same on the form's size boxes, pair by pair, each change written
-// through the form so that it raises the box's Change.
-void NormaliseSizePairs(EntryFormControls& form, int measurementCount);
 
-// The first step of Show Matches for a new match (RefiningMatch 0): hands
-// the flags and percents of the match on show to the run as its undo copy,
-// then makes every species a candidate again. True for a new match, whose
-// caller then disables "Undo Last Match" and "Revert to Genus Only". A
-// changed match keeps its candidates; the run copies them for undo itself.
+// The word search and the family and genus filters of a match (their
+// texts as ParseSearchText left them in MatchState).
+struct TextFilters {
+    std::string SearchText;
+    std::string SearchSection;
+    std::string SearchPhrase1;
+    std::string SearchPhrase2;
+    bool SearchAnd = false;
+    bool SearchOr = false;
+    std::string FamilyFilter;
+    std::string GenusFilter;
+
+    bool Empty() const { return SearchText.empty() && FamilyFilter.empty() && GenusFilter.empty(); }
+};
+TextFilters TextFiltersOf(const MatchState& match);
+
+// What a match reads besides what the user entered: the category's tables
+// and where the record file the word search reads lies (the file the
+// category was loaded from; when not known, the category's file in the
+// data folder).
+struct MatchTables {
+    const store::CategoryState& category;
+    store::CategoryIndex index;
+    std::string recordFile;
+    std::string dataFolder;
+};
+
+// Everything the user entered for one match, with the options in force.
+struct MatchRequest {
+    // Ticks with their marks, size texts, filter-box texts, word options.
+    // Sizes' modes and values are read from their texts by the run.
+    MatchCriteria criteria;
+    // The percent box as typed (not read in the Other category).
+    std::string percentText = "100";
+    std::array<std::uint8_t, kBoxes> sizeRequired{};
+    TextFilters filters;
+    bool commonOnly = false;
+    bool shortDescriptions = false;
+    // Reduce % and ReMatch: keep lowering the threshold until more species
+    // match than the last match kept.
+    bool reduce = false;
+    int lastMatchCount = 0;
+};
+
+// The stages of a run, for the status line: the run reports each as it
+// starts, and the share done of the stage through the fraction.
+enum class MatchStage { Matching, SearchingWords, CheckingRequired };
+struct MatchProgress {
+    std::function<void(MatchStage)> stage;
+    std::function<void(double)> fraction;
+};
+
+enum class MatchOutcome {
+    NoSpecies,       // nothing was done
+    NothingToMatch,  // nothing entered: the last match stands
+    Matched,
+};
+
+struct MatchResult {
+    MatchOutcome outcome = MatchOutcome::NoSpecies;
+    // The criteria as the run read them, PercentMatch the threshold used.
+    MatchCriteria criteria;
+    std::vector<std::int16_t> flags;    // per species: 1 matched
+    std::vector<std::int16_t> percent;  // per species
+    int percentUsed = 100;              // after any lowering
+    int kept = 0;
+    bool criteriaCounted = false;       // false when only filters were matched
+    int criteriaCount = 0;
+    bool commonOnly = false;
+    bool genusFiltered = false;
+    // What the user must be told (a record file the word search could not read).
+    std::vector<std::string> problems;
+};
+
+MatchResult Match(const MatchTables& tables, const MatchRequest& request, const MatchProgress& progress = {});
+
+// The species the matched list shows, in species order: those the match
+// flagged, or under a negated word search those it did not.
+void ListedSpecies(const MatchState& match, int speciesCount, std::vector<std::int16_t>& listed);
+
+// ---- Keeping and undoing matches ----
+
+// The first step of Show Matches for a new match (RefiningMatch 0): keeps
+// the flags and percents of the match on show as the next run's undo copy,
+// then makes every species a candidate again. True for a new match, after
+// which Undo Last Match and Revert to Genus Only are not offered. A changed
+// match keeps its candidates; RecordMatch copies them for undo itself.
 bool ResetCandidatesForNewMatch(Program& program);
-// The same step with the menus disabled through the engine's services.
-void PrepareShowMatches(Program& program, MatchServices& services);
 
-// The match run on the current category's entry form.
-void MatchSpecies(Program& program, EntryFormControls& form, MatchServices& services);
+// What a run's request takes from the program: the filters, the marks of
+// the sizes, the common-only option and the Reduce mode.
+MatchRequest RequestFor(const Program& program, MatchCriteria criteria, std::string percentText);
+MatchTables TablesOf(const Program& program);
 
-// "Reduce % Match by 10% and ReMatch": puts the last match back on the form,
-// lowers its percent by 10 and reruns Show Matches (`showMatches`, the form's
-// cmdShowMatches_Click) in the mode that keeps lowering the threshold until
-// more species match than last time.
-void ReducePercentAndRematch(Program& program, EntryFormControls& form, MatchServices& services,
-                             const std::function<void()>& showMatches);
+// Keeps a run's result as the last match: the undo copies, the criteria
+// of the last match and of the one before, the counts. A run that found
+// nothing to match leaves the last match and its undo copies as they were.
+// True when Undo Last Match is to be offered (a match was made before).
+bool RecordMatch(Program& program, MatchResult& result);
+
+// Undo Last Match: the criteria, flags and percents of the match before
+// come back; the common-only choice too. Returns the percent that match
+// was made at.
+int UndoLastMatch(Program& program);
 
 }  // namespace matching

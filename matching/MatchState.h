@@ -91,16 +91,11 @@ struct MatchState {
     Flag SearchOr = kFalse;
 
     // The flags and percents as they stood before Show Matches made every
-    // species a candidate again (BeginShowMatches); the run's undo copy.
+    // species a candidate again (ResetCandidatesForNewMatch); the undo copy
+    // RecordMatch keeps.
     bool PendingUndoTaken = false;
     std::vector<std::int16_t> PendingUndoFlags;
     std::vector<std::int16_t> PendingUndoPercent;
-    // Scratch of a run: 1 for the species that were candidates of the
-    // scoring stage. Kept here so a run allocates nothing per species.
-    std::vector<std::uint8_t> CandidateMask;
-    // Set once a run has told the user that the descriptions could not be
-    // searched, so a run that goes on from 100 % to scoring says it once.
-    bool TextFilterProblemShown = false;
 
     // The best-character list (ComputeBestCharacters and its sorts).
     std::vector<std::int16_t> BestCharacterIndex = std::vector<std::int16_t>(kCharacters);

@@ -1,7 +1,7 @@
 #pragma once
 // One object holds the program-wide state; procedures take the parts they
 // read or write by reference. Windows hold a reference to the Program they
-// serve. Later subsystems add their parts here.
+// serve.
 #include "matching/MatchState.h"
 #include "store/State.h"
 

@@ -37,8 +37,6 @@ bool ContainsUpper(std::string_view text, std::string_view upperKey) {
 
 std::string LeftTrim(std::string_view s) { return store::TrimLeadingSpaces(s); }
 
-const ControlRef kShape3 = Named("shape3");
-
 }  // namespace
 
 void ParseSearchText(MatchState& m, store::CategoryIndex category) {
@@ -165,26 +163,26 @@ namespace {
 // The word search over the category's record file. False (with the reason
 // in *error) when the file cannot be read as a record file; the flags are
 // then left as they were.
-bool WordSearch(Program& program, MatchServices& services, std::string* error) {
-    MatchState& m = program.match;
-    const store::CategoryState& cat = program.category;
-    const store::MainState& main = program.main;
+bool WordSearch(const MatchTables& tables, const MatchRequest& request, std::vector<std::int16_t>& flags,
+                const MatchProgress& progress, std::string* error) {
+    const TextFilters& filters = request.filters;
+    const store::CategoryState& cat = tables.category;
     const int n = cat.SpeciesCount;
-    const bool MC = m.LastMatchCriteria.MatchCase == 1;
-    const bool WW = m.LastMatchCriteria.WholeWord == 1;
-    const std::string F0 = MC ? m.SearchText : platform::UpperCase(m.SearchText);
-    const std::string F1 = MC ? m.SearchPhrase1 : platform::UpperCase(m.SearchPhrase1);
-    const std::string F2 = MC ? m.SearchPhrase2 : platform::UpperCase(m.SearchPhrase2);
-    const bool isAnd = m.SearchAnd != 0, isOr = m.SearchOr != 0;
-    const std::string& section = m.SearchSection;
-    const bool shortDescriptions = program.settings.ShortDescriptions != 0;
-    const bool commonOnly = program.settings.ShowCommonOnly != 0 || main.MatchCommonOnly != 0;
-    const int recordLines = store::Category(main.CurrentCategory).RecordLineCount;
+    const bool MC = request.criteria.MatchCase == 1;
+    const bool WW = request.criteria.WholeWord == 1;
+    const std::string F0 = MC ? filters.SearchText : platform::UpperCase(filters.SearchText);
+    const std::string F1 = MC ? filters.SearchPhrase1 : platform::UpperCase(filters.SearchPhrase1);
+    const std::string F2 = MC ? filters.SearchPhrase2 : platform::UpperCase(filters.SearchPhrase2);
+    const bool isAnd = filters.SearchAnd, isOr = filters.SearchOr;
+    const std::string& section = filters.SearchSection;
+    const bool shortDescriptions = request.shortDescriptions;
+    const bool commonOnly = request.commonOnly;
+    const int recordLines = store::Category(tables.index).RecordLineCount;
 
-    services.ShowStatus("Searching for word");
+    if (progress.stage) progress.stage(MatchStage::SearchingWords);
 
-    std::string path = main.CategoryFiles.DataFile;
-    if (path.empty()) path = store::RecordFilePath(main.DataFolder, main.CurrentCategory);
+    std::string path = tables.recordFile;
+    if (path.empty()) path = store::RecordFilePath(tables.dataFolder, tables.index);
     auto file = store::ReadRecordFile(path, recordLines, error);
     if (!file) return false;
     const std::vector<std::string>* lines = &file->Lines;
@@ -206,7 +204,7 @@ bool WordSearch(Program& program, MatchServices& services, std::string* error) {
     for (int i = from; i <= to; ++i) {
         const bool inRange = i >= 0 && i < n;  // a header that promises more species than loaded
         auto idx = static_cast<std::size_t>(i);
-        if (inRange) m.MatchFlags[idx] = 0;
+        if (inRange) flags[idx] = 0;
         bool found1 = false, found2 = false, hit = false;
         for (int r = 0; r < recordLines; ++r, ++line) {
             std::string_view L = (*lines)[line];
@@ -230,61 +228,64 @@ bool WordSearch(Program& program, MatchServices& services, std::string* error) {
             }
         }
         if (isAnd && found1 && found2) hit = true;
-        if (inRange && hit && passesCommon(i)) m.MatchFlags[idx] = 1;
-        if (i % 30 == 0 && n > 0) services.SetProgressFill(static_cast<double>(i) / n);
+        if (inRange && hit && passesCommon(i)) flags[idx] = 1;
+        if (i % 30 == 0 && n > 0 && progress.fraction) progress.fraction(static_cast<double>(i) / n);
     }
     return true;
 }
 
 }  // namespace
 
-void ApplyTextFilters(Program& program, EntryFormControls& form, MatchServices& services) {
-    MatchState& m = program.match;
-    const store::CategoryState& cat = program.category;
+void ApplyTextFilters(const MatchTables& tables, const MatchRequest& request, std::vector<std::int16_t>& flags,
+                      const MatchProgress& progress, std::vector<std::string>& problems) {
+    const TextFilters& filters = request.filters;
+    const store::CategoryState& cat = tables.category;
     const int n = cat.SpeciesCount;
+    auto fraction = [&](double f) {
+        if (progress.fraction) progress.fraction(f);
+    };
 
-    if (m.FamilyFilter.empty() && m.SearchText.empty() && m.GenusFilter.empty()) return;
+    if (filters.Empty()) return;
 
     std::string error;
-    if (!m.SearchText.empty() && !WordSearch(program, services, &error) && !m.TextFilterProblemShown) {
-        m.TextFilterProblemShown = true;
-        std::string name = store::CategoryPrefix(program.main.CurrentCategory) + ".txt";
-        services.ShowMessage("The species descriptions (" + name + ") cannot be read: " + error +
-                             "\r\nThe word search was left out of this match.");
+    // A run that goes on from 100 % to scoring searches twice; it says once
+    // that the descriptions could not be searched.
+    if (!filters.SearchText.empty() && !WordSearch(tables, request, flags, progress, &error) && problems.empty()) {
+        std::string name = store::CategoryPrefix(tables.index) + ".txt";
+        problems.push_back("The species descriptions (" + name + ") cannot be read: " + error +
+                           "\r\nThe word search was left out of this match.");
     }
 
     // Progress of the family and genus passes (a one-species category shows
     // a full bar at once).
-    auto progress = [&](int s) {
+    auto progressAt = [&](int s) {
         if (s % 300 != 0) return;
-        form.SetFillFraction(kShape3, n > 1 ? static_cast<double>(s) / (n - 1) : 1.0);
+        fraction(n > 1 ? static_cast<double>(s) / (n - 1) : 1.0);
     };
 
-    if (!m.FamilyFilter.empty()) {
-        const std::string key = platform::UpperCase(m.FamilyFilter);
+    if (!filters.FamilyFilter.empty()) {
+        const std::string key = platform::UpperCase(filters.FamilyFilter);
         for (int s = 0; s < n; ++s) {
             auto idx = static_cast<std::size_t>(s);
             std::string_view family = idx < cat.FamilyOfSpecies.size() ? cat.FamilyOfSpecies[idx] : std::string_view();
-            if (!ContainsUpper(family, key)) m.MatchFlags[idx] = 0;
-            progress(s);
+            if (!ContainsUpper(family, key)) flags[idx] = 0;
+            progressAt(s);
         }
-        form.SetFillFraction(kShape3, 1.0);
+        fraction(1.0);
     }
 
-    if (!m.GenusFilter.empty()) {
-        services.SetMenuEnabled(kMnuRevertToGenusOnly, true);
-        m.GenusFilter = platform::TrimBlanks(m.GenusFilter);
+    if (!filters.GenusFilter.empty()) {
+        const std::string genus = platform::TrimBlanks(filters.GenusFilter);
         std::string key;
-        if (!m.GenusFilter.empty())
-            key = std::string(1, platform::UpperCaseChar(m.GenusFilter[0])) +
-                  platform::LowerCase(std::string_view(m.GenusFilter).substr(1));
+        if (!genus.empty())
+            key = std::string(1, platform::UpperCaseChar(genus[0])) + platform::LowerCase(std::string_view(genus).substr(1));
         for (int s = 0; s < n; ++s) {
             auto idx = static_cast<std::size_t>(s);
             std::string_view names = idx < cat.FullLatinNames.size() ? cat.FullLatinNames[idx] : std::string_view();
-            if (names.find(key) == std::string_view::npos) m.MatchFlags[idx] = 0;
-            progress(s);
+            if (names.find(key) == std::string_view::npos) flags[idx] = 0;
+            progressAt(s);
         }
-        form.SetFillFraction(kShape3, 1.0);
+        fraction(1.0);
     }
 }
 

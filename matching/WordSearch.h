@@ -1,9 +1,10 @@
 #pragma once
 // The word search in the species descriptions and the family and genus
 // filters of a match.
-#include "matching/EntryFormControls.h"
-#include "matching/MatchServices.h"
-#include "matching/Program.h"
+#include <string>
+#include <vector>
+
+#include "matching/MatchRun.h"
 
 namespace matching {
 
@@ -13,10 +14,11 @@ namespace matching {
 // SearchOr and SearchNegated. `category` decides the gilled aliases.
 void ParseSearchText(MatchState& match, store::CategoryIndex category);
 
-// Narrows MatchFlags by the word search (which re-reads the category's
-// record file and rebuilds the flags of every species it holds), the family
-// filter and the genus filter. Match case and whole word come from
-// LastMatchCriteria, read from the form at the start of the run.
-void ApplyTextFilters(Program& program, EntryFormControls& form, MatchServices& services);
+// Narrows `flags` by the word search (which re-reads the category's record
+// file and rebuilds the flags of every species it holds), the family filter
+// and the genus filter. A record file that cannot be read leaves the word
+// search out and adds what to tell the user to `problems` (once per run).
+void ApplyTextFilters(const MatchTables& tables, const MatchRequest& request, std::vector<std::int16_t>& flags,
+                      const MatchProgress& progress, std::vector<std::string>& problems);
 
 }  // namespace matching

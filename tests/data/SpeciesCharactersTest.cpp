@@ -21,7 +21,6 @@
 #include "matching/WordSearch.h"
 #include "platform/Text.h"
 #include "store/TextHelpers.h"
-#include "tests/support/MatchingFakes.h"
 #include "tests/support/StoreFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -509,12 +508,9 @@ bool SampleSpecies::built_ = false;
 // The engine on one category of the sample folder, as Show Matches runs it.
 struct Stage {
     matching::Program program;
-    matching::HeadlessEntryForm form;
-    testsupport::RecordingMatchServices services;
     platform::ScriptedPrompter prompter;
 
     bool Open(const std::string& folder, store::CategoryIndex c) {
-        services.program = &program;
         return testsupport::OpenFixtureCategory(program, folder, c, prompter);
     }
     int Index(const std::string& bareName) const {
@@ -523,19 +519,22 @@ struct Stage {
         return it == names.end() ? -1 : static_cast<int>(it - names.begin());
     }
     void Run(const std::vector<int>& ticks, int species, const std::string& search = "") {
-        form.Clear();
-        if (program.main.CurrentCategory != store::kOther) form.SetText(matching::Named("PercentMatch"), "100");
-        for (int i : ticks) form.SetValue(matching::check(i), 1);
+        matching::MatchCriteria criteria = program.match.WorkingCriteria;
+        for (int i : ticks) criteria.Checked[static_cast<std::size_t>(i)] = 1;
         const int boxes = store::Category(program.main.CurrentCategory).MeasurementCount;
         for (int k = 0; species >= 0 && k < boxes; ++k) {
             const float v = program.category.Measurements.Get(species, k);
-            form.SetText(matching::size(k), v > 0.0f ? matching::SizeValueText(v) : "");
+            criteria.SizeText[static_cast<std::size_t>(k)] = v > 0.0f ? matching::SizeValueText(v) : "";
         }
+        for (int j = 0; j < boxes / 2; ++j)
+            matching::NormaliseSizeTexts(criteria.SizeText[static_cast<std::size_t>(2 * j)],
+                                         criteria.SizeText[static_cast<std::size_t>(2 * j + 1)]);
         program.match.SearchText = search;
         matching::ParseSearchText(program.match, program.main.CurrentCategory);
-        matching::NormaliseSizePairs(form, boxes);
-        matching::PrepareShowMatches(program, services);
-        matching::MatchSpecies(program, form, services);
+        matching::ResetCandidatesForNewMatch(program);
+        matching::MatchResult result = matching::Match(matching::TablesOf(program),
+                                                       matching::RequestFor(program, criteria, "100"));
+        matching::RecordMatch(program, result);
     }
     std::vector<int> Kept() const {
         std::vector<int> out;

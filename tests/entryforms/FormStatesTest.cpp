@@ -165,16 +165,16 @@ TEST_F(FormStates, ARerunAfterShowingASpeciesKeepsTheCharactersOfTheMatch) {
     last.Checked[13] = last.Checked[14] = 1;
     last.SizeText[0] = "3";
     fw.ShowSpeciesCharactersMode();
-    // Match Common Only: the last match goes back on the form and runs again.
-    fw.RestoreLastMatch();
-    EXPECT_NE(program.match.EntryMode, matching::ShowCharacters);
+    // Match Common Only: the last match runs again.
+    std::int16_t mode = -1;
+    host.onMatch = [&] { mode = program.match.EntryMode; };
+    fw.RematchLastMatch();
+    EXPECT_NE(mode, matching::ShowCharacters);
     std::vector<int> ticked;
-    host.onMatch = [&] {
-        for (int i = 0; i < 498; ++i)
-            if (value(i) == 1) ticked.push_back(i);
-    };
-    fw.cmdShowMatches_Click();
+    for (int i = 0; i < 498; ++i)
+        if (host.matchedCriteria.Checked[static_cast<std::size_t>(i)] == 1) ticked.push_back(i);
     EXPECT_EQ(ticked, (std::vector<int>{13, 14}));
+    EXPECT_EQ(host.matchedCriteria.SizeText[0], "3");
     EXPECT_EQ(program.match.WorkingCriteria.Checked[14], 1);
 }
 

@@ -2,6 +2,7 @@
 // A framework on headless forms, with a main window that records what it is
 // asked to do.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ public:
     std::vector<int> rowSpecies;
     int selected = -1;
     std::function<void()> onMatch;
+    // What the last run was given, and the percent it reports back.
+    matching::MatchCriteria matchedCriteria;
+    std::string matchedPercent;
+    std::optional<int> percentUsed = 100;
     std::function<void()> onPrompt;
     std::function<void(int)> onSelect;
 
@@ -58,9 +63,14 @@ public:
         return true;
     }
     void ParseSearchText() override { ++parses; }
-    void MatchSpecies() override {
+    std::optional<int> MatchSpecies(const matching::MatchCriteria& criteria, const std::string& percentText,
+                                    const std::function<void(double)>& progress) override {
         ++matchRuns;
+        matchedCriteria = criteria;
+        matchedPercent = percentText;
+        if (progress) progress(0.5);
         if (onMatch) onMatch();
+        return percentUsed;
     }
 };
 

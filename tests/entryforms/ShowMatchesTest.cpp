@@ -72,6 +72,79 @@ TEST_F(ShowMatchesTest, AChangedMatchKeepsTheCandidatesAndTheMenus) {
     EXPECT_TRUE(host.menus.empty());
 }
 
+TEST_F(ShowMatchesTest, TheRunGetsWhatTheFormHoldsAndItsProgressBar) {
+    // Lower on the compact layout of a small screen; on a form scaled down to
+    // fit a low work area (9000 x scale high) it stays 800 above the bottom.
+    struct Case {
+        float scale;
+        int largeScreen;
+        int top;
+    };
+    for (const Case& k : {Case{0.8f, 0, 6725}, Case{1.0f, 0, 8200}, Case{0.78f, 0, 7020 - 800},
+                          Case{0.8f, 1, 7200 - 800}}) {
+        SCOPED_TRACE(k.scale);
+        const bool compact = k.scale == 0.8f && k.largeScreen == 0;
+        program.main.ScreenScale = k.scale;
+        program.main.LargeScreen = k.largeScreen;
+        tick(13);
+        setText("size", "2", 0);
+        setText("PercentMatch", "70");
+        form().SetValue(Named("chkWholeWord"), 1);
+        working().Never[13] = 1;
+        int top = 0, left = -1;
+        double fill = -1.0;
+        bool shown = false;
+        host.onMatch = [&] {
+            auto& f = dynamic_cast<matching::HeadlessEntryForm&>(form());
+            top = f.Top(Named("shape2"));
+            left = f.Left(Named("shape3"));
+            fill = f.FillFraction(Named("shape3"));
+            shown = f.Visible(Named("shape2")) && f.Visible(Named("shape3"));
+        };
+        fw.ShowMatches();
+        EXPECT_EQ(top, k.top);
+        if (compact) {
+            EXPECT_EQ(left, 225);
+        }
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(fill, 0.5);  // the share the run reported
+        const matching::MatchCriteria& c = host.matchedCriteria;
+        EXPECT_EQ(c.Checked[13], 1);
+        EXPECT_EQ(c.Never[13], 1);  // the marks the clicks set
+        EXPECT_EQ(c.SizeText[0], "2");
+        EXPECT_EQ(c.SizeText[1], "2");
+        EXPECT_EQ(c.WholeWord, 1);
+        EXPECT_EQ(host.matchedPercent, "70");
+    }
+}
+
+TEST_F(ShowMatchesTest, ARerunSetsTheFiltersFromTheKeptBoxesWithoutTheForm) {
+    matching::MatchCriteria kept;
+    kept.Checked[13] = 1;
+    kept.SizeText[2] = "<4";
+    kept.TextSearch = "Will Show Species with spore";
+    kept.TextFamily = kFamilyHint;
+    kept.TextSpecies = "Will Show only Species of Amanita";
+    program.match.GenusFilter = "Amanita";
+    program.match.SearchText.clear();  // as Make a New Match leaves it
+    tick(20);                          // an open form's own ticks are not the match's
+    state.RequiredArmed = store::kTrue;  // armed but never used
+    fw.Rematch(kept, "70");
+    EXPECT_EQ(host.matchRuns, 1);
+    EXPECT_EQ(program.match.SearchText, "spore");
+    EXPECT_EQ(host.parses, 1);
+    EXPECT_EQ(program.match.GenusFilter, "Amanita");
+    EXPECT_EQ(program.match.FamilyFilter, "");
+    EXPECT_EQ(host.matchedCriteria.Checked[20], 0);
+    EXPECT_EQ(host.matchedCriteria.Checked[13], 1);
+    EXPECT_EQ(host.matchedCriteria.SizeText[3], "<4");
+    EXPECT_EQ(host.matchedCriteria.Required[13], 0);
+    EXPECT_EQ(host.matchedPercent, "70");
+    EXPECT_FALSE(fw.FormLoaded());
+    EXPECT_EQ(host.findBoxUnloads, 1);
+    EXPECT_FALSE(state.RequiredArmed);
+}
+
 struct WordCase {
     const char* typed;
     const char* before;

@@ -517,3 +517,50 @@ TEST(Identification, StatusHintBesideThePercentLabelStaysReadable) {
     EXPECT_EQ(status->font().pointSizeF(), p.main->font().pointSizeF());
     EXPECT_TRUE(status->toolTip().isEmpty());
 }
+
+// What a match leaves on the window offers what may follow it: the reports,
+// common-only matching, Undo from the second match on. A SHOW MATCHES with
+// nothing entered, and a Reduce below 11 %, leave the match on show alone.
+TEST(Identification, TheWindowOffersWhatMayFollowAMatch) {
+    SampleProgram p;
+    const int target = p.Species("Amanita muscaria");
+    ASSERT_GE(target, 0);
+    auto action = [&](const char* name) { return p.main->Action(name); };
+    p.main->mnuSorvantaMakeaNewMatch_Click();
+    entryforms::Framework* fw = p.main->Framework();
+    int ticked = 0;
+    for (int i = 0; i < 498 && ticked < 2; ++i)
+        if (p.program.category.Characters.Get(target, i) == 1) fw->Form().SetValue(check(i), 1), ++ticked;
+    fw->cmdShowMatches_Click();
+    const auto first = p.Rows();
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(action("mnuSorvantaBestCharacters")->isEnabled());
+    EXPECT_TRUE(action("mnuSorvantaViewCharactersChecked")->isEnabled());
+    EXPECT_TRUE(action("mnuSorvantaMatchCommonOnly")->isEnabled());
+    EXPECT_FALSE(action("mnuSorvantaMatchAllSpecies")->isEnabled());
+    EXPECT_FALSE(action("mnuSorvantaUndoLastMatch")->isEnabled());  // nothing to go back to
+    EXPECT_TRUE(action("mnuListSelectedSpecies")->isEnabled());
+    EXPECT_FALSE(p.main->lblPercentUsed()->isHidden());
+
+    // Nothing entered: the list, the status line and the caption stay.
+    const std::string status = p.main->StatusText();
+    p.main->mnuSorvantaMakeaNewMatch_Click();
+    fw->cmdShowMatches_Click();
+    EXPECT_EQ(p.Rows(), first);
+    EXPECT_EQ(p.main->StatusText(), status);
+    EXPECT_EQ(p.main->lblPercentUsed()->text().toStdString(), "Matched at 100 %");
+
+    // Match Common Only: the same match on the common species only.
+    p.main->mnuSorvantaMatchCommonOnly_Click();
+    const auto common = p.Rows();
+    EXPECT_LE(common.size(), first.size());
+    for (const auto& r : common) EXPECT_NE(std::find(first.begin(), first.end(), r), first.end()) << r;
+    EXPECT_TRUE(action("mnuSorvantaMatchAllSpecies")->isEnabled());
+    EXPECT_FALSE(action("mnuSorvantaUndoLastMatch")->isEnabled());
+
+    // A percent box below 11: Reduce does nothing.
+    fw->Form().SetText(Named("PercentMatch"), "10");
+    p.main->cmdReducePercentBy10()->click();
+    EXPECT_EQ(p.Rows(), common);
+    EXPECT_EQ(p.program.match.ReduceRematch, store::kFalse);
+}

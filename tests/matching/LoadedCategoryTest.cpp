@@ -56,7 +56,6 @@ protected:
     std::vector<int> Match(const std::string& word = "") {
         program.match.SearchText = word;
         ParseSearchText(program.match, program.main.CurrentCategory);
-        program.main.MatchedSpecies.clear();
         Run();
         return Listed();
     }
@@ -68,7 +67,7 @@ TEST_F(LoadedCategory, CharactersSizesAndWordsOfTheLoadedFiles) {
     EXPECT_EQ(Match("cap = white"), (Ints{1}));
     EXPECT_EQ(Match("range = OR"), (Ints{0}));
 
-    form.SetValue(check(5), 0);
+    Untick(5);
     Box(6, "8.5");
     Box(7, "9.5");
     EXPECT_EQ(Match(), (Ints{0, 2}));  // spores within 7-10 and 8-11
@@ -105,7 +104,7 @@ TEST_F(MatchFixture, AFailedSwitchLeavesTheWordSearchOnTheLoadedCategory) {
         options.Category(store::kBoletes).Species = {bolete};
         testsupport::WriteFixtureDataFolder(dir.path(), options);
         program = Program();
-        services.messages.clear();
+        messages.clear();
         program.main.DataFolder = dir.path();
         program.main.CurrentCategory = store::kJelly;
         Switching switching;
@@ -130,14 +129,12 @@ TEST_F(MatchFixture, AFailedSwitchLeavesTheWordSearchOnTheLoadedCategory) {
         Percent("100");
         program.match.SearchText = "zzqword";
         ParseSearchText(program.match, program.main.CurrentCategory);
-        program.main.MatchedSpecies.clear();
         Run();
         EXPECT_TRUE(Listed().empty()) << deleted;
-        EXPECT_TRUE(services.messages.empty()) << deleted << " " << services.messages.front();
+        EXPECT_TRUE(messages.empty()) << deleted << " " << messages.front();
         // The jelly file itself is searched: its species' notes.
         program.match.SearchText = "\"fixture species\"";
         ParseSearchText(program.match, program.main.CurrentCategory);
-        program.main.MatchedSpecies.clear();
         Run();
         EXPECT_EQ(Listed().size(), static_cast<std::size_t>(jellies)) << deleted;
     }

@@ -20,8 +20,18 @@ using namespace matching;
 class MatchFixture : public ::testing::Test {
 protected:
     Program program;
+    // What the entry form holds: ticks, size texts, filter-box texts and
+    // word options (the marks come from WorkingCriteria, as on the form).
+    MatchCriteria entered;
+    std::string percentText = "100";
+    // The form and the window as the reports see them.
     HeadlessEntryForm form;
     testsupport::RecordingMatchServices services;
+    MatchResult result;
+    bool undoOffered = false;
+    std::vector<MatchStage> stages;
+    std::vector<double> fractions;
+    std::vector<std::string> messages;  // what the window would tell the user, run after run
 
     void SetUp() override { services.program = &program; }
 
@@ -42,7 +52,7 @@ protected:
         }
         c.CommonFlags.assign(static_cast<std::size_t>(n), 0);
         program.match.RecreateMatchArrays(n);
-        if (category != store::kOther) form.SetText(Named("PercentMatch"), "100");
+        percentText = "100";
     }
     void Has(int s, std::initializer_list<int> chars) {
         for (int i : chars) program.category.Characters.Set(s, i, 1);
@@ -52,24 +62,59 @@ protected:
         program.category.Measurements.Set(s, k + 1, max);
     }
     void Tick(std::initializer_list<int> chars) {
-        for (int i : chars) form.SetValue(check(i), 1);
+        for (int i : chars) entered.Checked[static_cast<std::size_t>(i)] = 1;
     }
-    void Percent(const std::string& text) { form.SetText(Named("PercentMatch"), text); }
-    void Box(int k, const std::string& text) { form.SetText(size(k), text); }
+    void Untick(int i) { entered.Checked[static_cast<std::size_t>(i)] = 0; }
+    void Percent(const std::string& text) { percentText = text; }
+    void Box(int k, const std::string& text) { entered.SizeText[static_cast<std::size_t>(k)] = text; }
 
-    // Show Matches as the form runs it: normalise the pairs, keep the undo
-    // copy and reset the candidates, then the run.
+    // Show Matches as the form runs it: the pairs tidied, the undo copy kept
+    // and the candidates reset, the run on what the form holds, its result
+    // kept.
     void Run() {
-        NormaliseSizePairs(form, store::Category(program.main.CurrentCategory).MeasurementCount);
-        PrepareShowMatches(program, services);
-        MatchSpecies(program, form, services);
+        const int boxes = store::Category(program.main.CurrentCategory).MeasurementCount;
+        for (int j = 0; j < boxes / 2; ++j)
+            NormaliseSizeTexts(entered.SizeText[static_cast<std::size_t>(2 * j)],
+                               entered.SizeText[static_cast<std::size_t>(2 * j + 1)]);
+        MatchCriteria criteria = program.match.WorkingCriteria;
+        criteria.Checked = entered.Checked;
+        criteria.SizeText = entered.SizeText;
+        criteria.TextSearch = entered.TextSearch;
+        criteria.TextFamily = entered.TextFamily;
+        criteria.TextSpecies = entered.TextSpecies;
+        criteria.WholeWord = entered.WholeWord;
+        criteria.MatchCase = entered.MatchCase;
+        ResetCandidatesForNewMatch(program);
+        MatchProgress progress;
+        progress.stage = [this](MatchStage s) { stages.push_back(s); };
+        progress.fraction = [this](double f) { fractions.push_back(f); };
+        result = Match(TablesOf(program), RequestFor(program, criteria, percentText), progress);
+        undoOffered = RecordMatch(program, result);
+        messages.insert(messages.end(), result.problems.begin(), result.problems.end());
+        // The window lists the matched species.
+        if (result.outcome == MatchOutcome::Matched) services.RebuildMatchedList();
+    }
+
+    // Reduce % and ReMatch: the last match again at `percent`, lowered
+    // until more species match than in it.
+    void ReduceRun(const std::string& percent) {
+        entered = program.match.LastMatchCriteria;
+        program.match.WorkingCriteria = program.match.LastMatchCriteria;
+        Percent(percent);
+        program.main.RefiningMatch = 1;
+        program.match.ReduceRematch = store::kTrue;
+        Run();
+        program.match.ReduceRematch = store::kFalse;
     }
 
     std::vector<int> Listed() const {
-        return std::vector<int>(program.main.MatchedSpecies.begin(), program.main.MatchedSpecies.end());
+        std::vector<std::int16_t> listed;
+        ListedSpecies(program.match, program.category.SpeciesCount, listed);
+        return std::vector<int>(listed.begin(), listed.end());
     }
     int PercentOf(int s) const { return program.match.MatchPercent[static_cast<std::size_t>(s)]; }
-    std::string Label() { return services.captions[kLblPercentUsed]; }
+    // The percent the match was made at ("Matched at ... %").
+    int Used() const { return result.percentUsed; }
 };
 
 // The 19 lines of a gilled record: number, then KEYWORD + two blanks + text.

@@ -20,15 +20,11 @@ TEST_F(MatchFixture, OneTickAt100ListsExactlyTheSpeciesHavingIt) {
     EXPECT_EQ(Listed(), (Ints{0, 2}));
     EXPECT_EQ(PercentOf(0), 100);
     EXPECT_EQ(PercentOf(2), 100);
-    EXPECT_EQ(Label(), "Matched at 100 %");
-    EXPECT_TRUE(services.controlVisible[kCmdReducePercentBy10]);
+    EXPECT_EQ(Used(), 100);
+    EXPECT_EQ(result.outcome, MatchOutcome::Matched);
     EXPECT_EQ(program.match.CriteriaCount, 1);
     EXPECT_EQ(program.match.LastMatchCount, 2);
     EXPECT_EQ(program.match.LastMatchCriteria.PercentMatch, 100);
-    EXPECT_EQ(program.main.CurrentListMode, 4);
-    EXPECT_TRUE(services.menuChecked[kMnuListSelectedSpecies]);
-    EXPECT_TRUE(services.menuEnabled[kMnuBestCharacters]);
-    EXPECT_FALSE(form.Visible(Named("shape2")));
 }
 
 TEST_F(MatchFixture, NothingAt100DropsTo90AndSaysSo) {
@@ -40,19 +36,19 @@ TEST_F(MatchFixture, NothingAt100DropsTo90AndSaysSo) {
     EXPECT_EQ(Listed(), (Ints{1}));
     EXPECT_EQ(PercentOf(1), 90);
     EXPECT_EQ(PercentOf(2), 10);
-    EXPECT_EQ(form.Text(Named("PercentMatch")), "90");
-    EXPECT_EQ(Label(), "Matched at 90 %");
+    EXPECT_EQ(Used(), 90);
+    EXPECT_EQ(Used(), 90);
 }
 
 TEST_F(MatchFixture, LoweringFrom95StopsAt5) {
     Species(2);
     std::vector<int> many;
-    for (int i = 0; i < 30; ++i) form.SetValue(check(i), 1);
+    for (int i = 0; i < 30; ++i) Tick({i});
     Has(0, {0});  // 100 / 30 = 3 %
     Percent("95");
     Run();
-    EXPECT_EQ(Label(), "Matched at 5 %");
-    EXPECT_EQ(form.Text(Named("PercentMatch")), "5");
+    EXPECT_EQ(Used(), 5);
+    EXPECT_EQ(Used(), 5);
     EXPECT_TRUE(Listed().empty());
     EXPECT_EQ(PercentOf(0), 3);
 }
@@ -146,7 +142,7 @@ TEST_F(MatchFixture, LessThanMinimumIsCopiedAndKeepsSmallerSpecies) {
     Sizes(2, 0, 1.0f, 4.9f);
     Box(0, "<5");
     Run();
-    EXPECT_EQ(form.Text(size(1)), "<5");
+    EXPECT_EQ(entered.SizeText[1], "<5");
     EXPECT_EQ(program.match.LastMatchCriteria.SizeMode[0], 1);
     EXPECT_EQ(program.match.LastMatchCriteria.SizeValue[0], "5");
     EXPECT_EQ(Listed(), (Ints{0, 2}));
@@ -186,7 +182,7 @@ TEST_F(MatchFixture, RunAgreesWithASpeciesBySpeciesReadingOfTheRules) {
     int compared = 0, scored = 0, dropped = 0;
     for (int round = 0; round < 24; ++round) {
         SCOPED_TRACE(round);
-        form.Clear();
+        entered = MatchCriteria{};
         program.match = MatchState{};
         Species(kN);
         auto& cat = program.category;
@@ -203,7 +199,7 @@ TEST_F(MatchFixture, RunAgreesWithASpeciesBySpeciesReadingOfTheRules) {
         std::vector<int> ticked;
         for (int i = 0; i < kChars; ++i)
             if (chance(50)) ticked.push_back(i);
-        for (int i : ticked) form.SetValue(check(i), 1);
+        for (int i : ticked) Tick({i});
         if (ticked.size() >= 2 && chance(60)) {
             w.AnyOr = store::kTrue;
             w.OrPartner[static_cast<std::size_t>(ticked[0])] = static_cast<std::int16_t>(ticked[1]);
@@ -333,7 +329,7 @@ TEST_F(MatchFixture, RunAgreesWithASpeciesBySpeciesReadingOfTheRules) {
                 if (T <= 10) break;
             }
         }
-        EXPECT_EQ(Label(), "Matched at " + std::to_string(T) + " %");
+        EXPECT_EQ(Used(), T);
         ASSERT_EQ(program.match.MatchFlags, flags);
         ASSERT_EQ(program.match.MatchPercent, percent);
         EXPECT_EQ(program.match.CriteriaCount, H + M / 2);
@@ -397,9 +393,9 @@ TEST_F(MatchFixture, PercentAbove100RunsAt100) {
     Has(0, {1});
     Percent("150");
     Run();
-    EXPECT_EQ(Label(), "Matched at 100 %");
+    EXPECT_EQ(Used(), 100);
     EXPECT_EQ(Listed(), (Ints{0}));
-    EXPECT_EQ(form.Text(Named("PercentMatch")), "100");
+    EXPECT_EQ(Used(), 100);
 }
 
 TEST_F(MatchFixture, PercentThatIsNoNumberRunsAt100) {
@@ -408,7 +404,7 @@ TEST_F(MatchFixture, PercentThatIsNoNumberRunsAt100) {
     Has(1, {1});
     Percent("#");
     Run();
-    EXPECT_EQ(Label(), "Matched at 100 %");
+    EXPECT_EQ(Used(), 100);
     EXPECT_EQ(Listed(), (Ints{1}));
 }
 
@@ -441,12 +437,11 @@ TEST_F(MatchFixture, PairWithZeroTextBesideValueNeitherCrashesNorExceeds100) {
 
     // Only a maximum: no pair is tested, and with nothing ticked there is
     // nothing to divide by.
-    form.SetValue(check(2), 0);
+    Untick(2);
     Box(0, "0.0");
     Box(1, "3");
-    program.main.MatchedSpecies.clear();
     Run();
-    EXPECT_TRUE(Listed().empty());
+    EXPECT_EQ(result.outcome, MatchOutcome::NothingToMatch);
 }
 
 TEST_F(MatchFixture, FiltersOnlyBelow100StepsDownTo10WithZeroPercents) {
@@ -457,7 +452,7 @@ TEST_F(MatchFixture, FiltersOnlyBelow100StepsDownTo10WithZeroPercents) {
     Run();
     EXPECT_EQ(Listed(), (Ints{1}));
     EXPECT_EQ(PercentOf(1), 0);
-    EXPECT_EQ(Label(), "Matched at 10 %");
+    EXPECT_EQ(Used(), 10);
 }
 
 TEST_F(MatchFixture, TypedZeroDoesNotLiftTheFilters) {
@@ -479,8 +474,7 @@ TEST_F(MatchFixture, CommonOnlyKeepsCommonCandidates) {
     Has(1, {1});
     Run();
     EXPECT_EQ(Listed(), (Ints{1}));
-    EXPECT_FALSE(services.menuEnabled[kMnuMatchCommonOnly]);
-    EXPECT_TRUE(services.menuEnabled[kMnuMatchAllSpecies]);
+    EXPECT_TRUE(result.commonOnly);  // Match All Species is offered, not Match Common Only
 }
 
 TEST_F(MatchFixture, UndoCopyHoldsThePreviousMatchNotTheReset) {
@@ -490,14 +484,14 @@ TEST_F(MatchFixture, UndoCopyHoldsThePreviousMatchNotTheReset) {
     Has(3, {1, 2});
     Run();
     ASSERT_EQ(Listed(), (Ints{0, 3}));
-    EXPECT_FALSE(services.menuEnabled[kMnuUndoLastMatch]);  // first run
+    EXPECT_FALSE(undoOffered);  // first run
 
     program.main.RefiningMatch = 0;  // Make A New Match
     Tick({2});
     Run();
     EXPECT_EQ(Listed(), (Ints{3}));
     EXPECT_EQ(program.match.UndoMatchFlags, (std::vector<std::int16_t>{1, 0, 0, 1}));
-    EXPECT_TRUE(services.menuEnabled[kMnuUndoLastMatch]);
+    EXPECT_TRUE(undoOffered);
     EXPECT_EQ(program.match.UndoCriteria.Checked[2], 0);
     EXPECT_EQ(program.match.LastMatchCriteria.Checked[2], 1);
 }
@@ -510,15 +504,12 @@ TEST_F(MatchFixture, EmptyShowMatchesKeepsTheLastMatchAndItsUndo) {
     ASSERT_EQ(Listed(), (Ints{1}));
     const MatchCriteria last = program.match.LastMatchCriteria;
     const MatchCriteria undo = program.match.UndoCriteria;
-    services.ShowStatus("3 species listed");
-    form.SetValue(check(1), 0);
-    services.calls.clear();
+    Untick(1);
     Run();
     EXPECT_EQ(program.match.LastMatchCriteria.Checked, last.Checked);
     EXPECT_EQ(program.match.UndoCriteria.Checked, undo.Checked);
     EXPECT_EQ(program.match.MatchFlags, (std::vector<std::int16_t>{0, 1, 0}));
-    EXPECT_EQ(services.status, "3 species listed");
-    EXPECT_TRUE(services.calls.empty());  // no list change
+    EXPECT_EQ(result.outcome, MatchOutcome::NothingToMatch);  // the window changes nothing
 }
 
 TEST_F(MatchFixture, RequiredNeverExcludesBeforeScoringAndRequiredOrKeepsPartner) {
@@ -540,10 +531,8 @@ TEST_F(MatchFixture, RequiredNeverExcludesBeforeScoringAndRequiredOrKeepsPartner
     Percent("0");
     Run();
     EXPECT_EQ(Listed(), (Ints{1, 2}));
-    EXPECT_EQ(services.statuses.back(), "Matching");
-    EXPECT_NE(std::find(services.statuses.begin(), services.statuses.end(),
-                        "Checking for required, negative and linked"),
-              services.statuses.end());
+    EXPECT_EQ(stages.back(), MatchStage::Matching);
+    EXPECT_NE(std::find(stages.begin(), stages.end(), MatchStage::CheckingRequired), stages.end());
 }
 
 TEST_F(MatchFixture, RequiredPairWithEmptyBoxesExcludesNobody) {
@@ -584,21 +573,10 @@ TEST_F(MatchFixture, ReduceLowersUntilMoreSpeciesMatch) {
     ASSERT_EQ(Listed(), (Ints{0, 1}));
     ASSERT_EQ(program.match.LastMatchCount, 2);
 
-    // The form was unloaded after the match: it comes back with its design
-    // percent, and the rerun starts 10 below it.
-    form.Clear();
-    Percent("    100");
-    int reruns = 0;
-    program.main.RefiningMatch = 1;
-    ReducePercentAndRematch(program, form, services, [&] {
-        ++reruns;
-        EXPECT_EQ(program.match.ReduceRematch, store::kTrue);
-        Run();
-    });
-    EXPECT_EQ(reruns, 1);
-    EXPECT_EQ(program.match.ReduceRematch, store::kFalse);
-    EXPECT_EQ(form.Value(check(9)), 1);
-    EXPECT_EQ(Label(), "Matched at 50 %");
+    // Reduce % reruns the last match 10 below the percent box, which shows
+    // its design percent again after the match unloaded the form.
+    ReduceRun("90");
+    EXPECT_EQ(Used(), 50);
     EXPECT_EQ(Listed(), (Ints{0, 1, 2}));
 }
 
@@ -610,12 +588,8 @@ TEST_F(MatchFixture, ReduceStopsAt10WhenNoMoreSpeciesCome) {
     Run();
     ASSERT_EQ(Listed(), (Ints{0}));
 
-    form.Clear();
-    Percent("    100");
-    program.main.RefiningMatch = 1;
-    ReducePercentAndRematch(program, form, services, [&] { Run(); });
-    EXPECT_EQ(Label(), "Matched at 10 %");
-    EXPECT_EQ(form.Text(Named("PercentMatch")), "10");
+    ReduceRun("90");
+    EXPECT_EQ(Used(), 10);
     EXPECT_EQ(Listed(), (Ints{0}));
     EXPECT_EQ(program.match.LastMatchCount, 1);
 }
@@ -639,19 +613,12 @@ TEST_F(MatchFixture, StickyMarkFlagsWithoutMarksActAsPlainTicks) {
     EXPECT_EQ(PercentOf(2), 0);
 }
 
-TEST_F(MatchFixture, ReduceDoesNothingBelow11) {
-    Species(2);
-    Percent("10");
-    int reruns = 0;
-    ReducePercentAndRematch(program, form, services, [&] { ++reruns; });
-    EXPECT_EQ(reruns, 0);
-}
-
 TEST_F(MatchFixture, NoSpeciesChangesNothing) {
     Species(0);
     Tick({1});
     Run();
-    EXPECT_TRUE(services.calls.empty());
+    EXPECT_EQ(result.outcome, MatchOutcome::NoSpecies);
+    EXPECT_FALSE(undoOffered);
     EXPECT_EQ(program.match.MatchMade, store::kFalse);
 }
 
@@ -659,33 +626,40 @@ TEST_F(MatchFixture, SecondRunEnablesUndo) {
     Species(2);
     Tick({1});
     Run();
-    EXPECT_EQ(services.menuEnabled.count(kMnuUndoLastMatch) ? services.menuEnabled[kMnuUndoLastMatch] : false,
-              false);
+    EXPECT_FALSE(undoOffered);
     Run();
-    EXPECT_TRUE(services.menuEnabled[kMnuUndoLastMatch]);
+    EXPECT_TRUE(undoOffered);
     EXPECT_EQ(program.match.MatchMade, store::kTrue);
 }
 
-TEST_F(MatchFixture, ProgressBarPlacement) {
-    Species(2);
+TEST_F(MatchFixture, ProgressRunsFromNothingToWholeInEachStage) {
+    Species(2000);
     Tick({1});
-    program.main.ScreenScale = 0.8f;
-    program.main.LargeScreen = 0;
+    Has(0, {1});
     Run();
-    EXPECT_EQ(form.Top(Named("shape2")), 6725);
-    EXPECT_EQ(form.Left(Named("shape3")), 225);
-    program.main.ScreenScale = 1.0f;
+    ASSERT_FALSE(fractions.empty());
+    EXPECT_EQ(fractions.front(), 0.0);
+    EXPECT_EQ(fractions.back(), 1.0);
+    for (double f : fractions) EXPECT_TRUE(f >= 0.0 && f <= 1.0) << f;
+    EXPECT_EQ(stages, (std::vector<MatchStage>{MatchStage::Matching}));
+}
+
+TEST_F(MatchFixture, UndoBringsBackThePreviousMatchAndItsCount) {
+    Species(4);
+    Tick({1});
+    Has(0, {1});
+    Has(3, {1});
     Run();
-    EXPECT_EQ(form.Top(Named("shape3")), 8200);
-    // A form scaled down to fit a low work area is 9000 x s high: the bar
-    // stays on it, 800 above its bottom edge.
-    program.main.ScreenScale = 0.78f;
+    program.main.RefiningMatch = 0;
+    Tick({2});
+    Has(3, {2});
+    Percent("90");
     Run();
-    EXPECT_EQ(form.Top(Named("shape2")), 7020 - 800);
-    program.main.ScreenScale = 0.8f;
-    program.main.LargeScreen = 1;
-    Run();
-    EXPECT_EQ(form.Top(Named("shape2")), 7200 - 800);
+    ASSERT_EQ(Listed(), (Ints{3}));
+    EXPECT_EQ(UndoLastMatch(program), 100);
+    EXPECT_EQ(Listed(), (Ints{0, 3}));
+    EXPECT_EQ(program.match.LastMatchCount, 2);
+    EXPECT_EQ(program.match.LastMatchCriteria.Checked[2], 0);
 }
 
 }  // namespace

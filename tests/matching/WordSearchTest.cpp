@@ -104,9 +104,8 @@ protected:
     std::vector<int> Search(const std::string& typed, bool matchCase = false, bool wholeWord = false) {
         program.match.SearchText = typed;
         ParseSearchText(program.match, program.main.CurrentCategory);
-        form.SetValue(Named("chkMatchCase"), matchCase ? 1 : 0);
-        form.SetValue(Named("chkWholeWord"), wholeWord ? 1 : 0);
-        program.main.MatchedSpecies.clear();
+        entered.MatchCase = matchCase ? 1 : 0;
+        entered.WholeWord = wholeWord ? 1 : 0;
         Run();
         return Listed();
     }
@@ -156,7 +155,7 @@ TEST_F(WordSearchFixture, FamilyAndGenusFilters) {
     Run();
     EXPECT_EQ(Listed(), (Ints{0, 1}));  // species 1 names Agaricus among its alternate names
     EXPECT_EQ(program.match.GenusFilter, "agaricus");
-    EXPECT_TRUE(services.menuEnabled[kMnuRevertToGenusOnly]);
+    EXPECT_TRUE(result.genusFiltered);  // Revert to Genus Only is offered
     program.match.GenusFilter.clear();
     program.match.FamilyFilter = "bolet";
     Run();
@@ -166,20 +165,20 @@ TEST_F(WordSearchFixture, FamilyAndGenusFilters) {
 TEST_F(WordSearchFixture, UnreadableRecordFileIsReportedNotHidden) {
     dir.WriteLines("gil.txt", {"1", "4", "1", "FAMILY  x"});  // shorter than its header says
     EXPECT_EQ(Search("white"), (Ints{0, 1, 2, 3}));
-    ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_NE(services.messages[0].find("gil.txt"), std::string::npos);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("gil.txt"), std::string::npos);
 }
 
 TEST_F(WordSearchFixture, UnreadableRecordFileIsReportedOncePerRun) {
     // Nothing has the ticked character: the run goes on from 100 % to
     // scoring and filters a second time, but says it once.
     dir.WriteLines("gil.txt", {"1", "4", "1", "FAMILY  x"});
-    form.SetValue(check(5), 1);
+    Tick({5});
     Search("white");
-    EXPECT_EQ(Label(), "Matched at 10 %");
-    EXPECT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(Used(), 10);
+    EXPECT_EQ(messages.size(), 1u);
     Search("white");  // the next run says it again
-    EXPECT_EQ(services.messages.size(), 2u);
+    EXPECT_EQ(messages.size(), 2u);
 }
 
 TEST_F(MatchFixture, OneSpeciesFamilyFilterFillsTheBar) {
@@ -187,7 +186,8 @@ TEST_F(MatchFixture, OneSpeciesFamilyFilterFillsTheBar) {
     program.match.FamilyFilter = "fam";
     Run();
     EXPECT_EQ(Listed(), (Ints{0}));
-    EXPECT_EQ(form.FillFraction(Named("shape3")), 1.0);
+    ASSERT_FALSE(fractions.empty());
+    EXPECT_EQ(fractions.back(), 1.0);
 }
 
 }  // namespace

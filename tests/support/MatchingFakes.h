@@ -1,11 +1,12 @@
 #pragma once
-// Main-window services for engine tests: remember what the engine asked for
-// and keep just enough state (the results list in kind 4) to check a run.
+// Main-window services for report tests: remember what the reports asked for
+// and keep the matched list as the main window keeps it.
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "matching/MatchRun.h"
 #include "matching/MatchServices.h"
 #include "matching/Program.h"
 
@@ -13,9 +14,7 @@ namespace testsupport {
 
 class RecordingMatchServices : public matching::MatchServices {
 public:
-    // When set, ShowList in kind 4 rebuilds MatchedSpecies from the match as
-    // the main window does (flag 1 and not negated, or flag 0 and negated;
-    // common species only when asked).
+    // When set, "Matched Species" rebuilds MatchedSpecies from the match.
     matching::Program* program = nullptr;
 
     std::string status;
@@ -23,14 +22,9 @@ public:
     std::vector<double> fills;
     bool progressVisible = false;
     bool busy = false;
-    std::map<std::string, bool> menuEnabled;
-    std::map<std::string, bool> menuChecked;
-    std::map<std::string, bool> controlVisible;
-    std::map<std::string, std::string> captions;
     std::set<std::string> loadedWindows;
     std::vector<std::string> unloaded;
-    std::vector<std::string> calls;  // ShowList, ShowListStatus, UncheckListMenus, ...
-    std::vector<std::string> listLines;
+    std::vector<std::string> calls;  // ShowListStatus, ListSelectedSpecies, ...
 
     std::vector<std::string> bestLines;
     std::string bestFootnote;
@@ -49,28 +43,13 @@ public:
     void HideProgressBar() override { progressVisible = false; }
     void SetBusy(bool b) override { busy = b; }
 
-    std::vector<std::string> messages;
-    std::string StatusText() const override { return status; }
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
-    void SetMenuEnabled(const std::string& item, bool enabled) override { menuEnabled[item] = enabled; }
-    void SetMenuChecked(const std::string& item, bool checked) override { menuChecked[item] = checked; }
-    void UncheckListMenus() override {
-        calls.push_back("UncheckListMenus");
-        menuChecked[matching::kMnuListSelectedSpecies] = false;
-    }
-    void SetControlVisible(const std::string& control, bool visible) override { controlVisible[control] = visible; }
-    void SetControlCaption(const std::string& control, const std::string& caption) override {
-        captions[control] = caption;
-    }
-    void ShowList() override {
-        calls.push_back("ShowList");
-        if (program && program->main.CurrentListMode == 4) RebuildMatchedList();
-    }
     void ShowListStatus() override { calls.push_back("ShowListStatus"); }
     void ListSelectedSpecies() override {
         calls.push_back("ListSelectedSpecies");
-        if (program) program->main.CurrentListMode = 4;
-        ShowList();
+        if (program) {
+            program->main.CurrentListMode = 4;
+            RebuildMatchedList();
+        }
     }
     void UseTwoDescriptionWindows() override {
         calls.push_back("UseTwoDescriptionWindows");
@@ -101,21 +80,7 @@ public:
     // The listed species of kind 4, as the main window lists them.
     void RebuildMatchedList() {
         auto& m = program->main;
-        const auto& match = program->match;
-        const auto& cat = program->category;
-        bool commonOnly = program->settings.ShowCommonOnly != 0 || m.MatchCommonOnly != 0;
-        m.MatchedSpecies.clear();
-        listLines.clear();
-        for (int s = 0; s < cat.SpeciesCount; ++s) {
-            auto idx = static_cast<std::size_t>(s);
-            bool listed = (match.MatchFlags[idx] == 1 && match.SearchNegated == 0) ||
-                          (match.MatchFlags[idx] == 0 && match.SearchNegated != 0);
-            if (!listed) continue;
-            if (commonOnly && !(idx < cat.CommonFlags.size() && cat.CommonFlags[idx] > 0)) continue;
-            m.MatchedSpecies.push_back(static_cast<std::int16_t>(s));
-            std::string name = idx < cat.LatinNames.size() ? cat.LatinNames[idx] : std::to_string(s);
-            listLines.push_back(name + "  " + std::to_string(match.MatchPercent[idx]) + "%");
-        }
+        matching::ListedSpecies(program->match, program->category.SpeciesCount, m.MatchedSpecies);
         m.MatchedSpeciesCount = static_cast<std::int16_t>(m.MatchedSpecies.size());
         m.ListItemSpecies = m.MatchedSpecies;
         m.CurrentSpecies = -1;
