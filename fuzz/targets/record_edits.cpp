@@ -5,6 +5,8 @@
 // file rewrites for one of them):
 // - the description editor's fields of a record, saved and opened again,
 //   are the same fields, and saving them again writes the same record;
+//   where the FAMILY line or a line break keeps that from holding exactly,
+//   the fields of the other lines still reopen as they were;
 // - a record rewritten in place, a species added at its alphabetical place
 //   and that species deleted again leave a file that reads as the same
 //   records (number lines compared as the numbers they stand for);
@@ -19,6 +21,7 @@
 #include "editing/RecordLayout.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/Files.h"
+#include "platform/Text.h"
 #include "store/CategoryTable.h"
 #include "store/KeyArrays.h"
 #include "store/RecordFile.h"
@@ -90,8 +93,21 @@ void RecordCase(store::CategoryIndex category, std::string_view bytes) {
             prompter.messages.empty() &&
             (category == store::kGilled || fields[18] == "Anamorphic Fungi" || OrderFieldHeld(fields[18])) &&
             std::none_of(read.begin(), read.end(), [](const std::string& l) { return l.find('\r') != l.npos; });
+        const editing::DescriptionFields reopened = editing::FieldsFromRecord(category, saved, prompter);
+        // Whatever the FAMILY line holds, the fields of the other lines
+        // reopen as they were, a line break inside one written as a blank
+        // (and blanks at a field's ends not kept).
+        const auto& lineFields = editing::RecordLineFields(category);
+        for (std::size_t j = 2; j < lineFields.size(); ++j)
+            for (int f : lineFields[j]) {
+                const auto k = static_cast<std::size_t>(f);
+                const std::string expected = platform::TrimBlanks(editing::JoinLineBreaks(fields[k]));
+                if (platform::TrimBlanks(reopened[k]) != expected)
+                    std::fprintf(stderr, "line %zu field %d: [%s] -> [%s]\n", j, f, fields[k].c_str(), reopened[k].c_str());
+                Check(platform::TrimBlanks(reopened[k]) == expected,
+                      "a saved description opens with the fields of its other lines");
+            }
         if (exact) {
-            const editing::DescriptionFields reopened = editing::FieldsFromRecord(category, saved, prompter);
             for (std::size_t k = 0; k < fields.size(); ++k)
                 if (reopened[k] != fields[k])
                     std::fprintf(stderr, "field %zu: [%s] -> [%s]\n", k, fields[k].c_str(), reopened[k].c_str());
