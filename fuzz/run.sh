@@ -248,15 +248,20 @@ if [ "$coverage" = 1 ]; then
       echo "fuzz_$t stopped on an input of its corpus (see fuzz/run.sh $t)" >&2
     objects+=(-object "$build/fuzz/fuzz_$t")
   done
-  llvm-profdata-14 merge -sparse "$work"/profiles/*.profraw -o "$work/all.profdata"
-  # The program's own files: not the tests' helpers, the targets or generated files.
+  # (A function built alike in several targets may differ in one: its
+  # profiles are then not merged, which the merge says.)
+  llvm-profdata-14 merge -sparse "$work"/profiles/*.profraw -o "$work/all.profdata" 2>/dev/null
+  # The program's own files: not the tests' helpers, the targets or the
+  # files generated in the build folder (the sources are named through it,
+  # "<build>/../store/..."). The report names files from the folder they
+  # all share.
   llvm-cov-14 report -instr-profile="$work/all.profdata" "${objects[@]:1}" \
-    -ignore-filename-regex="^$root/(tests|fuzz|build[^/]*)/|^/usr/" >"$work/report.txt"
+    -ignore-filename-regex='(^|/)(tests|fuzz)/|^/usr/|/build[^/]*/[^.]' >"$work/report.txt" 2>/dev/null
   # Columns: file, regions (3), functions (3), lines (3), branches (3).
   awk -v root="$root/" '
     NF == 13 && $1 != "Filename" && $1 != "TOTAL" && $8 > $9 {
       file = $1; if (index(file, root) == 1) file = substr(file, length(root) + 1)
-      printf "%s lines %5.1f %% branches %5.1f %%\n", file, 100 * ($8 - $9) / $8, $11 > 0 ? 100 * ($11 - $12) / $11 : 100
+      printf "%s lines %5.1f %% branches %5.1f %%\n", file, 100 * ($8 - $9) / $8, ($11 > 0 ? 100 * ($11 - $12) / $11 : 100)
     }' "$work/report.txt"
   exit 0
 fi

@@ -48,6 +48,7 @@
 #include "quiz/Comparison.h"
 #include "quiz/SpeciesData.h"
 #include "store/CategoryChange.h"
+#include "store/CategoryLoad.h"
 #include "store/KeyArrays.h"
 #include "store/NameLists.h"
 #include "store/RecordFile.h"
@@ -362,10 +363,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(opened == whole.has_value(), "the category opens exactly when its record file reads whole");
     if (!opened) return 0;
 
-    // 4. The list, one match, the character file written back.
+    // 4. The list (with the gilled descriptions it shows), one match, the
+    // character file written back.
     CheckListRows(program.category, *whole);
-    MatchOnce(program, parts.size() > 3 ? parts[3] : std::string_view());
     store::StoreContext ctx = matching::MakeStoreContext(program, services, prompter);
+    for (int twice = 0; twice < 2; ++twice) {
+        Check(store::LoadGilledRecords(ctx), "the gilled descriptions of a file that opened are read");
+        if (category == store::kGilled)
+            for (int s = 0; s < whole->SpeciesCount; ++s)
+                Check(program.category.GilledRecords[static_cast<std::size_t>(s)] == fuzzsupport::RecordOf(*whole, s),
+                      "the list's gilled descriptions are the file's records");
+    }
+    std::vector<std::string> names;
+    Check(store::ReadCategoryLatinNames(folder, names, category) == whole->SpeciesCount &&
+              std::equal(names.begin(), names.end(), program.category.LatinNames.begin(),
+                         [](const std::string& bare, const std::string& listed) {
+                             return listed == bare || listed == std::string(store::RightTrimView(bare)) + "*";
+                         }),
+          "the Latin names read from the record file are the names listed");
+    MatchOnce(program, parts.size() > 3 ? parts[3] : std::string_view());
     const bool fitted = program.category.KeyArraysWrongSize == store::kFalse;
     Check(store::WriteKeyArrays(ctx) == fitted, "a character file that fitted is written back, another is not");
     if (fitted) {
