@@ -170,9 +170,9 @@ std::optional<std::string> Read(const std::string& name) {
 
 // The quiz's Latin entry of a key's list row: the name as listed, no photo
 // mark, no dots, no blanks around it.
-std::string QuizEntryOfRow(const std::string& row) {
+std::string QuizEntryOfRow(const std::string& row, bool illustrated) {
     std::string name = row;
-    if (!name.empty() && name.back() == '*') name.pop_back();
+    if (illustrated && !name.empty()) name.pop_back();
     std::erase(name, '.');
     return platform::TrimBlanks(name);
 }
@@ -230,8 +230,10 @@ quiz::SpeciesSet CheckQuizNames(const store::CategoryState& c, store::CategoryIn
           "the quiz finds every species the key listed");
     for (std::size_t d = 0; d < positions.size(); ++d) {
         const std::string& entry = set.LatinNames[positions[d]];
-        const std::string name = QuizEntryOfRow(rows[d].text);
-        const bool illustrated = !rows[d].text.empty() && rows[d].text.back() == '*';
+        // A name may end in "*" of its own: the photo mark is the key's.
+        const bool illustrated = std::find(c.IllustratedSpecies.begin(), c.IllustratedSpecies.end(),
+                                           static_cast<std::int16_t>(d)) != c.IllustratedSpecies.end();
+        const std::string name = QuizEntryOfRow(rows[d].text, illustrated);
         Check(illustrated ? entry.starts_with(name + " #") : entry == name,
               "the quiz reads the Latin name the key listed");
     }
