@@ -34,7 +34,52 @@ std::string MakeFolder() {
     return made;
 }
 
+std::string scratch;  // the run's scratch folder, removed at its end
+
+void RemoveScratchFolder() {
+    std::error_code ec;
+    if (!scratch.empty()) std::filesystem::remove_all(scratch, ec);
+}
+
 }  // namespace
+
+const std::string& ScratchFolder() {
+    static const std::string& folder = [] () -> const std::string& {
+        std::string pattern = (std::filesystem::temp_directory_path() / "fendrel-scratch-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        scratch = pattern;
+        std::atexit(RemoveScratchFolder);
+        return scratch;
+    }();
+    return folder;
+}
+
+void ClearFolder(const std::string& folder, const std::function<bool(const std::string&)>& gone) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> paths;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (gone(entry.path().filename().string())) paths.push_back(entry.path());
+    for (const auto& path : paths) std::filesystem::remove_all(path, ec);
+}
+
+void WriteFile(const std::string& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) std::abort();
+}
+
+std::vector<std::string_view> Parts(std::string_view bytes, std::size_t most) {
+    std::vector<std::string_view> parts;
+    while (parts.size() + 1 < most) {
+        const std::size_t mark = bytes.find(kPartMark);
+        if (mark == std::string_view::npos) break;
+        parts.push_back(bytes.substr(0, mark));
+        bytes.remove_prefix(mark + kPartMark.size());
+    }
+    parts.push_back(bytes);
+    return parts;
+}
 
 Input Split(const std::uint8_t* data, std::size_t size, int variants) {
     Input input;
@@ -52,10 +97,7 @@ const std::string& DataFolder() {
 
 std::string WriteInput(const std::string& name, std::string_view bytes) {
     std::string path = platform::JoinPath(DataFolder(), name);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) std::abort();
+    WriteFile(path, bytes);
     return path;
 }
 

@@ -14,6 +14,7 @@
 // per run and removed at its end.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,22 @@ const std::string& DataFolder();
 // plain write, neither through a temporary copy nor flushed to disk: the
 // file is read back at once and then forgotten.
 std::string WriteInput(const std::string& name, std::string_view bytes);
+
+// An empty folder of the run's own under TMPDIR (fuzz/run.sh points TMPDIR
+// at a memory-backed file system where there is one), for a target that
+// builds a data folder per input; removed at the run's end.
+const std::string& ScratchFolder();
+
+// Removes every file and folder inside `folder` whose name `gone` takes.
+void ClearFolder(const std::string& folder, const std::function<bool(const std::string&)>& gone);
+
+// Writes `bytes` as the file `path` (a plain write, as WriteInput).
+void WriteFile(const std::string& path, std::string_view bytes);
+
+// The input's files, for targets that take several: `bytes` cut at every
+// kPartMark, at most `most` parts (the last keeps the rest, marks and all).
+inline constexpr std::string_view kPartMark = "\x1E\x1E";
+std::vector<std::string_view> Parts(std::string_view bytes, std::size_t most);
 
 // The lines of `bytes` as the program's line reader splits a file.
 std::vector<std::string> Lines(std::string_view bytes);

@@ -14,25 +14,39 @@
 #   fuzz/run.sh 60 glossary          only the named targets
 #   fuzz/run.sh 600 -j 4 --merge     ... and keep what they found: each target's
 #                                    corpus is minimised (-merge=1) with the new inputs
+#   fuzz/run.sh --coverage [targets] what the kept corpus reaches: the targets built
+#                                    with Clang's source-based coverage (in
+#                                    build-fuzz-coverage/) run once over their seeds
+#                                    and corpus; one line per source file reached,
+#                                    "<file> lines NN.N % branches NN.N %"
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds=5
 jobs=1
 merge=0
+coverage=0
 targets=()
 while [ $# -gt 0 ]; do
   case "$1" in
     -j) jobs="$2"; shift 2 ;;
     -j*) jobs="${1#-j}"; shift ;;
     --merge) merge=1; shift ;;
+    --coverage) coverage=1; shift ;;
     [0-9]*) seconds="$1"; shift ;;
     *) targets+=("$1"); shift ;;
   esac
 done
 build="${FENDREL_FUZZ_BUILD:-$root/build-fuzz}"
+instrument=()
+if [ "$coverage" = 1 ]; then
+  # llvm-profdata-14 and llvm-cov-14 come with llvm-14.
+  "$root/tools/install-deps.sh" clang libclang-rt-14-dev llvm-14
+  build="${FENDREL_FUZZ_COVERAGE_BUILD:-$root/build-fuzz-coverage}"
+  instrument=(-DFENDREL_FUZZ_COVERAGE=ON)
+fi
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFENDREL_FUZZ=ON \
-  -DFENDREL_WERROR=ON >/dev/null
+  -DFENDREL_WERROR=ON "${instrument[@]}" >/dev/null
 cmake --build "$build" --parallel "${FENDREL_JOBS:-$(nproc)}" --target fuzz_targets
 
 # The sample data folder comes from the regular build's builder when there is
@@ -42,8 +56,21 @@ if [ ! -x "$maker" ]; then
   cmake --build "$build" --parallel "${FENDREL_JOBS:-$(nproc)}" --target make_sample_data
   maker="$build/data/make_sample_data"
 fi
-work="$(mktemp -d)"
+# The targets' data folders and scratch files (TMPDIR) lie on a
+# memory-backed file system where the machine has one: about half the inputs
+# go through a file, and on a disk the writes, not the readers, set the pace.
+# FENDREL_FUZZ_TMP names another place (a disk, to compare).
+place="${FENDREL_FUZZ_TMP:-}"
+if [ -z "$place" ]; then
+  place="${TMPDIR:-/tmp}"
+  [ -d /dev/shm ] && [ -w /dev/shm ] && [ "$(stat -f -c %T /dev/shm 2>/dev/null)" = tmpfs ] && place=/dev/shm
+fi
+work="$(mktemp -d -p "$place" fendrel-fuzz.XXXXXX)"
 trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/tmp"
+export TMPDIR="$work/tmp"
+if [ "$(stat -f -c %T "$work" 2>/dev/null)" = tmpfs ]; then kind="memory-backed"; else kind="on disk"; fi
+echo "== scratch folders in $place ($kind)"
 "$maker" "$work/sample" >/dev/null 2>&1
 s="$work/sample"
 
@@ -79,6 +106,36 @@ for code in bol pol too vei mor cup bir cor clu jel cru puf tru oth gil; do
   i=$((i + 1))
 done
 characters bol | seed record_edits 15 - characters
+# The start-up: choices and journal stages, then user.txt naming the
+# category, its record and character files, a match, and for an interrupted
+# change the new files (fuzz/targets/startup.cpp gives the layout).
+mark=$'\x1e\x1e'
+settings_of() { printf ' %s \r\n' "$1"; tail -n +2 "$s/user.txt"; }
+startup_seed() {  # startup_seed <choices> <stages> <code> <kind> <lines per record> <name>
+  { printf "\\x$(printf %02x "$2")"; settings_of "$4"; printf %s "$mark"; records "$3" "$5"; printf %s "$mark"
+    characters "$3"; printf '%s\x50\x05white%s' "$mark" "$mark"
+    records "$3" "$5" | sed '2s/.*/2\r/'; printf %s "$mark"; characters "$3"; printf %s "$mark"; settings_of "$4"
+  } | seed startup "$1" - "$6"
+}
+startup_seed 0 0 gil 14 19 plain-gil
+startup_seed 2 0 bol 0 19 both-bol
+startup_seed 1 0 cru 11 11 original-cru
+startup_seed 4 5 pol 1 19 forward-pol
+startup_seed 20 26 cor 8 19 backward-cor
+startup_seed 12 41 jel 10 11 forward-all-jel
+startup_seed 28 22 bir 12 15 backward-all-bir
+# Journals: the text, then the files it names in order ("!" for none).
+journal_seed() {  # journal_seed <choices> <name> <journal text> <file>...
+  local c="$1" n="$2" text="$3"; shift 3
+  { printf %s "$text"; for f in "$@"; do printf '%s%s' "$mark" "$f"; done; } | seed journal "$c" - "$n"
+}
+journal_seed 0 forward $'forward\r\nbol.txt\t.bol.txt.bol.new\t.bol.txt.bol.old\r\nbolData.dta\t.bolData.dta.bol.new\t.bolData.dta.bol.old\r\n' \
+  old-records new-records old-records old-characters new-characters old-characters
+journal_seed 1 backward $'backward\r\nbol.txt\t.bol.txt.bol.new\t.bol.txt.bol.old\r\nuser.txt\t.user.txt.bol.new\t\r\n' \
+  new-records '!' old-records new-settings '!'
+journal_seed 1 rename $'forward\r\nbol_Latin_names.txt\t.bol_Latin_names.txt.bol.new\t.bol_Latin_names.txt.bol.old\r\n\tImages_N/Boletus edulis # A.jpg\tImages_N/Boletus regius # A.jpg\r\n' \
+  old-names new-names old-names photo
+journal_seed 0 removal $'forward\r\ngone.qzc\t\t.gone.qzc.bol.old\r\n' list list
 seed user_settings 128 "$s/user.txt" user.txt
 seed user_settings 0 "$s/userorig.txt" userorig.txt
 head_of "$s/glossary.txt" 40 | seed glossary 128 - glossary.txt
@@ -91,6 +148,13 @@ seed quiz_files 128 "$s/quizuser.txt" quizuser.txt
 seed quiz_files 129 "$s/quizsave.txt" quizsave.txt
 seed quiz_files 130 "$s/quizuser.txt" scores
 head_of "$s/quizlabels.txt" 200 | seed quiz_files 131 - quizlabels.txt
+# A whole quizlabels.txt, small: each of its 45 sections cut to two entries.
+awk '{
+  sub(/\r$/, ""); n = $0 + 0; per = (block == 1 ? 2 : 1); keep = (n < 2 ? n : 2)
+  printf "%d\r\n", keep
+  for (i = 1; i <= n * per; i++) { if ((getline line) <= 0) exit; if (i <= keep * per) print line }
+  if (++section == 15) { section = 0; block++ }
+}' "$s/quizlabels.txt" | seed quiz_files 131 - quizlabels-whole.txt
 for f in "$root"/updater/lists/*.txt; do seed updater_files 128 "$f" "$(basename "$f")"; done
 printf '[Sorvanta.exe]\r\nDefault=/opt/fendrel/Sorvanta\r\n' | seed updater_files 129 - AppPaths.conf
 printf 'ELF\0\0SORVANTA_FILE_VERSION=2.4.1.0\0more\r\n2.4.0.2\r\n' | seed updater_files 130 - program
@@ -112,6 +176,7 @@ max_len() {
   case "$1" in
     large_records) echo 256 ;;
     category_load | record_edits) echo 8192 ;;
+    startup) echo 16384 ;;
     photo_lists) echo 2048 ;;
     *) echo 4096 ;;
   esac
@@ -167,6 +232,39 @@ summary() {  # summary <target>
 for t in "${targets[@]}"; do
   if [ ! -x "$build/fuzz/fuzz_$t" ]; then echo "no fuzz target $t" >&2; exit 2; fi
 done
+
+if [ "$coverage" = 1 ]; then
+  # Each target once over its seeds and kept corpus (-runs=0 runs the inputs
+  # it is given and nothing more), every run writing its own profile.
+  mkdir -p "$work/profiles"
+  objects=()
+  for t in "${targets[@]}"; do
+    mkdir -p "$work/$t" "$seeds/$t"
+    cp -r "$s" "$work/$t/data"
+    dirs=("$seeds/$t")
+    [ -d "$root/fuzz/corpus/$t" ] && dirs+=("$root/fuzz/corpus/$t")
+    LLVM_PROFILE_FILE="$work/profiles/$t-%p.profraw" FENDREL_FUZZ_DATA="$work/$t/data" "$build/fuzz/fuzz_$t" -runs=0 \
+      -max_len="$(max_len "$t")" -rss_limit_mb=2048 "${dirs[@]}" >"$work/$t/log" 2>&1 ||
+      echo "fuzz_$t stopped on an input of its corpus (see fuzz/run.sh $t)" >&2
+    objects+=(-object "$build/fuzz/fuzz_$t")
+  done
+  # (A function built alike in several targets may differ in one: its
+  # profiles are then not merged, which the merge says.)
+  llvm-profdata-14 merge -sparse "$work"/profiles/*.profraw -o "$work/all.profdata" 2>/dev/null
+  # The program's own files: not the tests' helpers, the targets or the
+  # files generated in the build folder (the sources are named through it,
+  # "<build>/../store/..."). The report names files from the folder they
+  # all share.
+  llvm-cov-14 report -instr-profile="$work/all.profdata" "${objects[@]:1}" \
+    -ignore-filename-regex='(^|/)(tests|fuzz)/|^/usr/|/build[^/]*/[^.]' >"$work/report.txt" 2>/dev/null
+  # Columns: file, regions (3), functions (3), lines (3), branches (3).
+  awk -v root="$root/" '
+    NF == 13 && $1 != "Filename" && $1 != "TOTAL" && $8 > $9 {
+      file = $1; if (index(file, root) == 1) file = substr(file, length(root) + 1)
+      printf "%s lines %5.1f %% branches %5.1f %%\n", file, 100 * ($8 - $9) / $8, ($11 > 0 ? 100 * ($11 - $12) / $11 : 100)
+    }' "$work/report.txt"
+  exit 0
+fi
 echo "== ${#targets[@]} targets, $seconds s each, $jobs at a time"
 running=0
 for t in "${targets[@]}"; do

@@ -155,13 +155,16 @@ bool WriteJournal(const std::string& journalPath, const char* mode, const std::v
     return WriteFileAtomic(journalPath, JournalText(mode, entries), error);
 }
 
+// A zero byte would end the name the system is given early: "bol.txt\0x"
+// would act on bol.txt, and a name that is only "\0" on the folder itself.
 bool IsPlainName(const std::string& name) {
-    return name.find('/') == std::string::npos && name != "." && name != "..";
+    return name.find('/') == std::string::npos && name.find('\0') == std::string::npos && name != "." && name != "..";
 }
 
-// A path below the folder: relative, without empty, "." or ".." parts.
+// A path below the folder: relative, without empty, "." or ".." parts, and
+// without a zero byte.
 bool IsInside(const std::string& relative) {
-    if (relative.empty() || relative.front() == '/') return false;
+    if (relative.empty() || relative.front() == '/' || relative.find('\0') != std::string::npos) return false;
     std::size_t start = 0;
     while (true) {
         const std::size_t slash = relative.find('/', start);

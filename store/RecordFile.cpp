@@ -139,7 +139,11 @@ std::optional<RecordFile> ReadRecordFile(const std::string& path, int linesPerRe
 // stay put until the next record is begun: the bytes before it may then be
 // moved out to make room for more of the file.
 RecordReader::RecordReader(platform::FileReader file, std::size_t pieceBytes, int linesPerRecord)
-    : file_(std::move(file)), buffer_(std::max<std::size_t>(pieceBytes, 1)), linesPerRecord_(linesPerRecord) {}
+    // A piece no larger than the file and the byte that finds its end: a
+    // small file needs no large buffer (a longer record still grows it).
+    : file_(std::move(file)),
+      buffer_(std::max<std::size_t>(std::min(pieceBytes, file_.Size() + 1), 1)),
+      linesPerRecord_(linesPerRecord) {}
 
 // An empty text may have no address at all; the line search needs one.
 RecordReader::RecordReader(std::string_view bytes, int linesPerRecord)

@@ -98,6 +98,7 @@ struct UserSettings {
     std::int16_t IllustrationMode = 1;               // line 23: 1..4
     std::int16_t IllustrationPosition = 1;           // line 24: 1..3
     std::int16_t ShowGlossaryHyperlinks = kTrue;     // line 27: exactly -1 = on
+    friend bool operator==(const UserSettings&, const UserSettings&) = default;
 };
 
 // One byte (0 or 1) per species and character, stored character-major as in

@@ -6,7 +6,8 @@
 // Properties: the record reader that a load uses and the whole-file reader
 // (of the gilled descriptions, the search and the editors) accept the same
 // files and find the same records; a character file read and written again
-// reads back the same; in the file case, the reader over the file (in pieces
+// reads back the same, and one in the program's own form comes back byte for
+// byte; in the file case, the reader over the file (in pieces
 // of a size the input chooses) finds what the core found.
 #include <algorithm>
 
@@ -124,6 +125,10 @@ void CharacterFileCase(store::CategoryIndex category, std::string_view view, boo
         const store::KeyArraysRead again = store::DecodeKeyArrays(written, species, c, m);
         Check(again.FileCount == species && !again.Truncated && fuzzsupport::SameKeyTables(characters, measurements, c, m),
               "a character file written back reads as the same tables");
+        // A file as the program writes it (its count in plain digits, then
+        // exactly the tables) comes back byte for byte.
+        if (bytes.size() == written.size() && bytes.starts_with(std::to_string(species) + '\0'))
+            Check(written == bytes, "a character file in the program's own form is written back byte for byte");
     }
     if (!throughFile) return;
     static testsupport::StoreHarness h(fuzzsupport::DataFolder());

@@ -5,6 +5,8 @@
 // file rewrites for one of them):
 // - the description editor's fields of a record, saved and opened again,
 //   are the same fields, and saving them again writes the same record;
+//   where the FAMILY line or a line break keeps that from holding exactly,
+//   the fields of the other lines still reopen as they were;
 // - a record rewritten in place, a species added at its alphabetical place
 //   and that species deleted again leave a file that reads as the same
 //   records (number lines compared as the numbers they stand for);
@@ -20,6 +22,7 @@
 #include "editing/Validation.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/Files.h"
+#include "platform/Text.h"
 #include "store/CategoryTable.h"
 #include "store/KeyArrays.h"
 #include "store/RecordFile.h"
@@ -88,12 +91,26 @@ void RecordCase(store::CategoryIndex category, std::string_view bytes) {
         // can), an ORDER CLASS PHYLUM field whose names hold blanks or
         // commas (it is written as words), and a field holding a text its
         // record line is split at, which DONE refuses to save.
+        const bool refused = static_cast<bool>(editing::SeparatorRefusal(category, fields));
         const bool exact =
             prompter.messages.empty() &&
             (category == store::kGilled || fields[18] == "Anamorphic Fungi" || OrderFieldHeld(fields[18])) &&
-            !editing::SeparatorRefusal(category, fields);
+            !refused;
+        const editing::DescriptionFields reopened = editing::FieldsFromRecord(category, saved, prompter);
+        // Whatever the FAMILY line holds, the fields of the other lines
+        // reopen as they were (blanks at a field's ends not kept), unless
+        // one holds a text DONE refuses.
+        const auto& lineFields = editing::RecordLineFields(category);
+        for (std::size_t j = 2; j < lineFields.size() && !refused; ++j)
+            for (int f : lineFields[j]) {
+                const auto k = static_cast<std::size_t>(f);
+                const std::string expected = platform::TrimBlanks(editing::JoinLineBreaks(fields[k]));
+                if (platform::TrimBlanks(reopened[k]) != expected)
+                    std::fprintf(stderr, "line %zu field %d: [%s] -> [%s]\n", j, f, fields[k].c_str(), reopened[k].c_str());
+                Check(platform::TrimBlanks(reopened[k]) == expected,
+                      "a saved description opens with the fields of its other lines");
+            }
         if (exact) {
-            const editing::DescriptionFields reopened = editing::FieldsFromRecord(category, saved, prompter);
             for (std::size_t k = 0; k < fields.size(); ++k)
                 if (reopened[k] != fields[k])
                     std::fprintf(stderr, "field %zu: [%s] -> [%s]\n", k, fields[k].c_str(), reopened[k].c_str());

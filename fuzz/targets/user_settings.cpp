@@ -1,7 +1,7 @@
 // user.txt as the main window reads it at start-up.
 //
 // Round trip: settings the reader accepts, written by the program's writer
-// and read again, are the same settings. In the file case, the start-up
+// and read again, are the same settings, compared value by value. In the file case, the start-up
 // reader finds in the file what the core found.
 #include "fuzz/FuzzSupport.h"
 #include "mainwindow/UserSettingsFile.h"
@@ -22,16 +22,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto again = mainwindow::ParseUserSettings(fuzzsupport::Lines(platform::JoinLines(written)), folder,
                                                          &badAgain);
         Check(again.has_value(), "written settings are read again");
-        Check(mainwindow::SerializeUserSettings(*again) == written, "written settings read back the same");
+        Check(*again == *settings, "written settings read back as the same values");
+        Check(mainwindow::SerializeUserSettings(*again) == written, "written settings are written again the same");
     }
     if (input.ThroughFile) {
         fuzzsupport::WriteInput(mainwindow::kUserSettingsFileName, input.Bytes);
         const auto loaded = mainwindow::LoadUserSettingsFile(folder);
         Check((loaded.source == mainwindow::LoadedSettings::Source::UserFile) == settings.has_value(),
               "the file reader accepts what the core accepts");
-        if (settings)
-            Check(mainwindow::SerializeUserSettings(loaded.settings) == written,
-                  "the file reader finds the settings the core finds");
+        if (settings) Check(loaded.settings == *settings, "the file reader finds the settings the core finds");
     }
     return 0;
 }

@@ -115,6 +115,33 @@ TEST(FileCommit, AJournalThatPointsOutsideItsFolderIsNotFollowed) {
     EXPECT_TRUE(platform::FileExists(dir / "x.commit"));  // kept for whoever mends it
 }
 
+// A zero byte in a name would make the system act on the name before it
+// (here the folder itself): such a journal is damaged, and nothing is done.
+TEST(FileCommit, AJournalWithAZeroByteInANameIsNotFollowed) {
+    const std::string zero(1, '\0');
+    const std::string journals[] = {
+        "backward\r\nbol.txt\t" + zero + "x.new\t.bol.txt.old\r\n",  // the copy's check would find the folder
+        "forward\r\nbol.txt" + zero + "y\t.bol.txt.new\t\r\n",        // would replace bol.txt under another name
+        "forward\r\n\ta.jpg" + zero + "\tb.jpg\r\n",                    // a rename
+    };
+    for (const auto& text : journals) {
+        SCOPED_TRACE(text);
+        TempDir dir;
+        dir.Write("bol.txt", "new");
+        dir.Write(".bol.txt.old", "old");
+        dir.Write(".bol.txt.new", "newer");
+        dir.Write("a.jpg", "photo");
+        dir.Write("x.commit", text);
+        std::string error;
+        EXPECT_FALSE(platform::FinishInterruptedReplacement(dir / "x.commit", &error));
+        EXPECT_NE(error.find("is not a change journal"), std::string::npos) << error;
+        EXPECT_EQ(dir.Read("bol.txt"), "new");
+        EXPECT_EQ(dir.Read(".bol.txt.old"), "old");
+        EXPECT_EQ(dir.Read("a.jpg"), "photo");
+        EXPECT_TRUE(platform::FileExists(dir / "x.commit"));
+    }
+}
+
 // A change that finds an interrupted one pending settles it, and refuses
 // itself once: its new content was built on the files before.
 TEST(FileCommit, AnUnfinishedChangeIsSettledBeforeTheNextOne) {
