@@ -39,22 +39,15 @@ std::string LeftTrim(std::string_view s) { return store::TrimLeadingSpaces(s); }
 
 }  // namespace
 
-void ParseSearchText(MatchState& m, store::CategoryIndex category) {
-    // 1.
-    m.SearchAnd = store::kFalse;
-    m.SearchOr = store::kFalse;
-    m.SearchPhrase1.clear();
-    m.SearchPhrase2.clear();
-    m.SearchNegated = store::kFalse;
-    std::string S = m.SearchText;
+namespace {
 
-    // 2. Negation.
+// Takes a leading "neggative" and a section heading ("HEADING includes ..."
+// or "HEADING=...") off the search text and returns the words left.
+std::string TakeNegationAndSection(MatchState& m, std::string S, store::CategoryIndex category) {
     if (S.size() > 8 && StartsWith(S, "neggative")) {
         m.SearchNegated = store::kTrue;
         S = S.size() >= 11 ? S.substr(10) : std::string();
     }
-
-    // 3. Section.
     std::string heading;
     bool sectioned = false;
     if (std::size_t p = S.find("includes"); p != std::string::npos) {
@@ -72,63 +65,56 @@ void ParseSearchText(MatchState& m, store::CategoryIndex category) {
     } else {
         m.SearchSection.clear();
     }
-
-    // 4. Headings that stand inside another field of the record.
+    // Headings that stand inside another field of the record.
     if (m.SearchSection == "RANGE") m.SearchSection = "NOTES";
     if (category == store::kGilled) {
         if (m.SearchSection == "CHEMICAL REACTIONS") m.SearchSection = "NOTES";
         if (m.SearchSection == "MILK") m.SearchSection = "FLESH";
         if (m.SearchSection == "VOLVA") m.SearchSection = "STEM";
     }
-    m.SearchText = S;
+    return S;
+}
 
-    // 5.
-    const std::string T = platform::TrimBlanks(S);
-
-    // 6. Quoted phrases.
-    char Q = 0;
-    if (S.find('"') != std::string::npos)
-        Q = '"';
-    else if (S.find('\'') != std::string::npos)
-        Q = '\'';
-    if (Q != 0) {
-        std::string s = LeftTrim(S);
-        if (s.find(Q) >= 1) {  // does not begin with the quote
-            m.SearchText = s;
-            return;
-        }
-        s.erase(0, 1);
-        std::size_t q = s.find(Q);
-        if (q == std::string::npos) {
-            m.SearchText = s;
-            return;
-        }
-        m.SearchPhrase1 = s.substr(0, q);
-        s = LeftTrim(s.substr(q + 1));
-        bool isAnd = false, isOr = false;
-        if (StartsWith(s, "& ") || StartsWithUpper(s, "AND "))
-            isAnd = true;
-        else if (StartsWith(s, "| ") || StartsWithUpper(s, "OR "))
-            isOr = true;
-        else {
-            m.SearchText = m.SearchPhrase1;
-            return;
-        }
-        std::size_t blank = s.find(' ');
-        s = LeftTrim(blank == std::string::npos ? std::string_view() : std::string_view(s).substr(blank + 1));
-        if (!s.empty() && s[0] == Q) s.erase(0, 1);
-        q = s.find(Q);
-        if (s.empty() || q == std::string::npos) {
-            m.SearchText = m.SearchPhrase1;
-            return;
-        }
-        m.SearchPhrase2 = s.substr(0, q);
-        if (isAnd) m.SearchAnd = store::kTrue;
-        if (isOr) m.SearchOr = store::kTrue;
+// Two phrases in quotes `Q` joined by "&", "AND", "|" or "OR"; a text that
+// is not of that form is searched as the words it holds.
+void ParseQuotedPhrases(MatchState& m, const std::string& S, char Q) {
+    std::string s = LeftTrim(S);
+    if (s.find(Q) >= 1) {  // does not begin with the quote
+        m.SearchText = s;
         return;
     }
+    s.erase(0, 1);
+    std::size_t q = s.find(Q);
+    if (q == std::string::npos) {
+        m.SearchText = s;
+        return;
+    }
+    m.SearchPhrase1 = s.substr(0, q);
+    s = LeftTrim(s.substr(q + 1));
+    bool isAnd = false, isOr = false;
+    if (StartsWith(s, "& ") || StartsWithUpper(s, "AND "))
+        isAnd = true;
+    else if (StartsWith(s, "| ") || StartsWithUpper(s, "OR "))
+        isOr = true;
+    else {
+        m.SearchText = m.SearchPhrase1;
+        return;
+    }
+    std::size_t blank = s.find(' ');
+    s = LeftTrim(blank == std::string::npos ? std::string_view() : std::string_view(s).substr(blank + 1));
+    if (!s.empty() && s[0] == Q) s.erase(0, 1);
+    q = s.find(Q);
+    if (s.empty() || q == std::string::npos) {
+        m.SearchText = m.SearchPhrase1;
+        return;
+    }
+    m.SearchPhrase2 = s.substr(0, q);
+    if (isAnd) m.SearchAnd = store::kTrue;
+    if (isOr) m.SearchOr = store::kTrue;
+}
 
-    // 7. Unquoted operators, in this order, at a position of 2 or more.
+// Unquoted operators, in this order, at a position of 2 or more.
+void ParseUnquotedOperators(MatchState& m, const std::string& T) {
     if (T.find(' ') == std::string::npos) return;
     const std::string upper = platform::UpperCase(T);
     bool isAnd = false;
@@ -156,6 +142,27 @@ void ParseSearchText(MatchState& m, store::CategoryIndex category) {
         m.SearchAnd = store::kTrue;
     else
         m.SearchOr = store::kTrue;
+}
+
+}  // namespace
+
+void ParseSearchText(MatchState& m, store::CategoryIndex category) {
+    m.SearchAnd = store::kFalse;
+    m.SearchOr = store::kFalse;
+    m.SearchPhrase1.clear();
+    m.SearchPhrase2.clear();
+    m.SearchNegated = store::kFalse;
+    const std::string S = TakeNegationAndSection(m, m.SearchText, category);
+    m.SearchText = S;
+    char Q = 0;
+    if (S.find('"') != std::string::npos)
+        Q = '"';
+    else if (S.find('\'') != std::string::npos)
+        Q = '\'';
+    if (Q != 0)
+        ParseQuotedPhrases(m, S, Q);
+    else
+        ParseUnquotedOperators(m, platform::TrimBlanks(S));
 }
 
 namespace {
