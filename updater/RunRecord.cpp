@@ -33,6 +33,9 @@ std::optional<RunRecord> ParseRecord(const std::vector<std::string>& lines) {
     RunRecord record;
     bool state = false, version = false;
     for (const auto& line : lines) {
+        // The plan follows the header; a file name in it (which may hold a
+        // line break) is never read as a header line.
+        if (line.starts_with("Delete ") || line.starts_with("Remove ")) break;
         auto value = [&](std::string_view key) -> std::optional<std::string> {
             if (!line.starts_with(key) || line.size() <= key.size() || line[key.size()] != '=') return std::nullopt;
             return line.substr(key.size() + 1);
@@ -85,7 +88,12 @@ bool MarkRecordFinished(const Root& backup) {
     auto lines = ReadPlainLines(platform::JoinPath(backup.path, kRunRecordFile), kDeletionListLimit);
     if (!lines || !ParseRecord(*lines)) return false;
     std::string text;
-    for (const auto& line : *lines) text += (line == "State=unfinished" ? std::string("State=finished") : line) + "\n";
+    bool marked = false;
+    for (const auto& line : *lines) {
+        const bool state = !marked && line == "State=unfinished";
+        marked = marked || state;
+        text += (state ? std::string("State=finished") : line) + "\n";
+    }
     return ReplaceFileIn(backup, kRunRecordFile, text);
 }
 

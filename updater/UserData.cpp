@@ -237,7 +237,9 @@ bool CopyAll(const TargetFolder& data, const Plan& plan, BackupCopy& copy, std::
         }
         bool complete = false;
         for (const auto& entry : ListFolder(data.root->handle, &complete))
-            if (entry.kind == Found::File &&
+            // A run record copied back with a restored backup is the
+            // updater's own file, not the user's: this backup writes its own.
+            if (entry.kind == Found::File && entry.name != kRunRecordFile &&
                 !copy.Copy(data.root->handle, entry.name, entry.id, platform::JoinPath(data.path, entry.name),
                            {entry.name}, error))
                 return false;

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <utility>
 
 #include "platform/Version.h"
 #include "tests/updater/FakeProgram.h"
@@ -216,6 +217,38 @@ TEST(KilledAndRunAgain, ARecordNamingAnotherFolderIsNotBelieved) {
     EXPECT_FALSE(r.finishedEarlierRun);
     EXPECT_EQ(r.state.VersionCode, 230);
     EXPECT_EQ(OldInstall::Contents(old.outside), outside);
+    for (const auto& f : old.named[230]) EXPECT_FALSE(OldInstall::Exists(f)) << f;
+}
+
+// A deleted file's name may hold a line break: in the record's plan it is
+// never read as the record's state or release.
+TEST(KilledAndRunAgain, AFileNameInThePlanNeverRewritesTheRecord) {
+    RunRecord record{230, "/opt/old/Sorvanta", "/opt/old", "/home/u/data", false, {}};
+    Plan plan;
+    plan.actions.push_back({Action::Kind::DeleteFile, "/home/u/data/a\nState=finished\nVersion=0\n.htm", {}, {}, {}});
+    std::vector<std::string> lines;
+    std::string text = RecordText(record, plan), line;
+    for (char c : text) {
+        if (c != '\n') line += c;
+        else lines.push_back(std::exchange(line, {}));
+    }
+    auto read = ParseRecord(lines);
+    ASSERT_TRUE(read);
+    EXPECT_FALSE(read->finished);
+    EXPECT_EQ(read->versionCode, 230);
+}
+
+// A run record among the data folder's own files (a restored backup brought
+// it back) does not stop the next update's backup.
+TEST(Backups, ARunRecordInTheDataFolderDoesNotStopTheBackup) {
+    OldInstall old;
+    old.InstallProgram("2.3.0.0");
+    old.WriteDataLoc(old.data);
+    old.FillDataFolder(old.data);
+    OldInstall::Write(old.data + "/" + kRunRecordFile, "QZUpdate: what this update decided\nState=finished\n");
+    ScriptedPrompter prompter;
+    RunResult r = old.Run(prompter);
+    EXPECT_EQ(r.exitCode, kExitDone) << ProblemReport(r.problems);
     for (const auto& f : old.named[230]) EXPECT_FALSE(OldInstall::Exists(f)) << f;
 }
 
