@@ -1,5 +1,7 @@
 #include "editing/CommonLists.h"
 
+#include <optional>
+
 #include "matching/CategorySwitch.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -146,11 +148,13 @@ CommonListChange AddToCommonList(matching::Program& program, store::MainServices
         return CommonListChange::Declined;
     // Read and written under the data folder's lock: another copy's change
     // of the list lands before the read or after the write, never between.
-    platform::FolderLock lock(program.main.DataFolder);
+    // The lock ends before a message or the reload of the list.
+    std::optional<platform::FolderLock> lock(std::in_place, program.main.DataFolder);
     std::vector<std::string> lines;
     if (platform::FileExists(path)) {
         auto old = platform::ReadLines(path);
         if (!old) {
+            lock.reset();
             CannotRead(prompter, path);
             return CommonListChange::Failed;
         }
@@ -160,6 +164,7 @@ CommonListChange AddToCommonList(matching::Program& program, store::MainServices
     }
     lines.push_back(key);
     if (!Write(prompter, path, lines)) return CommonListChange::Failed;
+    lock.reset();
     Reload(program, services, prompter);
     return CommonListChange::Changed;
 }
@@ -173,9 +178,10 @@ CommonListChange RemoveFromCommonList(matching::Program& program, store::MainSer
                             "\"?",
                         platform::Buttons::YesNo) != platform::Answer::Yes)
         return CommonListChange::Declined;
-    platform::FolderLock lock(program.main.DataFolder);
+    std::optional<platform::FolderLock> lock(std::in_place, program.main.DataFolder);
     auto lines = platform::ReadLines(path);
     if (!lines) {
+        lock.reset();
         CannotRead(prompter, path);
         return CommonListChange::Failed;
     }
@@ -190,6 +196,7 @@ CommonListChange RemoveFromCommonList(matching::Program& program, store::MainSer
     }
     if (!dropped) return CommonListChange::NotInList;
     if (!Write(prompter, path, kept)) return CommonListChange::Failed;
+    lock.reset();
     Reload(program, services, prompter);
     return CommonListChange::Changed;
 }

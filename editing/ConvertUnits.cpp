@@ -265,7 +265,7 @@ ConversionOutcome ConvertDataFolder(const std::string& dataFolder, std::string_v
 }
 
 std::optional<std::int16_t> UnitOfDataFolder(const std::string& dataFolder) {
-    const auto lines = platform::ReadLines(platform::ResolvePath(dataFolder, kSettingsFile));
+    const auto lines = platform::ReadLines(platform::ResolvePath(dataFolder, store::kUserSettingsFileName));
     if (!lines || lines->size() < 2) return std::nullopt;
     const std::string unit = platform::TrimBlanks((*lines)[1]);
     if (unit == "0") return 0;
@@ -277,21 +277,25 @@ bool ConvertUnits(matching::Program& program, store::MainServices& services, pla
                   const std::string& unit, const std::string& replacement, double factor, const Alongside& alongside) {
     const bool toCentimetres = replacement == "cm";
     ConversionOutcome outcome;
-    // The unit is read, the data converted and the settings written under
-    // the folder's lock: a second copy converts after the first, and finds
-    // the data in the new unit already.
-    platform::FolderLock lock(program.main.DataFolder);
-    platform::FinishInterruptedReplacements(program.main.DataFolder);
     const std::int16_t target = toCentimetres ? 0 : 1;
-    const bool already = UnitOfDataFolder(program.main.DataFolder) == target;
-    if (already) {
-        outcome.ok = true;
-    } else {
-        store::BusyScope busy(services, "Changing to " + replacement);
-        outcome = ConvertDataFolder(program.main.DataFolder, unit, replacement, factor,
-                                    alongside ? alongside() : std::vector<platform::FileReplacement>{},
-                                    [&services](double share) { services.SetProgressFill(share); });
-        services.SetProgressFill(1.0);
+    bool already = false;
+    {
+        // The unit is read, the data converted and the settings written
+        // under the folder's lock: a second copy converts after the first,
+        // and finds the data in the new unit already. The lock ends before
+        // any message, so the other copy never waits on this user.
+        platform::FolderLock lock(program.main.DataFolder);
+        platform::FinishInterruptedReplacements(program.main.DataFolder);
+        already = UnitOfDataFolder(program.main.DataFolder) == target;
+        if (already) {
+            outcome.ok = true;
+        } else {
+            store::BusyScope busy(services, "Changing to " + replacement);
+            outcome = ConvertDataFolder(program.main.DataFolder, unit, replacement, factor,
+                                        alongside ? alongside() : std::vector<platform::FileReplacement>{},
+                                        [&services](double share) { services.SetProgressFill(share); });
+            services.SetProgressFill(1.0);
+        }
     }
     if (!outcome.ok) {
         const std::string was = toCentimetres ? "inches" : "centimetres";
