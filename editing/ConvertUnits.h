@@ -78,9 +78,6 @@ ConversionOutcome ConvertDataFolder(const std::string& dataFolder, std::string_v
                                     double factor, const std::vector<platform::FileReplacement>& alongside = {},
                                     const std::function<void(double)>& progress = {});
 
-// The settings file that names the unit of the data.
-inline constexpr const char* kSettingsFile = "user.txt";
-
 // The unit the settings file of `dataFolder` names (line 2: 0 centimetres,
 // 1 inches); no value when the file or its line cannot be read.
 std::optional<std::int16_t> UnitOfDataFolder(const std::string& dataFolder);

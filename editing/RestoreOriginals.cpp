@@ -124,7 +124,8 @@ std::optional<RestorePlan> ReadPlan(const std::string& folder, std::vector<std::
 // it was.
 bool WritePlan(const std::string& folder, const RestorePlan& plan, const RenameUndoPlan& photos, std::string& error,
                bool& leftAsWas) {
-    std::vector<platform::FileReplacement> files = {{platform::ResolvePath(folder, "user.txt"), plan.UserSettings}};
+    std::vector<platform::FileReplacement> files = {
+        {platform::ResolvePath(folder, store::kUserSettingsFileName), plan.UserSettings}};
     for (const auto& list : plan.Lists) files.push_back({list.Target, list.Bytes});
     for (store::CategoryIndex c = 0; c < store::kCategoryCount; ++c) {
         const auto& pair = plan.Categories[static_cast<std::size_t>(c)];

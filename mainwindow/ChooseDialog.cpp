@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QToolButton>
 #include <cmath>
 
@@ -104,10 +103,7 @@ ChooseDialog::ChooseDialog(QWidget* owner, int largeScreen, int tpp, const QRect
 
     // Placement: centred on a large screen, else near the top left corner,
     // of the work area, so that no panel covers a picture.
-    QRect area = workArea;
-    if (area.isEmpty())
-        if (QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen())
-            area = screen->availableGeometry();
+    const QRect area = platform::WorkAreaOr(owner, workArea);
     const QPoint corner =
         largeScreen != 0 ? area.center() - rect().center() : area.topLeft() + QPoint(px(150), px(150));
     platform::PlaceWindow(this, QRect(corner, size()), area);

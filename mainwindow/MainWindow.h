@@ -262,6 +262,8 @@ public:
     void ShowMatchResult(const matching::MatchResult& result, bool undoOffered);
     // The caption beside the Reduce button.
     void ShowPercentUsed(int percent);
+    // The matched species in the list, its List menu item checked.
+    void ShowMatchedList();
     // Range menu.
     void mnuRange_Click();
     void mnuRangeMapForSpecies_Click();

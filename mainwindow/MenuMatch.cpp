@@ -187,8 +187,12 @@ void MainWindow::ShowMatchResult(const matching::MatchResult& result, bool undoO
     if (shown) PlaceReduceControls();
     ShowPercentUsed(result.percentUsed);
     SetMenuEnabled("mnuListSelectedSpecies", true);
+    ShowMatchedList();
+}
+
+void MainWindow::ShowMatchedList() {
     UncheckListMenus();
-    Action("mnuListSelectedSpecies")->setChecked(true);
+    CheckListItem(ListSelectedSpecies);
     program_.main.CurrentListMode = ListSelectedSpecies;
     ShowList();
 }
@@ -204,10 +208,7 @@ void MainWindow::mnuSorvantaUndoLastMatch_Click() {
     LeaveGlossaryMode();
     const int percent = matching::UndoLastMatch(program_);
     if (program_.main.CurrentCategory != store::kOther) ShowPercentUsed(percent);
-    UncheckListMenus();
-    Action("mnuListSelectedSpecies")->setChecked(true);
-    program_.main.CurrentListMode = ListSelectedSpecies;
-    ShowList();
+    ShowMatchedList();
     comboBox1_->ListWidget()->setFocus();
     Action("mnuSorvantaUndoLastMatch")->setEnabled(false);
     // The list above shows the restored match under the common-only choice

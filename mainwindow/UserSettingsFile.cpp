@@ -212,10 +212,6 @@ bool SaveUserSettingsFile(const std::string& dataFolder, const store::UserSettin
                                       SerializeUserSettings(settings), error);
 }
 
-}  // namespace mainwindow
-
-namespace mainwindow {
-
 std::vector<std::string> MergedUserSettings(const std::string& dataFolder, const store::UserSettings& base,
                                             const store::UserSettings& settings, bool withUnit) {
     std::vector<std::string> lines = SerializeUserSettings(settings);

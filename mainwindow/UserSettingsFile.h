@@ -12,7 +12,7 @@
 namespace mainwindow {
 
 inline constexpr int kUserSettingsLines = 28;
-inline constexpr const char* kUserSettingsFileName = "user.txt";
+using store::kUserSettingsFileName;
 inline constexpr const char* kOriginalSettingsFileName = "userorig.txt";
 inline constexpr const char* kDefaultFontName = "Times New Roman";
 // The standard colours of headings (red) and species names (blue), 0x00BBGGRR.

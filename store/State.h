@@ -67,6 +67,9 @@ struct MainState {
 
 // The user's options (user.txt, 28 lines). The main window reads and writes
 // the file; the core reads the values it needs.
+// The settings file of the data folder (user.txt), one value per line.
+inline constexpr const char* kUserSettingsFileName = "user.txt";
+
 struct UserSettings {
     std::int16_t StartCategory = 14;          // line 1, StartupKindOrder
     std::int16_t MeasurementUnits = 0;        // line 2: 0 cm, 1 inches

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -94,11 +93,7 @@ FindBox::FindBox(QWidget* owner, int twipsPerPixel, FindHistory& history, platfo
 }
 
 void FindBox::PlaceAtTheLeftEdge() {
-    QRect area = workArea_;
-    if (area.isEmpty()) {
-        QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-        if (screen) area = screen->availableGeometry();
-    }
+    const QRect area = platform::WorkAreaOr(parentWidget(), workArea_);
     // A panel along the screen's edge would hide the label and the options:
     // the frame stands at the work area's left edge, and inside it.
     const QMargins frame = platform::FrameMargins(this);

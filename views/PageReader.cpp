@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -190,12 +189,8 @@ void PageReader::keyPressEvent(QKeyEvent* event) {
 // screen's work area, frame included.
 void PageReader::PlaceOnScreen() {
     QWidget* owner = parentWidget();
-    QRect area = workArea_;
-    if (area.isEmpty()) {
-        QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-        if (!screen) return;
-        area = screen->availableGeometry();
-    }
+    const QRect area = platform::WorkAreaOr(owner, workArea_);
+    if (area.isEmpty()) return;
     const QSize size(std::min(900, area.width() * 4 / 5), std::min(700, area.height() * 4 / 5));
     QRect frame(QPoint(0, 0), size);
     frame.moveCenter(owner ? owner->frameGeometry().center() : area.center());

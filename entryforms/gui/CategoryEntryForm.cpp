@@ -155,11 +155,7 @@ void CategoryEntryForm::Detach() {
 }
 
 QRect CategoryEntryForm::WorkArea() const {
-    if (workArea_)
-        if (const QRect area = workArea_(); !area.isEmpty()) return area;
-    const QWidget* owner = parentWidget();
-    const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
+    return platform::WorkAreaOr(parentWidget(), workArea_ ? workArea_() : QRect());
 }
 
 void CategoryEntryForm::Build() {

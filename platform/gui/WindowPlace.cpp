@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMainWindow>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -73,6 +74,12 @@ QRect WorkAreaPixels(const std::array<std::int32_t, 4>& workArea, int twipsPerPi
     const int left = TwipsToPixels(workArea[0], twipsPerPixelX), top = TwipsToPixels(workArea[1], twipsPerPixelY);
     const int right = TwipsToPixels(workArea[2], twipsPerPixelX), bottom = TwipsToPixels(workArea[3], twipsPerPixelY);
     return {left, top, right - left, bottom - top};
+}
+
+QRect WorkAreaOr(const QWidget* owner, const QRect& given) {
+    if (!given.isEmpty()) return given;
+    const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
 }
 
 QMargins FrameMargins(const QWidget* window) {

@@ -30,6 +30,10 @@ inline constexpr Qt::WindowFlags kOwnedWindow = Qt::Dialog | Qt::WindowTitleHint
 // A work area in twips (left, top, right, bottom), in pixels.
 QRect WorkAreaPixels(const std::array<std::int32_t, 4>& workArea, int twipsPerPixelX, int twipsPerPixelY);
 
+// `given` when it is not empty, else the work area of the screen `owner`
+// is on (the primary screen without an owner); empty without a screen.
+QRect WorkAreaOr(const QWidget* owner, const QRect& given);
+
 // The frame the window manager puts around `window`: its own once it has
 // been framed; until then that of its owner, else of another framed window
 // of the program (one window manager frames a program's windows alike).

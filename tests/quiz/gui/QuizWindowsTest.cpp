@@ -131,6 +131,10 @@ TEST(QuizStart, ControlQQuitsFromTheQuizAndFromItsPhotoWindow) {
 // window stands at that room's lower right.
 TEST(PhotoWindowOnScreen, ShowsThePhotographBesideTheQuizWindowAsLargeAsTheRoomAllows) {
     QuizWindowTest t(Options(0, 0, 10));
+    // A photograph as wide as the screen, whatever screen the test runs on:
+    // larger than any room the quiz window leaves.
+    const int wide = WorkArea().width();
+    quiztest::WritePhotoFiles(t.dir, quizguitest::PhotoBytes(wide, wide * 3 / 4));
     ASSERT_TRUE(t.Start());
     t.StartAs("Ann");
     gui::PhotoWindow* photo = t.W().Photo();
@@ -141,12 +145,11 @@ TEST(PhotoWindowOnScreen, ShowsThePhotographBesideTheQuizWindowAsLargeAsTheRoomA
     const QRect frame = photo->frameGeometry();
     const QSize shown = photo->PhotoPixels();
     const int right = WorkArea().right() - quiz.right();
-    ASSERT_LT(right, 480);  // the photograph is larger than the room at the right
     EXPECT_FALSE(frame.intersects(quiz));
     EXPECT_TRUE(WorkArea().contains(frame));
     // Scaled to its room, its shape kept, at least as large as the room at
     // the right allows; no scroll bars.
-    EXPECT_LT(shown.width(), 480);
+    EXPECT_LT(shown.width(), wide);
     EXPECT_GE(shown.width(), right - (frame.width() - shown.width()) - 1);
     EXPECT_NEAR(shown.height(), shown.width() * 3 / 4, 1);
     EXPECT_FALSE(photo->VScroll()->isVisible());
