@@ -1,6 +1,8 @@
 #include "updater/RunRecord.h"
 
 #include <charconv>
+#include <string_view>
+#include <utility>
 
 #include "platform/Paths.h"
 #include "updater/PlainFile.h"
@@ -11,6 +13,19 @@ namespace updater {
 namespace {
 
 constexpr const char* kRecordTitle = "QZUpdate: what this update decided";
+
+// A backup's place in time from its name: the day, then its number that day
+// (the first has none). Compared as text, "_10" would come before "_9".
+std::pair<std::string_view, long long> BackupAge(std::string_view name) {
+    name.remove_prefix(std::string_view(kBackupPrefix).size());
+    const auto cut = name.rfind('_');
+    long long number = 1;
+    if (cut == std::string_view::npos) return {name, number};
+    const std::string_view digits = name.substr(cut + 1);
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || end != digits.data() + digits.size()) return {name, 1};
+    return {name.substr(0, cut), number};
+}
 
 }  // namespace
 
@@ -65,6 +80,7 @@ std::optional<RunRecord> ParseRecord(const std::vector<std::string>& lines) {
 
 std::optional<RunRecord> FindUnfinishedRecord(const std::vector<std::string>& parents, const std::string& program) {
     std::optional<RunRecord> newest;
+    std::pair<std::string, long long> newestAge;
     if (program.empty()) return newest;
     for (const auto& parent : parents) {
         for (const auto& entry : ListFolder(OpenFolder(parent))) {
@@ -77,8 +93,12 @@ std::optional<RunRecord> FindUnfinishedRecord(const std::vector<std::string>& pa
             auto record = lines ? ParseRecord(*lines) : std::nullopt;
             if (!record || record->finished || record->program != program) continue;
             record->backupFolder = folder;
-            // Backup names sort by their date; the later of one day has the higher number.
-            if (!newest || folder > newest->backupFolder) newest = std::move(record);
+            const auto [day, number] = BackupAge(entry.name);
+            std::pair<std::string, long long> age{std::string(day), number};
+            if (!newest || age > newestAge) {
+                newest = std::move(record);
+                newestAge = std::move(age);
+            }
         }
     }
     return newest;

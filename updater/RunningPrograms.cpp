@@ -132,18 +132,4 @@ Running CheckRunning(const std::string& name, const std::string& programFolder, 
     return result;
 }
 
-std::vector<int> ProcessesRunning(const std::string& name, const std::string& programFolder,
-                                  const std::string& procFolder) {
-    std::vector<int> found;
-    if (programFolder.empty()) return found;
-    SystemProcessTable table(procFolder);
-    const fs::path folder = WorkedOut(programFolder);
-    for (int pid : table.Processes()) {
-        int error = 0;
-        std::optional<std::string> file = table.ProgramOf(pid, error);
-        if (file && RunsFrom(*file, name, folder)) found.push_back(pid);
-    }
-    return found;
-}
-
 }  // namespace updater

@@ -64,9 +64,4 @@ private:
 // looked for when no folder is given.
 Running CheckRunning(const std::string& name, const std::string& programFolder, ProcessTable& table);
 
-// The processes that run `name` from `programFolder`, as far as they can be
-// seen.
-std::vector<int> ProcessesRunning(const std::string& name, const std::string& programFolder,
-                                  const std::string& procFolder = "/proc");
-
 }  // namespace updater

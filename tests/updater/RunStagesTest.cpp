@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/Version.h"
+#include "tests/support/TempDir.h"
 #include "tests/updater/FakeProgram.h"
 #include "tests/updater/OldInstallFixture.h"
 #include "updater/RunRecord.h"
@@ -383,4 +384,30 @@ TEST(SwappedAfterTheCheck, AListedDataFileReplacedAfterThePlanStopsTheBackup) {
         EXPECT_TRUE(OldInstall::Exists(f)) << f;
     }
     EXPECT_EQ(Backups(old.root / "share"), std::vector<std::string>{});
+}
+
+// Backups of one day are numbered; the newest record is the one of the
+// latest day with the highest number, not the last name in text order.
+TEST(KilledAndRunAgain, TheNewestUnfinishedRecordIsTheLatestBackupByDayAndNumber) {
+    struct Case {
+        std::vector<std::pair<std::string, std::int16_t>> backups;  // name suffix, version code
+        std::int16_t newest;
+    };
+    const Case cases[] = {
+        {{{"2026-12-18", 1}, {"2026-12-18_2", 2}}, 2},
+        {{{"2026-12-18_9", 9}, {"2026-12-18_10", 10}, {"2026-12-18", 1}}, 10},
+        {{{"2026-12-18_10", 10}, {"2026-12-19", 19}}, 19},
+    };
+    for (const auto& c : cases) {
+        testsupport::TempDir root;
+        for (const auto& [suffix, code] : c.backups) {
+            RunRecord record;
+            record.versionCode = code;
+            record.program = "/opt/Sorvanta";
+            root.Write(kBackupPrefix + suffix + "/" + kRunRecordFile, RecordText(record, Plan{}));
+        }
+        auto found = FindUnfinishedRecord({root.path()}, "/opt/Sorvanta");
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->versionCode, c.newest) << found->backupFolder;
+    }
 }

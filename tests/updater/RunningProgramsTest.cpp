@@ -20,7 +20,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool Has(const std::vector<int>& pids, int pid) { return std::find(pids.begin(), pids.end(), pid) != pids.end(); }
+// Whether the system's process table shows `name` running from `folder`.
+bool Seen(const std::string& name, const std::string& folder, const std::string& proc = "/proc") {
+    SystemProcessTable table(proc);
+    return CheckRunning(name, folder, table).seen;
+}
 
 }  // namespace
 
@@ -54,16 +58,16 @@ TEST(RunningPrograms, AProgramOfTheInstallationFolderIsSeenByItsProcess) {
             named = root / "link";
         }
         fs::create_directories(install);
-        EXPECT_EQ(Has(ProcessesRunning(c.lookFor, {named}), program.pid()), c.seen);
+        EXPECT_EQ(Seen(c.lookFor, named), c.seen);
     }
 }
 
 TEST(RunningPrograms, NoFolderSeesNothingAndAMissingProcFolderIsQuiet) {
     TempDir root;
     FakeProgram program(root / "opt", "quiz");
-    EXPECT_FALSE(Has(ProcessesRunning("quiz", {}), program.pid()));
-    EXPECT_FALSE(Has(ProcessesRunning("quiz", {""}), program.pid()));
-    EXPECT_TRUE(ProcessesRunning("quiz", {root / "opt"}, root / "no-proc").empty());
+    EXPECT_FALSE(Seen("quiz", {}));
+    EXPECT_FALSE(Seen("quiz", ""));
+    EXPECT_FALSE(Seen("quiz", root / "opt", root / "no-proc"));
 }
 
 namespace {
