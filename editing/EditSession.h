@@ -22,7 +22,6 @@ public:
     // scope is left, an exception included.
     class Hold {
     public:
-        explicit Hold(int& count) : count_(&count) { ++*count_; }
         Hold(Hold&& other) noexcept : count_(other.count_) { other.count_ = nullptr; }
         Hold(const Hold&) = delete;
         Hold& operator=(const Hold&) = delete;
@@ -32,6 +31,8 @@ public:
         }
 
     private:
+        friend class EditSession;
+        explicit Hold(int& count) : count_(&count) { ++*count_; }
         int* count_;
     };
 

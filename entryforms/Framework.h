@@ -39,7 +39,6 @@ public:
 
     matching::Program& program() { return program_; }
     FormState& state() { return state_; }
-    editing::EditSession& session() { return session_; }
 
     // The current category's form; touching an unloaded form loads it from
     // its design (the load steps and the layout's texts run).
