@@ -243,6 +243,22 @@ TEST_F(FormStates, TypingInAFieldMarksItOnlyWhileEditing) {
     EXPECT_TRUE(session.FieldChanged(3));
 }
 
+// The checked fields go back on the form before a save: what the program
+// puts there changes no mark, neither of a field the user left nor of one
+// the user typed in, and typing counts again afterwards.
+TEST_F(FormStates, FieldsTheProgramPutsInKeepTheUsersMarks) {
+    session.BeginDescription();
+    session.OpenFields();
+    setText("txtAddSpeciesText", "typed ", 3);
+    fw.PutFieldTexts({"put", "put", "", "typed"});
+    EXPECT_EQ(text("txtAddSpeciesText", 0), "put");
+    EXPECT_FALSE(session.FieldChanged(0));
+    EXPECT_FALSE(session.FieldChanged(1));
+    EXPECT_TRUE(session.FieldChanged(3));
+    setText("txtAddSpeciesText", "x", 1);
+    EXPECT_TRUE(session.FieldChanged(1));
+}
+
 TEST_F(FormStates, LoadingTheFormWritesTheUnitsAndTheSpeciesBox) {
     program.settings.MeasurementUnits = 1;
     EXPECT_EQ(text("Cm", 0), "in");
