@@ -12,9 +12,6 @@ namespace editing {
 
 namespace {
 
-using store::kFalse;
-using store::kTrue;
-
 bool IsEditMode(std::int16_t mode) {
     return mode == matching::AddSpecies || mode == matching::ChangeCharacters || mode == matching::EditDescription;
 }
@@ -105,62 +102,50 @@ bool SaveSpeciesCharacters(EditContext& ctx, const CharacterEntry& entry, char d
         log.insert(log.begin(), p.main.CurrentSpeciesName);
     }
     if (!StoreSpeciesRow(ctx, stored, ticks, logName, log)) return false;
-    p.main.SpeciesDataSaved = kTrue;
+    ctx.editing.Session.CharactersSaved();
     return true;
 }
 
 bool PromptSaveChanges(EditContext& ctx, const SavePromptSteps& steps) {
-    bool& running = ctx.editing.SavePromptRunning;
-    if (running) return true;
-    running = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{running};
+    EditSession& session = ctx.editing.Session;
+    const auto settling = session.Settle();
+    if (!settling) return true;
     matching::Program& program = ctx.program;
     platform::Prompter& prompter = ctx.prompter;
-    store::MainState& main = program.main;
     const std::int16_t mode = program.match.EntryMode;
     // The description first, while the form still holds its fields.
-    if ((mode == matching::AddSpecies || mode == matching::EditDescription) && main.DescriptionEditPending == kTrue) {
-        main.DescriptionEditPending = kFalse;
+    if (session.AsksAboutDescription(mode)) {
+        session.DescriptionAnswered();
         // Fields that all hold what they were opened with have nothing to
         // save: they are left as a No would leave them.
-        const bool edited = std::find(main.DescriptionFieldChanged.begin(), main.DescriptionFieldChanged.end(),
-                                      kTrue) != main.DescriptionFieldChanged.end();
-        const auto answer = edited ? prompter.MsgBox("Do you want to save any additions you have made to description?",
-                                                     platform::Buttons::YesNo, "Save changes?")
-                                   : platform::Answer::No;
+        const auto answer = session.FieldsEdited()
+                                ? prompter.MsgBox("Do you want to save any additions you have made to description?",
+                                                  platform::Buttons::YesNo, "Save changes?")
+                                : platform::Answer::No;
         if (answer == platform::Answer::Yes) {
             if (steps.DescriptionDone && !steps.DescriptionDone()) {
-                main.DescriptionEditPending = kTrue;
-                main.ArrowNavigation = kFalse;
+                session.EndDescriptionSave(false);
+                session.SettleFailed();
                 return false;
             }
         } else if (steps.DescriptionCancel) {
             steps.DescriptionCancel();
         }
     }
-    main.DescriptionEditPending = kFalse;
-    // A new species has characters to save only once its record exists, that
-    // is after its description was saved (it is then the current species).
-    const std::int16_t now = program.match.EntryMode;
-    const bool ownsSpecies = now == matching::ChangeCharacters || (now == matching::AddSpecies && mode == now &&
-                                                                   main.DescriptionEditing == kFalse);
-    if (ownsSpecies && main.SpeciesDataChanged == kTrue && main.SpeciesDataSaved == kFalse) {
+    session.DescriptionAnswered();
+    // Asked in the mode the description's answer left (a CANCEL unloads the form).
+    if (session.AsksAboutCharacters(program.match.EntryMode)) {
         const auto answer = prompter.MsgBox("Do you want to save any changes you have made to species data?",
                                             platform::Buttons::YesNo, "Save changes?");
         if (answer == platform::Answer::Yes && steps.SaveCharacters && !steps.SaveCharacters()) {
             // The form stays on its species, its changes still unsaved.
-            main.ArrowNavigation = kFalse;
+            session.SettleFailed();
             return false;
         }
-        main.SpeciesDataChanged = kFalse;
+        session.CharactersSettled();
         if (steps.UnloadIfNoArrow) steps.UnloadIfNoArrow();
     }
-    main.ArrowNavigation = kFalse;
-    main.SpeciesDataChanged = kFalse;
-    main.SpeciesDataSaved = kFalse;
+    session.Settled();
     return true;
 }
 

@@ -48,9 +48,9 @@ std::string CharactersLine(const std::vector<std::int16_t>& checks);
 
 // SAVE CHANGES (or Yes to the save question): in AddSpecies, ChangeCharacters
 // and EditDescription mode the entry becomes the current species' row, the
-// character file and the mode's log are written as one change, and
-// SpeciesDataSaved is set. False, with the reason shown, when nothing was
-// stored: no species chosen, a size box that is not a number, or a file that
+// character file and the mode's log are written as one change, and the edit
+// session counts the characters saved. False, with the reason shown, when
+// nothing was stored: no species chosen, a size box that is not a number, or a file that
 // could not be written (with the restore advice).
 bool SaveSpeciesCharacters(EditContext& ctx, const CharacterEntry& entry, char decimalMark = '.');
 

@@ -33,7 +33,7 @@ DescriptionFields OnFreshRecord(EditContext& ctx, const store::RecordFile& file,
     const DescriptionFields was = FieldsFromRecord(category, base, ctx.prompter);
     for (int k = 0; k < DescriptionFieldTotal(category); ++k) {
         const auto i = static_cast<std::size_t>(k);
-        if (p.main.DescriptionFieldChanged[i] == kTrue && typed[i] != was[i]) fields[i] = typed[i];
+        if (ctx.editing.Session.FieldChanged(k) && typed[i] != was[i]) fields[i] = typed[i];
     }
     return fields;
 }
@@ -69,11 +69,10 @@ std::optional<DescriptionFields> BeginEditDescription(EditContext& ctx) {
         lines = std::move(*read);
     }
     p.match.EntryMode = matching::EditDescription;
-    p.main.DescriptionEditPending = kTrue;
+    ctx.editing.Session.BeginDescription();
     // What the edit starts from: the save checks the record against it.
     const auto n = static_cast<std::size_t>(store::Category(p.main.CurrentCategory).RecordLineCount);
     ctx.editing.DescriptionBase.assign(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min(n, lines.size())));
-    p.main.DescriptionFieldChanged.fill(kFalse);
     DescriptionFields fields = FieldsFromRecord(p.main.CurrentCategory, lines, ctx.prompter);
     ctx.editing.NotesStartedWithXX = StartsWithXX(fields[3]) ? kTrue : kFalse;
     return fields;
@@ -99,8 +98,7 @@ DescriptionSaveOutcome SaveEditedDescription(EditContext& ctx, const Description
     const std::vector<std::string> base = ctx.editing.DescriptionBase;
     auto scope = BeginChange(ctx, true, base.empty() ? nullptr : &base);
     if (!scope) return out;
-    const auto& changed = p.main.DescriptionFieldChanged;
-    auto isChanged = [&](int k) { return changed[static_cast<std::size_t>(k)] == kTrue; };
+    auto isChanged = [&](int k) { return ctx.editing.Session.FieldChanged(k); };
     const DescriptionFields fields = scope->Reread && !base.empty() ? OnFreshRecord(ctx, scope->Records, base, typed) : typed;
     const std::int16_t species = p.main.CurrentSpecies;
     bool markFlipped = isChanged(3) && (StartsWithXX(fields[3]) != (ctx.editing.NotesStartedWithXX == kTrue));

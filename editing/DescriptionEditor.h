@@ -6,10 +6,10 @@
 // What the window does around these calls:
 //   Edit Description: PromptSaveChanges; fields = BeginEditDescription(ctx);
 //     ResetEntryForm; show DONE (default) and CANCEL and the field frame;
-//     put the fields into the form; main.DescriptionEditing = -1; show the form.
+//     put the fields into the form; open them for typing; show the form.
 //   DONE: ValidateSpeciesFields (show the normalised fields again); when it
-//     passes, DescriptionEditPending = 0; outcome = SaveEditedDescription;
-//     then act on the outcome (below); DescriptionEditing = 0.
+//     passes, the description question is answered; outcome =
+//     SaveEditedDescription; then act on the outcome (below); the fields close.
 #include <cstdint>
 #include <optional>
 
@@ -18,8 +18,8 @@
 
 namespace editing {
 
-// Puts the form into EditDescription mode (DescriptionEditPending set, no
-// field marked changed yet), remembers whether NOTES begins with "XX", and
+// Puts the form into EditDescription mode (the edit session begins a
+// description, no field changed yet), remembers whether NOTES begins with "XX", and
 // gives the fields of the current species' record. The record is the one
 // last shown when it belongs to the current species, else it is read from
 // the file. No value when no species is current or its record cannot be read.

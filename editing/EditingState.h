@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/EditSession.h"
 #include "matching/Program.h"
 #include "platform/Prompter.h"
 #include "store/MainServices.h"
@@ -24,13 +25,9 @@ struct EditingState {
     // save finds whether another copy changed the record since, and then
     // puts only this copy's changed fields on the record as it is now.
     std::vector<std::string> DescriptionBase;
-    // The save question is being asked: the form's unload it leads to asks
-    // nothing again.
-    bool SavePromptRunning = false;
-    // A change found the category's files changed by another running copy
-    // of the program and read them again: the results list must be shown
-    // anew, as its rows name species by their old places.
-    bool CategoryReread = false;
+    // The edit the entry form holds: what changed, what was stored, and
+    // whether the save question is being asked.
+    EditSession Session;
 };
 
 struct EditContext {

@@ -125,7 +125,7 @@ bool ReadAgain(EditContext& ctx, const store::RecordFile& file, bool needsSpecie
         platform::Buttons::YesNo, "Save changes?");
     if (answer != platform::Answer::Yes) return false;
     p.category.AllSpeciesLoaded[0] = kFalse;
-    ctx.editing.CategoryReread = true;
+    ctx.editing.Session.CategoryReread();
     store::StoreContext sc = matching::MakeStoreContext(p, ctx.services, ctx.prompter);
     if (!matching::RefreshCurrentCategory(p, ctx.services, ctx.prompter) || !store::ReadKeyArrays(sc)) return false;
     p.category.GilledRecords.clear();
@@ -378,7 +378,7 @@ std::optional<std::int16_t> AddSpeciesRecord(EditContext& ctx, const Description
     const auto record = BuildSpeciesRecord(category, fields, place.Number, ctx.prompter);
     const auto lines = InsertRecordLines(base, place.Species, record, FillOf(ctx));
     KeyTables next = InsertRow(tables.Characters, tables.Measurements, place.Species, row);
-    logs.push_back({kAddedLog, DescriptionLogEntry(category, fields, record, !moving, p.main.DescriptionFieldChanged)});
+    logs.push_back({kAddedLog, DescriptionLogEntry(category, fields, record, !moving, ctx.editing.Session.ChangedFields())});
     if (!Commit(ctx, file, lines, &next, logs, follow)) return std::nullopt;
 
     if (moving) {
@@ -406,7 +406,7 @@ bool ReplaceSpeciesRecord(EditContext& ctx, const DescriptionFields& fields, con
     const auto lines = ReplaceRecordLines(*file, species, record);
     const bool adding = p.match.EntryMode == matching::AddSpecies;
     if (!Commit(ctx, file, lines, nullptr,
-                {{kEditedLog, DescriptionLogEntry(category, fields, record, adding, p.main.DescriptionFieldChanged)}},
+                {{kEditedLog, DescriptionLogEntry(category, fields, record, adding, ctx.editing.Session.ChangedFields())}},
                 with))
         return false;
     p.main.CurrentSpeciesName = fields[1];

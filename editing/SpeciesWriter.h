@@ -59,8 +59,8 @@ struct ChangeScope {
 // settings file names and, when `record` is given, the current species'
 // record lines the change was built on). When another copy of the program
 // changed them, asks whether to read them again and go on (with the folder
-// free meanwhile); on Yes they are read again (EditingState::CategoryReread
-// is set, and the current species, which must still be there when
+// free meanwhile); on Yes they are read again (the edit session
+// learns it, and the current species, which must still be there when
 // `needsSpecies`, keeps being current by its name). No value, with the
 // reason told, when the change must not go on.
 std::optional<ChangeScope> BeginChange(EditContext& ctx, bool needsSpecies,

@@ -66,7 +66,7 @@ void Framework::SpinTimerTick() {
 
 void Framework::SizeChanged(int k) {
     const std::int16_t mode = program_.match.EntryMode;
-    if (mode == matching::AddSpecies || mode == matching::ChangeCharacters) program_.main.SpeciesDataChanged = kTrue;
+    session_.ChangeCharacters(mode);
     if (!state_.RequiredArmed) {
         state_.SizeRequiredPending = false;
         return;

@@ -23,7 +23,6 @@ void Framework::SetCheckGuarded(int i, std::int16_t value) {
 void Framework::CharacterClick(int i) {
     host_.UnloadInstructions();
     EntryFormControls& form = Form();
-    store::MainState& main = program_.main;
     matching::MatchState& match = program_.match;
     const std::int16_t mode = match.EntryMode;
 
@@ -36,8 +35,8 @@ void Framework::CharacterClick(int i) {
             form.SetValue(check(i), static_cast<std::int16_t>((form.Value(check(i)) + 1) % 2));
         }
     }
+    session_.ChangeCharacters(mode);
     if (mode == matching::AddSpecies || mode == matching::ChangeCharacters) {
-        main.SpeciesDataChanged = kTrue;
         form.SetForeColour(check(i), form.Value(check(i)) == 1 ? CaptionColour::Blue : CaptionColour::Black);
     }
     if (state_.SizeRequiredPending) {

@@ -45,7 +45,7 @@ void Framework::ShowChangeCharactersMode() {
     form.SetText(Named("lblChoose"), IsOtherForm() ? "NO MATCHING DATA IN OTHER CATEGORY.  YOU MAY BROWSE SPECIES"
                                                    : "MATCHING DATA (NOT A CHARACTER LIST).  YOU MAY EDIT CHECKBOXES");
     LoadSpeciesIntoForm();
-    program_.main.SpeciesDataChanged = kFalse;
+    session_.BeginCharacters();
     ShowForm();
 }
 
@@ -62,28 +62,26 @@ void Framework::ShowAddSpeciesMode(int fieldPoints) {
         form.SetFont({"txtAddSpeciesText", i}, "Times New Roman", fieldPoints);
     }
     loadedFields_.assign(static_cast<std::size_t>(fields), std::string());
-    program_.main.DescriptionFieldChanged.fill(kFalse);
-    program_.main.SpeciesDataChanged = kFalse;
     // The window puts the focus on the first field.
     ShowForm();
-    program_.main.DescriptionEditPending = kTrue;
-    program_.main.DescriptionEditing = kTrue;
+    session_.BeginDescription();
+    session_.OpenFields();
 }
 
 void Framework::ShowEditDescriptionMode(const std::vector<std::string>& fields) {
     ResetEntryForm();
     EntryFormControls& form = Form();
     ShowFieldPanel(form);
-    // The fields first, then the marks: putting them in is no edit.
-    program_.main.DescriptionEditing = kFalse;
+    // The fields first, then typing counts: putting them in is no edit.
     PutFieldTexts(fields);
     loadedFields_ = FieldTexts();
-    program_.main.DescriptionFieldChanged.fill(kFalse);
-    program_.main.DescriptionEditing = kTrue;
+    session_.OpenFields();
     ShowForm();
 }
 
 void Framework::ShowNewSpeciesCharacters() {
+    // The description is stored: typing in its fields is no edit now.
+    session_.EndDescriptionSave(true);
     if (IsOtherForm()) {
         UnloadForm();
         return;
@@ -107,7 +105,7 @@ void Framework::ShowNewSpeciesCharacters() {
     form.SetVisible(Named("cmdUndoChanges"), true);
     LoadSpeciesIntoForm();
     // The boxes just loaded are the stored ones: nothing to ask about yet.
-    program_.main.SpeciesDataChanged = kFalse;
+    session_.BeginCharacters();
     ShowForm();
 }
 
@@ -137,6 +135,7 @@ std::vector<std::string> Framework::FieldTexts() {
 
 void Framework::PutFieldTexts(const std::vector<std::string>& fields) {
     EntryFormControls& form = Form();
+    const auto putting = session_.PutFields();
     const std::size_t n = std::min(fields.size(), Design().DescriptionFields.size());
     for (std::size_t i = 0; i < n; ++i) form.SetText({"txtAddSpeciesText", static_cast<int>(i)}, fields[i]);
 }

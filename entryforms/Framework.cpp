@@ -37,9 +37,9 @@ int CharacterHelpBase(store::CategoryIndex category) {
 
 }  // namespace
 
-Framework::Framework(matching::Program& program, FormState& state, FormHost& host, EntryForms& forms,
-                     platform::Prompter& prompter)
-    : program_(program), state_(state), host_(host), forms_(forms), prompter_(prompter) {}
+Framework::Framework(matching::Program& program, FormState& state, editing::EditSession& session, FormHost& host,
+                     EntryForms& forms, platform::Prompter& prompter)
+    : program_(program), state_(state), session_(session), host_(host), forms_(forms), prompter_(prompter) {}
 
 Framework::~Framework() {
     for (store::CategoryIndex c = 0; c < store::kCategoryCount; ++c)
@@ -139,20 +139,16 @@ void Framework::Change(const ControlRef& control) {
 
 void Framework::CancelAddFields() {
     // CANCEL is the answer already: the unload asks nothing about the fields.
-    program_.main.DescriptionEditPending = kFalse;
+    session_.DescriptionAnswered();
     UnloadForm();
 }
 
 bool Framework::SaveAddedFields() {
     if (!host_.ValidateSpeciesFields()) return false;
-    program_.main.DescriptionEditPending = kFalse;
-    if (!host_.SaveEditedDescription()) {
-        // Still being edited: later changes of the fields count too.
-        program_.main.DescriptionEditPending = kTrue;
-        return false;
-    }
-    program_.main.DescriptionEditing = kFalse;
-    return true;
+    session_.DescriptionAnswered();
+    const bool saved = host_.SaveEditedDescription();
+    session_.EndDescriptionSave(saved);
+    return saved;
 }
 
 void Framework::SaveSpeciesChanges() {
@@ -180,14 +176,12 @@ bool Framework::EntryFormUnload() {
     const std::int16_t mode = program_.match.EntryMode;
     if (mode == matching::AddSpecies || mode == matching::ChangeCharacters || mode == matching::EditDescription)
         program_.match.EntryMode = matching::Inert;
-    program_.main.DescriptionEditPending = kFalse;
-    program_.main.DescriptionEditing = kFalse;
-    program_.main.SpeciesDataChanged = kFalse;
+    session_.Abandon();
     return true;
 }
 
 void Framework::UnloadUnlessArrow() {
-    if (program_.main.ArrowNavigation != kFalse) return;
+    if (!session_.UnloadsAfterSettle()) return;
     program_.match.EntryMode = matching::Inert;
     UnloadForm();
 }
@@ -198,14 +192,12 @@ void Framework::EnableAllCharacters() {
 }
 
 void Framework::MarkFieldChanged(int index) {
-    if (program_.main.DescriptionEditing == kFalse) return;
-    auto& changed = program_.main.DescriptionFieldChanged;
-    if (index < 0 || index >= static_cast<int>(changed.size())) return;
+    if (!session_.FieldsOpen() || index < 0 || index >= static_cast<int>(session_.ChangedFields().size())) return;
     // Changed means: differs from what the field was opened with. A text
     // typed and taken back again is no change to save or to ask about.
     const std::size_t k = static_cast<std::size_t>(index);
     const std::string loaded = k < loadedFields_.size() ? loadedFields_[k] : std::string();
-    changed[k] = Form().Text({"txtAddSpeciesText", index}) != loaded ? kTrue : kFalse;
+    session_.ChangeField(index, Form().Text({"txtAddSpeciesText", index}) != loaded);
 }
 
 void Framework::GoodCharactersOn() {
@@ -250,7 +242,7 @@ void Framework::ResetEntryForm() {
     }
     if (program_.match.EntryMode != matching::Identify)
         form.SetText(Named("TextSpecies"), main.CurrentSpecies >= 0 ? main.CurrentSpeciesName : kEnterSpeciesName);
-    program_.main.DescriptionFieldChanged.fill(kFalse);
+    session_.ClearFields();
 }
 
 void Framework::LoadSpeciesIntoForm() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/EditSession.h"
 #include "entryforms/EntryForms.h"
 #include "entryforms/FormHost.h"
 #include "entryforms/FormState.h"
@@ -32,8 +33,8 @@ inline constexpr const char* kSearchHint = "To search for a word, type word, pre
 
 class Framework : public matching::EntryFormEvents {
 public:
-    Framework(matching::Program& program, FormState& state, FormHost& host, EntryForms& forms,
-              platform::Prompter& prompter);
+    Framework(matching::Program& program, FormState& state, editing::EditSession& session, FormHost& host,
+              EntryForms& forms, platform::Prompter& prompter);
     ~Framework() override;
 
     matching::Program& program() { return program_; }
@@ -209,6 +210,7 @@ private:
 
     matching::Program& program_;
     FormState& state_;
+    editing::EditSession& session_;
     FormHost& host_;
     EntryForms& forms_;
     platform::Prompter& prompter_;

@@ -277,7 +277,7 @@ void Framework::SpeciesBoxKeyPress(int& key) {
         if (!StartsWithUpper(host_.ListText(row), main.CurrentSpeciesName)) continue;
         // In the editing mode the species box steps like the arrows: the
         // edit stays open and keeps its mode.
-        if (mode == matching::ChangeCharacters) main.ArrowNavigation = kTrue;
+        session_.StepSpecies(mode);
         if (row < static_cast<int>(main.ListItemSpecies.size())) main.CurrentSpecies = main.ListItemSpecies[U(row)];
         host_.SetListIndex(row);
         match.EntryMode = matching::Inert;
@@ -354,27 +354,27 @@ void Framework::NavigateTo(int row) {
 }
 
 void Framework::FirstSpecies() {
-    if (program_.match.EntryMode == matching::ChangeCharacters) program_.main.ArrowNavigation = kTrue;
+    session_.StepSpecies(program_.match.EntryMode);
     if (host_.ListIndex() <= 0) return host_.Beep();
     NavigateTo(0);
 }
 
 void Framework::PreviousSpecies() {
-    if (program_.match.EntryMode == matching::ChangeCharacters) program_.main.ArrowNavigation = kTrue;
+    session_.StepSpecies(program_.match.EntryMode);
     const int r = host_.ListIndex();
     if (r <= 0) return host_.Beep();
     NavigateTo(r - 1);
 }
 
 void Framework::NextSpecies() {
-    if (program_.match.EntryMode == matching::ChangeCharacters) program_.main.ArrowNavigation = kTrue;
+    session_.StepSpecies(program_.match.EntryMode);
     const int r = host_.ListIndex(), n = host_.ListCount();
     if (r >= n - 1) return host_.Beep();
     NavigateTo(r + 1);
 }
 
 void Framework::LastSpecies() {
-    if (program_.match.EntryMode == matching::ChangeCharacters) program_.main.ArrowNavigation = kTrue;
+    session_.StepSpecies(program_.match.EntryMode);
     const int r = host_.ListIndex(), n = host_.ListCount();
     if (r >= n - 1) return host_.Beep();
     NavigateTo(n - 1);

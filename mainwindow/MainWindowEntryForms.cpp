@@ -14,7 +14,8 @@ namespace mainwindow {
 void MainWindow::SetEntryForms(entryforms::DesignProvider designs, entryforms::EntryForms::Builder builder) {
     framework_.reset();
     forms_ = std::make_unique<entryforms::EntryForms>(std::move(designs), std::move(builder));
-    framework_ = std::make_unique<entryforms::Framework>(program_, formState_, *this, *forms_, prompter_);
+    framework_ = std::make_unique<entryforms::Framework>(program_, formState_, editing_.Session, *this, *forms_,
+                                                         prompter_);
 }
 
 bool MainWindow::SettleAndUnloadEntryForm() {

@@ -111,7 +111,8 @@ void MainWindow::mnuAdvancedDeleteSpecies_Click() {
     editing::EditContext ctx = SpeciesEditContext();
     auto next = editing::DeleteSpecies(ctx);
     if (next) {
-        editing_.CategoryReread = false;
+        // The list shown here names the species as they are now.
+        editing_.Session.TakeListOutdated();
         ShowList();
         SelectSpeciesRow(*next);
     }
@@ -138,16 +139,13 @@ void MainWindow::KeepRowOfCurrentSpecies() {
 }
 
 void MainWindow::ShowListAfterReread() {
-    if (!editing_.CategoryReread) return;
-    editing_.CategoryReread = false;
+    if (!editing_.Session.TakeListOutdated()) return;
     const std::int16_t species = program_.main.CurrentSpecies;
     const std::string name = program_.main.CurrentSpeciesName;
     {
         // Refilling asks nothing: whatever the form holds stays on it.
-        const bool running = editing_.SavePromptRunning;
-        editing_.SavePromptRunning = true;
+        const auto unasked = editing_.Session.KeepUnsettled();
         ShowList();
-        editing_.SavePromptRunning = running;
     }
     program_.main.CurrentSpecies = species;
     program_.main.CurrentSpeciesName = name;
@@ -194,13 +192,8 @@ bool MainWindow::ValidateSpeciesFields() {
     }
     editing::DescriptionFields fields = ToFields(framework_->FieldTexts());
     const bool ok = editing::ValidateSpeciesFields(program_.main.CurrentCategory, fields, prompter_);
-    // The normalised fields go back on the form; putting them there is no edit.
-    const auto editing = program_.main.DescriptionEditing;
-    const auto changed = program_.main.DescriptionFieldChanged;
-    program_.main.DescriptionEditing = store::kFalse;
+    // The normalised fields go back on the form (putting them there is no edit).
     framework_->PutFieldTexts(std::vector<std::string>(fields.begin(), fields.end()));
-    program_.main.DescriptionEditing = editing;
-    program_.main.DescriptionFieldChanged = changed;
     return ok;
 }
 
@@ -211,13 +204,11 @@ bool MainWindow::SaveEditedDescription() {
         editing::SaveEditedDescription(ctx, ToFields(framework_->FieldTexts()));
     if (!out.Saved) {
         // The form keeps what the user filled in, to save again.
-        program_.main.DescriptionEditPending = store::kTrue;
         ShowListAfterReread();
         return false;
     }
-    // The list is shown anew below when the outcome says so.
-    const bool reread = editing_.CategoryReread;
-    editing_.CategoryReread = false;
+    // The outcome's own refill shows the list anew; else it is shown below.
+    const bool reread = editing_.Session.TakeListOutdated();
     const std::int16_t mode = program_.match.EntryMode;
     const std::string name = program_.main.CurrentSpeciesName;
     if (out.ListCategory) ListCommand(ListCategory);
@@ -228,13 +219,15 @@ bool MainWindow::SaveEditedDescription() {
         program_.match.EntryMode = mode;
         program_.main.CurrentSpecies = out.SelectSpecies;
         program_.main.CurrentSpeciesName = name;
-        program_.main.DescriptionEditing = store::kFalse;
         framework_->ShowNewSpeciesCharacters();
     } else if (out.UnloadForm) {
         program_.match.EntryMode = matching::Inert;
         framework_->UnloadForm();
     }
-    editing_.CategoryReread = reread && !out.ListCategory && !out.ShowList;
+    // Only a re-read of the save itself that no refill above answered is
+    // shown; one of a step on the way was shown by that step.
+    editing_.Session.TakeListOutdated();
+    if (reread && !out.ListCategory && !out.ShowList) editing_.Session.CategoryReread();
     ShowListAfterReread();
     return true;
 }
@@ -246,7 +239,7 @@ bool MainWindow::SaveSpeciesCharacters() {
     const QString mark = QLocale::system().decimalPoint();
     const bool saved = editing::SaveSpeciesCharacters(ctx, entry, mark.isEmpty() ? '.' : mark.at(0).toLatin1());
     // Within the save question the command that asked shows the list.
-    if (!editing_.SavePromptRunning) ShowListAfterReread();
+    if (!editing_.Session.Settling()) ShowListAfterReread();
     return saved;
 }
 

@@ -50,15 +50,6 @@ struct MainState {
     // Maintainer switches read by the store.
     Flag VerifyCommonMode = kFalse;
     std::string FirstDescriptionField;
-    // Editing flags read by the store and the forms.
-    Flag SpeciesDataSaved = kFalse;
-    Flag DescriptionEditPending = kFalse;
-    // Edit flags of the entry forms: set by their boxes and description
-    // fields, read by the save question, cleared when the form unloads.
-    Flag SpeciesDataChanged = kFalse;
-    Flag DescriptionEditing = kFalse;
-    std::array<Flag, 21> DescriptionFieldChanged{};
-    Flag ArrowNavigation = kFalse;  // a species arrow ran in ChangeCharacters mode
     // Tab-page captions of the entry form that last copied them (0..12).
     std::array<std::string, 13> TabCaptions{};
     // The record file of the current category and its temporary copy.

@@ -12,8 +12,6 @@ namespace {
 
 using editing::CharacterEntry;
 using store::kBoletes;
-using store::kFalse;
-using store::kTrue;
 
 TEST(CharacterSizes, LargeValuesLoseWholeThousands) {
     const struct {
@@ -82,7 +80,7 @@ TEST_F(CharacterSave, ChangedCharactersAreStoredFiledAndLoggedWithTheName) {
 
     ASSERT_TRUE(editing::SaveSpeciesCharacters(ctx, e));
     EXPECT_TRUE(prompter.messages.empty());
-    EXPECT_EQ(program.main.SpeciesDataSaved, kTrue);
+    EXPECT_TRUE(editing.Session.CharactersStored());
     EXPECT_EQ(program.category.Characters.Get(1, 4), 1);
     EXPECT_EQ(program.category.Characters.Get(1, 5), 0);
     EXPECT_FLOAT_EQ(program.category.Measurements.Get(1, 0), 250.0f);
@@ -134,7 +132,7 @@ TEST_F(CharacterSave, ABadBoxAnywhereStoresNothingAtAll) {
     EXPECT_EQ(RowsByName(program.category), rows);  // not even the boxes before it
     EXPECT_EQ(Read("bolData.dta"), file);
     EXPECT_FALSE(platform::FileExists(dir / "Sorvanta_Changed.dta"));
-    EXPECT_EQ(program.main.SpeciesDataSaved, kFalse);
+    EXPECT_FALSE(editing.Session.CharactersStored());
 }
 
 TEST_F(CharacterSave, ChangeModeWithoutASpeciesAsksForOne) {
@@ -169,6 +167,18 @@ protected:
             [&] { ran.push_back("cancel"); }};
         settled = editing::PromptSaveChanges(ctx, steps);
         return ran;
+    }
+    // A fresh edit brought to a state by the operations the form and the
+    // save steps run; a species arrow moved last.
+    void Arrange(bool changed, bool saved, bool descriptionPending, bool fieldsOpen, int fieldChanged) {
+        editing::EditSession& s = editing.Session;
+        s = editing::EditSession{};
+        if (descriptionPending) s.BeginDescription();
+        if (fieldsOpen) s.OpenFields();
+        if (fieldChanged >= 0) s.ChangeField(fieldChanged, true);
+        if (changed) s.ChangeCharacters(matching::ChangeCharacters);
+        if (saved) s.CharactersSaved();
+        s.StepSpecies(matching::ChangeCharacters);
     }
     bool saveWorks = true;
     bool doneWorks = true;
@@ -205,23 +215,17 @@ TEST_F(SavePrompt, AnswersAndModesDecideWhatRuns) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         program.match.EntryMode = c.mode;
-        program.main.SpeciesDataChanged = c.changed ? kTrue : kFalse;
-        program.main.SpeciesDataSaved = c.saved ? kTrue : kFalse;
-        program.main.DescriptionEditPending = c.descriptionPending ? kTrue : kFalse;
-        program.main.DescriptionEditing = c.descriptionEditing ? kTrue : kFalse;
-        program.main.DescriptionFieldChanged.fill(kFalse);
-        if (c.fieldChanged >= 0) program.main.DescriptionFieldChanged[static_cast<std::size_t>(c.fieldChanged)] = kTrue;
-        program.main.ArrowNavigation = kTrue;
+        Arrange(c.changed, c.saved, c.descriptionPending, c.descriptionEditing, c.fieldChanged);
         prompter.messages.clear();
         prompter.answers = c.answers;
         EXPECT_EQ(Run(), c.ran);
         EXPECT_TRUE(settled);
         EXPECT_EQ(static_cast<int>(prompter.messages.size()), c.questions);
         for (const auto& m : prompter.messages) EXPECT_EQ(m.title, "Save changes?");
-        EXPECT_EQ(program.main.SpeciesDataChanged, kFalse);
-        EXPECT_EQ(program.main.SpeciesDataSaved, kFalse);
-        EXPECT_EQ(program.main.DescriptionEditPending, kFalse);
-        EXPECT_EQ(program.main.ArrowNavigation, kFalse);
+        EXPECT_FALSE(editing.Session.CharactersChanged());
+        EXPECT_FALSE(editing.Session.CharactersStored());
+        EXPECT_FALSE(editing.Session.DescriptionPending());
+        EXPECT_FALSE(editing.Session.Stepped());
     }
 }
 
@@ -243,21 +247,15 @@ TEST_F(SavePrompt, AFailedSaveKeepsTheFormItsEditsAndStopsTheCaller) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         program.match.EntryMode = c.mode;
-        program.main.SpeciesDataChanged = kTrue;
-        program.main.SpeciesDataSaved = kFalse;
-        program.main.DescriptionEditPending = c.description ? kTrue : kFalse;
-        program.main.DescriptionEditing = c.description ? kTrue : kFalse;
-        program.main.DescriptionFieldChanged.fill(kFalse);
-        program.main.DescriptionFieldChanged[1] = c.description ? kTrue : kFalse;
-        program.main.ArrowNavigation = kTrue;
+        Arrange(true, false, c.description, c.description, c.description ? 1 : -1);
         prompter.answers = {platform::Answer::Yes};
         saveWorks = doneWorks = false;
         EXPECT_EQ(Run(), c.ran);
         EXPECT_FALSE(settled);
         EXPECT_EQ(program.match.EntryMode, c.mode);
-        EXPECT_EQ(program.main.SpeciesDataChanged, kTrue);
-        EXPECT_EQ(program.main.DescriptionEditPending, c.description ? kTrue : kFalse);
-        EXPECT_EQ(program.main.ArrowNavigation, kFalse);  // the arrow's move is undone by the caller
+        EXPECT_TRUE(editing.Session.CharactersChanged());
+        EXPECT_EQ(editing.Session.DescriptionPending(), c.description);
+        EXPECT_FALSE(editing.Session.Stepped());  // the arrow's move is undone by the caller
         // Asked again on the next leave.
         prompter.messages.clear();
         prompter.answers = {platform::Answer::No};

@@ -230,7 +230,7 @@ void KillAtEveryStep(const KilledChange& c) {
 editing::DescriptionFields Renamed(EditingWorld& w, const std::string& latin) {
     auto fields = *editing::BeginEditDescription(w.ctx);
     fields[1] = latin;
-    w.program.main.DescriptionFieldChanged[1] = store::kTrue;
+    TypeInField(w.editing.Session, 1);
     return fields;
 }
 

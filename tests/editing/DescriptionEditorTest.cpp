@@ -29,12 +29,12 @@ protected:
         Pick(species);
         auto fields = editing::BeginEditDescription(ctx);
         EXPECT_TRUE(fields);
-        program.main.DescriptionEditing = kTrue;
+        editing.Session.OpenFields();
         return fields.value_or(editing::DescriptionFields{});
     }
     void Change(editing::DescriptionFields& f, int k, const std::string& text) {
         f[static_cast<std::size_t>(k)] = text;
-        program.main.DescriptionFieldChanged[static_cast<std::size_t>(k)] = kTrue;
+        TypeInField(editing.Session, k);
     }
 };
 
@@ -50,7 +50,7 @@ TEST_F(DescriptionEditor, BeginFillsTheFieldsOfTheShownRecordAndEntersEditMode) 
     EXPECT_EQ(f[2], "Agaricus Fixture");
     EXPECT_EQ(f[19], "Test data.");
     EXPECT_EQ(program.match.EntryMode, matching::EditDescription);
-    EXPECT_EQ(program.main.DescriptionEditPending, kTrue);
+    EXPECT_TRUE(editing.Session.DescriptionPending());
     EXPECT_EQ(editing.NotesStartedWithXX, store::kFalse);
 
     Pick(2);

@@ -51,6 +51,13 @@ struct EditingWorld {
 
 class EditingFixture : public ::testing::Test, public EditingWorld {};
 
+// The user typed into description field `k` of the edit: it now differs
+// from what it was opened with (the fields open for typing if they were not).
+inline void TypeInField(editing::EditSession& session, int k) {
+    if (!session.FieldsOpen()) session.OpenFields();
+    session.ChangeField(k, true);
+}
+
 // The fields of a new species of `category` named `latin`: a sound family
 // and order, and every written field filled.
 editing::DescriptionFields NewSpeciesFields(store::CategoryIndex category, const std::string& latin);

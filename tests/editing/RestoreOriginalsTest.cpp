@@ -76,7 +76,7 @@ TEST_F(RestoreOriginals, AddedEditedAndDeletedSpeciesListsAndPhotoRenamesAreUndo
     Pick(5);
     auto fields = editing::FieldsFromRecord(store::kGilled, program.category.ShownRecordLines, prompter);
     fields[16] = "Changed by a test.";
-    program.main.DescriptionFieldChanged[16] = kTrue;
+    TypeInField(editing.Session, 16);
     ASSERT_TRUE(editing::ReplaceSpeciesRecord(ctx, fields));
     Pick(7);
     ASSERT_TRUE(editing::DeleteSpecies(ctx));
@@ -84,10 +84,10 @@ TEST_F(RestoreOriginals, AddedEditedAndDeletedSpeciesListsAndPhotoRenamesAreUndo
     const auto muscaria = std::find_if(latin.begin(), latin.end(), [](const std::string& l) { return l.rfind("Amanita muscaria", 0) == 0; });
     ASSERT_NE(muscaria, latin.end());
     Pick(static_cast<int>(muscaria - latin.begin()));
-    program.main.DescriptionFieldChanged.fill(store::kFalse);
+    editing.Session.ClearFields();
     fields = *editing::BeginEditDescription(ctx);
     fields[1] = "Amanita regalis (Fr.) Michael";
-    program.main.DescriptionFieldChanged[1] = kTrue;
+    TypeInField(editing.Session, 1);
     ASSERT_TRUE(editing::SaveEditedDescription(ctx, fields).Saved);
     ASSERT_TRUE(platform::FileExists(folder + "/Images_G/Amanita regalis # A Tester.jpg"));
     // A bolete deleted, the settings and a shipped list changed, a list of the user's own.

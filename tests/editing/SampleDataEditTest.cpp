@@ -46,7 +46,7 @@ protected:
         Pick(species);
         auto f = editing::BeginEditDescription(ctx);
         EXPECT_TRUE(f);
-        program.main.DescriptionEditing = kTrue;
+        editing.Session.OpenFields();
         return f.value_or(editing::DescriptionFields{});
     }
     std::string folder;
@@ -80,7 +80,7 @@ TEST_F(SampleDataEdit, AddChangeRenameAndDeleteInEveryKindOfRecord) {
         const int last = program.category.SpeciesCount - 1;
         auto f = Edit(last);
         f[16] = "Nothing quite like it, 2-3cm across.";
-        program.main.DescriptionFieldChanged[16] = kTrue;
+        TypeInField(editing.Session, 16);
         ASSERT_TRUE(editing::SaveEditedDescription(ctx, f).Saved);
         ExpectOthersKept(before, "", last, program.category.FullLatinNames[static_cast<std::size_t>(last)]);
         EXPECT_EQ(Log("Sorvanta_Edited.txt").back(),
@@ -91,7 +91,7 @@ TEST_F(SampleDataEdit, AddChangeRenameAndDeleteInEveryKindOfRecord) {
         const std::string oldLatin = program.category.FullLatinNames[0];
         f = Edit(0);
         f[1] = "Zzyzxia renamed (Test) Author";
-        program.main.DescriptionFieldChanged[1] = kTrue;
+        TypeInField(editing.Session, 1);
         auto moved = editing::SaveEditedDescription(ctx, f);
         ASSERT_TRUE(moved.Saved);
         EXPECT_EQ(moved.SelectSpecies, count);

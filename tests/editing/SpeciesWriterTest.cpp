@@ -175,7 +175,7 @@ TEST_F(SpeciesWriter, ReplaceRewritesOneRecordInPlaceAndLogsOnlyItsChangedLines)
     const auto oldLines = FileLines(dir / "gil.txt");
     editing::DescriptionFields f = editing::FieldsFromRecord(store::kGilled, program.category.ShownRecordLines, prompter);
     f[5] = "Cap 5-10cm, red.";
-    program.main.DescriptionFieldChanged[5] = kTrue;
+    TypeInField(editing.Session, 5);
     program.match.EntryMode = matching::EditDescription;
     ASSERT_TRUE(editing::ReplaceSpeciesRecord(ctx, f));
     EXPECT_TRUE(prompter.messages.empty());
@@ -237,7 +237,7 @@ TEST_F(SpeciesWriter, ARenameMovesTheRecordWithItsCharactersInOneChange) {
     Pick(0);
     editing::DescriptionFields f = editing::FieldsFromRecord(kBoletes, program.category.ShownRecordLines, prompter);
     f[1] = "Xerocomus edulis (Bull.) Test";
-    program.main.DescriptionFieldChanged[1] = kTrue;
+    TypeInField(editing.Session, 1);
     program.match.EntryMode = matching::EditDescription;
     auto moved = editing::AddSpeciesRecord(ctx, f);
     ASSERT_TRUE(moved);
@@ -287,12 +287,12 @@ TEST_F(SpeciesWriter, FilesChangedSinceLoadingAreReadAgainOnlyWhenTheUserSaysSo)
     EXPECT_EQ(Read("bol.txt"), txt);
     EXPECT_EQ(Read("bolData.dta"), dta);
     EXPECT_FALSE(platform::FileExists(dir / "Sorvanta_Added.txt"));
-    EXPECT_FALSE(editing.CategoryReread);
+    EXPECT_FALSE(editing.Session.ListOutdated());
 
     prompter.messages.clear();
     prompter.answers = {platform::Answer::Yes};
     ASSERT_TRUE(editing::AddSpeciesRecord(ctx, NewSpeciesFields(kBoletes, "Aboletus primus")));
-    EXPECT_TRUE(editing.CategoryReread);
+    EXPECT_TRUE(editing.Session.ListOutdated());
     LoadedCategory disk = LoadFromDisk(dir.path(), kBoletes);
     ASSERT_TRUE(disk.ok);
     EXPECT_EQ(disk.latin, (std::vector<std::string>{"Aboletus primus", "Boletus aereus Bull.",

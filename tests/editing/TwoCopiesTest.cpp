@@ -60,9 +60,9 @@ protected:
         w.Pick(species);
         auto fields = editing::BeginEditDescription(w.ctx);
         EXPECT_TRUE(fields);
-        w.program.main.DescriptionEditing = kTrue;
+        w.editing.Session.OpenFields();
         fields->at(static_cast<std::size_t>(k)) = text;
-        w.program.main.DescriptionFieldChanged[static_cast<std::size_t>(k)] = kTrue;
+        TypeInField(w.editing.Session, k);
         return *fields;
     }
     // Copy `w` ticks `character` of `species` and sets box 0, the form

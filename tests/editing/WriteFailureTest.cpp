@@ -57,7 +57,7 @@ const Operation kOperations[] = {
      [](editing::EditContext& c) {
          auto fields = PickedFields(c);
          fields[1] = "Aboletus scabrum";
-         c.program.main.DescriptionFieldChanged[1] = kTrue;
+         TypeInField(c.editing.Session, 1);
          c.program.match.EntryMode = matching::EditDescription;
          return editing::AddSpeciesRecord(c, fields).has_value();
      }},
@@ -65,7 +65,7 @@ const Operation kOperations[] = {
      [](editing::EditContext& c) {
          auto fields = PickedFields(c);
          fields[5] = "Brown, 5-15cm.";
-         c.program.main.DescriptionFieldChanged[5] = kTrue;
+         TypeInField(c.editing.Session, 5);
          c.program.match.EntryMode = matching::EditDescription;
          return editing::ReplaceSpeciesRecord(c, fields);
      }},
@@ -73,7 +73,7 @@ const Operation kOperations[] = {
      [](editing::EditContext& c) {
          auto fields = *editing::BeginEditDescription(c);
          fields[1] = "Aboletus scabrum (Bull.) Test";
-         c.program.main.DescriptionFieldChanged[1] = kTrue;
+         TypeInField(c.editing.Session, 1);
          return editing::SaveEditedDescription(c, fields).Saved;
      }},
     {"delete", [](editing::EditContext& c) { return editing::DeleteSpecies(c).has_value(); }},

@@ -467,7 +467,7 @@ TEST(BoleteClickMaps, BoundsSeamsAndOverlaps) {
 class BoleteForm : public FrameworkTest {
 protected:
     EntryForms realForms{DefinitionDesigns(), EntryForms::HeadlessBuilder()};
-    Framework real{program, state, host, realForms, prompter};
+    Framework real{program, state, session, host, realForms, prompter};
     void SetUp() override { program.main.CurrentCategory = store::kBoletes; }
 };
 

@@ -171,10 +171,10 @@ TEST_F(Boxes, PercentButtonsStepTheDesignTextAndBeepAtTheEnds) {
 
 TEST_F(Boxes, EditModesMarkTheSpeciesDataChanged) {
     setText("size", "1", 0);
-    EXPECT_EQ(program.main.SpeciesDataChanged, kFalse);
+    EXPECT_FALSE(session.CharactersChanged());
     program.match.EntryMode = matching::AddSpecies;
     setText("size", "2", 0);
-    EXPECT_EQ(program.main.SpeciesDataChanged, kTrue);
+    EXPECT_TRUE(session.CharactersChanged());
 }
 
 }  // namespace

@@ -166,7 +166,7 @@ TEST_F(ClickModes, ChangeCharactersModeOnlyColoursAndMarksTheDataChanged) {
     fw.ArmRequired();
     click(A);
     EXPECT_EQ(colour(A), CC::Blue);
-    EXPECT_EQ(program.main.SpeciesDataChanged, kTrue);
+    EXPECT_TRUE(session.CharactersChanged());
     EXPECT_EQ(working().Required[A], 0);
     click(A);
     EXPECT_EQ(colour(A), CC::Black);

@@ -29,7 +29,8 @@ TEST_F(FormStates, ResetHidesEverythingAndBlackensCaptions) {
     form().SetForeColour(matching::check(3), CC::Blue);
     form().SetForeColour({"LabelAbove", 1}, CC::Cyan);
     setText("txtAddSpeciesText", "old", 2);
-    program.main.DescriptionFieldChanged[4] = kTrue;
+    session.OpenFields();
+    session.ChangeField(4, true);
     fw.ResetEntryForm();
     for (const char* name : {"SSTab1", "cmdShowMatches", "TextSpecies", "cmdLinkOr", "PercentMatch", "chkWholeWord",
                              "Frame4", "lblChoose"})
@@ -37,7 +38,7 @@ TEST_F(FormStates, ResetHidesEverythingAndBlackensCaptions) {
     EXPECT_EQ(colour(3), CC::Black);
     EXPECT_EQ(form().ForeColour({"LabelAbove", 1}), CC::Black);
     EXPECT_EQ(text("txtAddSpeciesText", 2), "");
-    EXPECT_EQ(program.main.DescriptionFieldChanged[4], kFalse);
+    EXPECT_FALSE(session.FieldChanged(4));
 }
 
 TEST_F(FormStates, ResetWritesTheSpeciesBoxOnlyOutsideIdentify) {
@@ -63,10 +64,10 @@ TEST_F(FormStates, LoadSpeciesShowsItsSizesAndCharacters) {
     EXPECT_EQ(colour(13), CC::Blue);
     EXPECT_EQ(value(14), 0);
     EXPECT_EQ(program.match.EntryMode, matching::ChangeCharacters);
-    EXPECT_EQ(program.main.SpeciesDataChanged, kFalse);  // the load itself is no edit
+    EXPECT_FALSE(session.CharactersChanged());  // the load itself is no edit
     // Undo Changes puts the stored characters back.
     tick(14);
-    EXPECT_EQ(program.main.SpeciesDataChanged, kTrue);
+    EXPECT_TRUE(session.CharactersChanged());
     fw.UndoSpeciesChanges();
     EXPECT_EQ(value(14), 0);
 }
@@ -200,46 +201,62 @@ TEST_F(FormStates, SaveChangesStoresAndUnloadsInert) {
 TEST_F(FormStates, UnloadIfNoArrowKeepsTheFormWhileArrowsNavigate) {
     program.match.EntryMode = matching::ChangeCharacters;
     form();
-    program.main.ArrowNavigation = kTrue;
+    session.StepSpecies(matching::ChangeCharacters);
     fw.UnloadIfNoArrow();
     EXPECT_TRUE(fw.FormLoaded());
     EXPECT_EQ(program.match.EntryMode, matching::ChangeCharacters);
-    program.main.ArrowNavigation = kFalse;
+    session.Settled();
     fw.UnloadIfNoArrow();
     EXPECT_FALSE(fw.FormLoaded());
 }
 
 TEST_F(FormStates, TheSaveQuestionMayUnloadTheFormWhileItUnloads) {
     form();
-    program.main.SpeciesDataChanged = kTrue;
+    session.ChangeCharacters(matching::ChangeCharacters);
     host.onPrompt = [this] { fw.UnloadIfNoArrow(); };
     fw.CancelAddFields();
     EXPECT_FALSE(fw.FormLoaded());
-    EXPECT_EQ(program.main.SpeciesDataChanged, kFalse);
+    EXPECT_FALSE(session.CharactersChanged());
     EXPECT_EQ(host.prompts, 1);
 }
 
 TEST_F(FormStates, DoneStoresOnlyAValidDescription) {
-    program.main.DescriptionEditing = kTrue;
-    program.main.DescriptionEditPending = kTrue;
+    session.BeginDescription();
+    session.OpenFields();
     host.validateAnswer = false;
     fw.cmdAddFieldsDone_Click();
-    EXPECT_EQ(program.main.DescriptionEditPending, kTrue);
-    EXPECT_EQ(program.main.DescriptionEditing, kTrue);
+    EXPECT_TRUE(session.DescriptionPending());
+    EXPECT_TRUE(session.FieldsOpen());
     EXPECT_EQ(host.savedDescriptions, 0);
     host.validateAnswer = true;
     fw.cmdAddFieldsDone_Click();
-    EXPECT_EQ(program.main.DescriptionEditPending, kFalse);
-    EXPECT_EQ(program.main.DescriptionEditing, kFalse);
+    EXPECT_FALSE(session.DescriptionPending());
+    EXPECT_FALSE(session.FieldsOpen());
     EXPECT_EQ(host.savedDescriptions, 1);
 }
 
 TEST_F(FormStates, TypingInAFieldMarksItOnlyWhileEditing) {
     setText("txtAddSpeciesText", "x", 3);
-    EXPECT_EQ(program.main.DescriptionFieldChanged[3], kFalse);
-    program.main.DescriptionEditing = kTrue;
+    EXPECT_FALSE(session.FieldChanged(3));
+    session.OpenFields();
     setText("txtAddSpeciesText", "y", 3);
-    EXPECT_EQ(program.main.DescriptionFieldChanged[3], kTrue);
+    EXPECT_TRUE(session.FieldChanged(3));
+}
+
+// The checked fields go back on the form before a save: what the program
+// puts there changes no mark, neither of a field the user left nor of one
+// the user typed in, and typing counts again afterwards.
+TEST_F(FormStates, FieldsTheProgramPutsInKeepTheUsersMarks) {
+    session.BeginDescription();
+    session.OpenFields();
+    setText("txtAddSpeciesText", "typed ", 3);
+    fw.PutFieldTexts({"put", "put", "", "typed"});
+    EXPECT_EQ(text("txtAddSpeciesText", 0), "put");
+    EXPECT_FALSE(session.FieldChanged(0));
+    EXPECT_FALSE(session.FieldChanged(1));
+    EXPECT_TRUE(session.FieldChanged(3));
+    setText("txtAddSpeciesText", "x", 1);
+    EXPECT_TRUE(session.FieldChanged(1));
 }
 
 TEST_F(FormStates, LoadingTheFormWritesTheUnitsAndTheSpeciesBox) {

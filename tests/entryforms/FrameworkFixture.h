@@ -78,10 +78,11 @@ class FrameworkTest : public ::testing::Test {
 protected:
     matching::Program program;
     FormState state;
+    editing::EditSession session;
     RecordingHost host;
     platform::ScriptedPrompter prompter;
     EntryForms forms{[](store::CategoryIndex c) { return SampleDesign(c); }, EntryForms::HeadlessBuilder()};
-    Framework fw{program, state, host, forms, prompter};
+    Framework fw{program, state, session, host, forms, prompter};
 
     matching::EntryFormControls& form() { return fw.Form(); }
     std::int16_t value(int i) { return form().Value(matching::check(i)); }
@@ -110,10 +111,11 @@ protected:
 struct DefinitionStage {
     matching::Program program;
     FormState state;
+    editing::EditSession session;
     RecordingHost host;
     platform::ScriptedPrompter prompter;
     EntryForms forms{DefinitionDesigns(), EntryForms::HeadlessBuilder()};
-    Framework fw{program, state, host, forms, prompter};
+    Framework fw{program, state, session, host, forms, prompter};
 };
 
 }  // namespace entryforms::testing

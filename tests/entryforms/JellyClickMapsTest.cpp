@@ -152,7 +152,7 @@ TEST(JellyClickMaps, BoundsSeamsAndOverlaps) {
 class JellyForm : public FrameworkTest {
 protected:
     EntryForms realForms{DefinitionDesigns(), EntryForms::HeadlessBuilder()};
-    Framework real{program, state, host, realForms, prompter};
+    Framework real{program, state, session, host, realForms, prompter};
     void SetUp() override { program.main.CurrentCategory = store::kJelly; }
 };
 

@@ -359,7 +359,7 @@ TEST_F(Navigation, ArrowsInChangeCharactersKeepTheEditOpen) {
     tick(5);
     fw.LastSpecies();
     EXPECT_TRUE(fw.FormLoaded());
-    EXPECT_EQ(program.main.ArrowNavigation, kTrue);
+    EXPECT_TRUE(session.Stepped());
     EXPECT_EQ(program.match.EntryMode, matching::ChangeCharacters);
 }
 
@@ -384,7 +384,7 @@ TEST_F(Navigation, SpeciesBoxEnterInChangeCharactersStaysInThatMode) {
     fw.SpeciesBoxKeyPress(enter);
     EXPECT_EQ(program.main.CurrentSpecies, 3);
     EXPECT_EQ(program.match.EntryMode, matching::ChangeCharacters);
-    EXPECT_EQ(program.main.ArrowNavigation, kTrue);
+    EXPECT_TRUE(session.Stepped());
 }
 
 }  // namespace

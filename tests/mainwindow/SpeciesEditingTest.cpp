@@ -167,7 +167,7 @@ TEST(SpeciesEditing, AddANewSpeciesWithCharactersAndSizes) {
                 lowest = std::min(lowest, field->height());
         EXPECT_GT(QFontMetrics(larger).lineSpacing() + 2, lowest);
     }
-    EXPECT_EQ(p.program.main.DescriptionEditPending, store::kTrue);
+    EXPECT_TRUE(p.main->EditingState().Session.DescriptionPending());
 
     const auto fields = NewBolete();
     for (std::size_t k = 0; k < fields.size(); ++k) form.SetText({"txtAddSpeciesText", static_cast<int>(k)}, fields[k]);

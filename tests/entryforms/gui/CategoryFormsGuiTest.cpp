@@ -39,13 +39,14 @@ class CategoryFormWindows : public ::testing::TestWithParam<Screen> {
 protected:
     matching::Program program;
     FormState state;
+    editing::EditSession session;
     RecordingHost host;
     platform::ScriptedPrompter prompter;
     Framework* framework = nullptr;
     EntryForms forms{DefinitionDesigns(),
                      CategoryEntryForm::Builder([this] { return framework; }, nullptr,
                                                 [this] { return program.main.ScreenScale; }, GetParam().twipsPerPixel)};
-    Framework fw{program, state, host, forms, prompter};
+    Framework fw{program, state, session, host, forms, prompter};
 
     void SetUp() override {
         framework = &fw;

@@ -46,13 +46,14 @@ class QtForm : public ::testing::Test {
 protected:
     matching::Program program;
     FormState state;
+    editing::EditSession session;
     RecordingHost host;
     platform::ScriptedPrompter prompter;
     Framework* framework = nullptr;
     EntryForms forms{DefinitionDesigns(),
                      CategoryEntryForm::Builder([this] { return framework; }, nullptr,
                                                 [this] { return program.main.ScreenScale; })};
-    Framework fw{program, state, host, forms, prompter};
+    Framework fw{program, state, session, host, forms, prompter};
 
     void SetUp() override { framework = &fw; }
     void TearDown() override {
