@@ -213,7 +213,15 @@ bool MainWindow::SaveEditedDescription() {
     const std::string name = program_.main.CurrentSpeciesName;
     if (out.ListCategory) ListCommand(ListCategory);
     else if (out.ShowList) ShowList();
-    if (out.ShowList || out.ListCategory) SelectSpeciesRow(out.SelectSpecies);
+    if (out.ShowList || out.ListCategory) {
+        SelectSpeciesRow(out.SelectSpecies);
+    } else if (out.SelectSpecies >= 0) {
+        // Nothing refilled the list and closed the panes: they close now and
+        // the species is picked again, so that its description shows what was
+        // saved, once.
+        CloseDescriptionWindows();
+        SelectSpeciesRow(out.SelectSpecies);
+    }
     if (out.PrepareForCharacters) {
         // The list's pick loaded the species; the form now asks for its characters.
         program_.match.EntryMode = mode;

@@ -712,3 +712,33 @@ TEST(DescriptionForm, EscapeAsksOnlyWhenAFieldDiffersFromWhatWasLoaded) {
 }
 
 }  // namespace
+
+// After DONE the species stays picked and its description shows what was
+// saved, whichever field changed, also where the list is not refilled.
+TEST(DescriptionForm, TheSavedDescriptionIsShownAfterDone) {
+    const struct {
+        store::CategoryIndex category;
+        const char* species;
+        int field;
+        const char* typed;
+    } cases[] = {
+        {store::kGilled, "Amanita pantherina", 11, "Faint, of raw radish."},           // ODOR
+        {store::kGilled, "Amanita pantherina", 3, "A brown cap with white warts."},   // NOTES
+        {store::kBoletes, "Suillus luteus", 9, "Faint, of fresh fruit."},             // ODOR
+        {store::kBoletes, "Suillus luteus", 2, "Slippery Jill"},                      // ENGLISH NAME(S)
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        DescriptionForm p;
+        p.Open(c.category, c.species);
+        p.Field(c.field)->setFocus();
+        p.Field(c.field)->selectAll();
+        QTest::keyClicks(p.Field(c.field), c.typed);
+        p.Press("cmdAddFieldsDone");
+        EXPECT_TRUE(p.prompter.messages.empty()) << p.prompter.messages[0].text;
+        EXPECT_FALSE(p.main->Framework()->FormLoaded());
+        EXPECT_EQ(p.program.main.CurrentSpecies, p.Species(c.species));
+        EXPECT_TRUE(p.main->Text1(0)->toPlainText().contains(c.typed)) << p.main->Text1(0)->toPlainText().toStdString();
+        EXPECT_EQ(p.program.main.OpenDescriptionWindows, 1);
+    }
+}
