@@ -408,6 +408,21 @@ void Framework::ShowIdentifyControls() {
 }
 
 void Framework::MakeANewMatch() {
+    ClearMatchEntry();
+    // A new match starts from a clean form: every box unticked, the sizes
+    // and texts of the design. A loaded form is put back in that state
+    // rather than built again.
+    ResetLoadedForm();
+    ResetEntryForm();
+    ShowIdentifyControls();
+    if (!IsOtherForm()) {
+        Form().SetText(Named("PercentMatch"), "100");
+        if (program_.settings.GoodCharactersOnly == kTrue) GoodCharactersOn();
+    }
+    ShowForm();
+}
+
+void Framework::ClearMatchEntry() {
     matching::MatchState& match = program_.match;
     match.EntryMode = matching::Identify;
     program_.main.RefiningMatch = 0;
@@ -424,17 +439,6 @@ void Framework::MakeANewMatch() {
     working.OrPartner.fill(-1);
     working.AndPartner.fill(-1);
     working.AnyRequired = working.AnyNever = working.AnyOr = working.AnyAnd = kFalse;
-    // A new match starts from a clean form: every box unticked, the sizes
-    // and texts of the design. A loaded form is put back in that state
-    // rather than built again.
-    ResetLoadedForm();
-    ResetEntryForm();
-    ShowIdentifyControls();
-    if (!IsOtherForm()) {
-        Form().SetText(Named("PercentMatch"), "100");
-        if (program_.settings.GoodCharactersOnly == kTrue) GoodCharactersOn();
-    }
-    ShowForm();
 }
 
 void Framework::ChangeTheMatch() {

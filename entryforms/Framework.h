@@ -117,10 +117,14 @@ public:
     matching::MatchCriteria ReadCriteria();
     // Runs a match again on kept criteria (the Match menu's reruns, Reduce %):
     // the form is unloaded, the filter boxes' texts set the filters as SHOW
-    // MATCHES sets them, and the match runs at `percentText`.
-    void Rematch(const matching::MatchCriteria& criteria, const std::string& percentText);
+    // MATCHES sets them, and the match runs at `percentText` (lowered until
+    // more species match than in the last match when `reduce`).
+    void Rematch(const matching::MatchCriteria& criteria, const std::string& percentText, bool reduce);
     // The last match again, at the percent it was made at.
     void RematchLastMatch();
+    // Revert to Genus Only: a new match at 100 % on nothing but the genus
+    // filter `genus`, made without the form.
+    void RevertToGenusOnly(std::string genus);
     void SpeciesBoxKeyPress(int& key);
     void FamilyBoxKeyPress(int& key);
     void SearchBoxKeyPress(int& key);
@@ -171,6 +175,9 @@ public:
     void ShowIdentifyControls();
 
 private:
+    // What a new match starts from besides the form: identify mode, no
+    // armed click, no size marks, filters or character marks.
+    void ClearMatchEntry();
     // An index of the program's arrays, which are indexed by int as the
     // controls are.
     static std::size_t U(int i) { return static_cast<std::size_t>(i); }

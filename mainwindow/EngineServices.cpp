@@ -17,12 +17,7 @@ void EngineServices::SetProgressFill(double fraction) { main_.SetProgressFill(fr
 void EngineServices::HideProgressBar() { main_.HideProgressBar(); }
 void EngineServices::SetBusy(bool busy) { main_.SetBusy(busy); }
 
-void EngineServices::DisableMatchMenus() {
-    for (const char* n : {"mnuSorvantaChangeTheMatch", "mnuSorvantaBestCharacters", "mnuSorvantaViewCharactersChecked",
-                          "mnuSorvantaMatchCommonOnly", "mnuSorvantaMatchAllSpecies", "mnuSorvantaRevertToGenusOnly",
-                          "mnuSorvantaUndoLastMatch", "mnuListSelectedSpecies"})
-        main_.SetMenuEnabled(n, false);
-}
+void EngineServices::DisableMatchMenus() { main_.DisableMatchMenus(); }
 void EngineServices::HideReduceControls() {
     main_.cmdReducePercentBy10()->hide();
     main_.lblPercentUsed()->hide();

@@ -222,7 +222,7 @@ public:
     void ParseSearchText() override;
     // The match run and its result shown (MenuMatch.cpp).
     std::optional<int> MatchSpecies(const matching::MatchCriteria& criteria, const std::string& percentText,
-                                    const std::function<void(double)>& progress) override;
+                                    bool reduce, const std::function<void(double)>& progress) override;
 
     // ---- Engine services (EngineServices.cpp)
     EngineServices& Engine() { return engine_; }
@@ -262,6 +262,8 @@ public:
     void ShowMatchResult(const matching::MatchResult& result, bool undoOffered);
     // The caption beside the Reduce button.
     void ShowPercentUsed(int percent);
+    // Nothing of the Match menu that needs a match, nor the matched list.
+    void DisableMatchMenus();
     // The matched species in the list, its List menu item checked.
     void ShowMatchedList();
     // Range menu.
@@ -433,6 +435,9 @@ private:
     QRect Px(const TwipRect& r) const;
     int Px(int twips) const;
     std::int32_t Twips(int px) const;
+    // Match menu: the caption beside the Reduce button; false when it was
+    // already shown.
+    bool SetPercentUsedCaption(int percent);
     // Results list.
     void FillRows(const std::vector<ListRow>& rows);
     void ShowPickedSpeciesOnForm();

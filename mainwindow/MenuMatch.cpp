@@ -19,6 +19,17 @@ namespace mainwindow {
 
 using platform::ToQString;
 
+namespace {
+
+// The Match menu's items that act on a match made: none is offered before
+// the first match of a category.
+constexpr const char* kItemsOfAMatch[] = {"mnuSorvantaChangeTheMatch",     "mnuSorvantaBestCharacters",
+                                          "mnuSorvantaViewCharactersChecked", "mnuSorvantaMatchCommonOnly",
+                                          "mnuSorvantaMatchAllSpecies",    "mnuSorvantaRevertToGenusOnly",
+                                          "mnuSorvantaUndoLastMatch"};
+
+}  // namespace
+
 void MainWindow::BuildMatchMenu(QMenuBar* bar) {
     QMenu* match = bar->addMenu("&Match");
     match->setObjectName("mnuSorvanta");
@@ -34,12 +45,14 @@ void MainWindow::BuildMatchMenu(QMenuBar* bar) {
     AddAction(match, "mnuSorvantaRevertToGenusOnly", "Revert to &Genus Only",
               [this] { mnuSorvantaRevertToGenusOnly_Click(); });
     AddAction(match, "mnuSorvantaUndoLastMatch", "&Undo Last Match", [this] { mnuSorvantaUndoLastMatch_Click(); });
-    for (const char* n : {"mnuSorvantaChangeTheMatch", "mnuSorvantaBestCharacters", "mnuSorvantaViewCharactersChecked",
-                          "mnuSorvantaMatchCommonOnly", "mnuSorvantaMatchAllSpecies", "mnuSorvantaRevertToGenusOnly",
-                          "mnuSorvantaUndoLastMatch"})
-        Action(n)->setEnabled(false);
+    for (const char* n : kItemsOfAMatch) Action(n)->setEnabled(false);
     Action("mnuSorvantaCompareTo")->setVisible(false);
     connect(match, &QMenu::aboutToShow, this, [this] { mnuSorvantaOpening(); });
+}
+
+void MainWindow::DisableMatchMenus() {
+    for (const char* n : kItemsOfAMatch) SetMenuEnabled(n, false);
+    SetMenuEnabled("mnuListSelectedSpecies", false);
 }
 
 void MainWindow::mnuSorvantaOpening() {
@@ -126,7 +139,7 @@ void MainWindow::mnuSorvantaViewCharactersChecked_Click() {
 }
 
 std::optional<int> MainWindow::MatchSpecies(const matching::MatchCriteria& criteria, const std::string& percentText,
-                                            const std::function<void(double)>& progress) {
+                                            bool reduce, const std::function<void(double)>& progress) {
     const std::string keptStatus = StatusText();
     // The run reports its stages: the status line says which, and the
     // check of the required marks shows its share on the window's own bar.
@@ -158,7 +171,7 @@ std::optional<int> MainWindow::MatchSpecies(const matching::MatchCriteria& crite
     };
 
     matching::MatchResult result =
-        matching::Match(matching::TablesOf(program_), matching::RequestFor(program_, criteria, percentText), watch);
+        matching::Match(matching::TablesOf(program_), matching::RequestFor(program_, criteria, percentText, reduce), watch);
     if (result.outcome == matching::MatchOutcome::NoSpecies) return std::nullopt;
     const bool undoOffered = matching::RecordMatch(program_, result);
     SetBusy(false);
@@ -181,11 +194,10 @@ void MainWindow::ShowMatchResult(const matching::MatchResult& result, bool undoO
     if (undoOffered) SetMenuEnabled("mnuSorvantaUndoLastMatch", true);
     // The status line makes room for the Reduce button and its caption; they
     // are placed again only when one of them changed.
-    const bool shown = cmdReduce_->isHidden() || lblPercentUsed_->isHidden();
+    const bool wasHidden = cmdReduce_->isHidden() || lblPercentUsed_->isHidden();
     cmdReduce_->show();
     lblPercentUsed_->show();
-    if (shown) PlaceReduceControls();
-    ShowPercentUsed(result.percentUsed);
+    if (SetPercentUsedCaption(result.percentUsed) || wasHidden) PlaceReduceControls();
     SetMenuEnabled("mnuListSelectedSpecies", true);
     ShowMatchedList();
 }
@@ -198,10 +210,14 @@ void MainWindow::ShowMatchedList() {
 }
 
 void MainWindow::ShowPercentUsed(int percent) {
+    if (SetPercentUsedCaption(percent)) PlaceReduceControls();
+}
+
+bool MainWindow::SetPercentUsedCaption(int percent) {
     const QString caption = ToQString("Matched at " + platform::IntText(percent) + " %");
-    if (lblPercentUsed_->text() == caption) return;
+    if (lblPercentUsed_->text() == caption) return false;
     lblPercentUsed_->setText(caption);
-    PlaceReduceControls();
+    return true;
 }
 
 void MainWindow::mnuSorvantaUndoLastMatch_Click() {
@@ -246,11 +262,9 @@ void MainWindow::mnuSorvantaMatchAllSpecies_Click() {
 
 void MainWindow::mnuSorvantaRevertToGenusOnly_Click() {
     LeaveGlossaryMode();
-    std::string genus = program_.match.GenusFilter;
-    mnuSorvantaMakeaNewMatch_Click();
-    if (!framework_) return;
-    framework_->Form().SetText(matching::Named("TextSpecies"), genus);
-    framework_->cmdShowMatches_Click();
+    if (!PromptSaveChanges()) return;
+    HideWelcomePanel();
+    if (framework_) framework_->RevertToGenusOnly(program_.match.GenusFilter);
 }
 
 void MainWindow::cmdReducePercentBy10_Click() {
@@ -260,9 +274,7 @@ void MainWindow::cmdReducePercentBy10_Click() {
     // which keeps lowering the threshold until more species match than last time.
     const std::optional<int> percent = matching::ParsePercentText(framework_->Form().Text(matching::Named("PercentMatch")));
     if (!percent || *percent < 11) return;
-    program_.match.ReduceRematch = store::kTrue;
-    framework_->Rematch(program_.match.LastMatchCriteria, std::to_string(*percent - 10));
-    program_.match.ReduceRematch = store::kFalse;
+    framework_->Rematch(program_.match.LastMatchCriteria, std::to_string(*percent - 10), true);
 }
 
 }  // namespace mainwindow

@@ -33,6 +33,7 @@ public:
     // What the last run was given, and the percent it reports back.
     matching::MatchCriteria matchedCriteria;
     std::string matchedPercent;
+    bool matchedReduce = false;
     std::optional<int> percentUsed = 100;
     std::function<void()> onPrompt;
     std::function<void(int)> onSelect;
@@ -64,10 +65,11 @@ public:
     }
     void ParseSearchText() override { ++parses; }
     std::optional<int> MatchSpecies(const matching::MatchCriteria& criteria, const std::string& percentText,
-                                    const std::function<void(double)>& progress) override {
+                                    bool reduce, const std::function<void(double)>& progress) override {
         ++matchRuns;
         matchedCriteria = criteria;
         matchedPercent = percentText;
+        matchedReduce = reduce;
         if (progress) progress(0.5);
         if (onMatch) onMatch();
         return percentUsed;

@@ -129,7 +129,7 @@ TEST_F(ShowMatchesTest, ARerunSetsTheFiltersFromTheKeptBoxesWithoutTheForm) {
     program.match.SearchText.clear();  // as Make a New Match leaves it
     tick(20);                          // an open form's own ticks are not the match's
     state.RequiredArmed = store::kTrue;  // armed but never used
-    fw.Rematch(kept, "70");
+    fw.Rematch(kept, "70", false);
     EXPECT_EQ(host.matchRuns, 1);
     EXPECT_EQ(program.match.SearchText, "spore");
     EXPECT_EQ(host.parses, 1);

@@ -562,5 +562,44 @@ TEST(Identification, TheWindowOffersWhatMayFollowAMatch) {
     fw->Form().SetText(Named("PercentMatch"), "10");
     p.main->cmdReducePercentBy10()->click();
     EXPECT_EQ(p.Rows(), common);
-    EXPECT_EQ(p.program.match.ReduceRematch, store::kFalse);
+}
+
+// Revert to Genus Only runs the genus-only match again without the form:
+// the list is the one a new match on the genus alone gives, at 100 %, and
+// the form stays closed.
+TEST(Identification, RevertToGenusOnlyListsTheGenusAlone) {
+    SampleProgram p;
+    const int target = p.Species("Amanita muscaria");
+    int tick = -1;
+    for (int i = 0; i < 498 && tick < 0; ++i)
+        if (p.program.category.Characters.Get(target, i) == 1 && p.program.category.Characters.Get(0, i) == 0) tick = i;
+    ASSERT_GE(tick, 0);
+    auto genusMatch = [&](bool ticked, const std::string& percent) {
+        p.main->mnuSorvantaMakeaNewMatch_Click();
+        auto& form = p.main->Framework()->Form();
+        form.SetText(Named("TextSpecies"), "amanita");
+        if (ticked) form.SetValue(check(tick), 1);
+        form.SetText(Named("PercentMatch"), percent);
+        p.main->Framework()->cmdShowMatches_Click();
+        return p.Rows();
+    };
+    const auto genusOnly = genusMatch(false, "100");
+    ASSERT_FALSE(genusOnly.empty());
+    const auto narrowed = genusMatch(true, "50");
+    ASSERT_EQ(p.program.match.GenusFilter, "Amanita");
+    ASSERT_NE(narrowed, genusOnly);
+
+    p.main->mnuSorvantaOpening();
+    ASSERT_TRUE(p.main->Action("mnuSorvantaRevertToGenusOnly")->isEnabled());
+    p.main->Action("mnuSorvantaRevertToGenusOnly")->trigger();
+    EXPECT_EQ(p.Rows(), genusOnly);
+    EXPECT_EQ(p.main->lblPercentUsed()->text().toStdString(), "Matched at 100 %");
+    EXPECT_EQ(p.program.match.GenusFilter, "Amanita");
+    EXPECT_EQ(p.program.match.LastMatchCriteria.Checked[static_cast<std::size_t>(tick)], 0);
+    auto* window = dynamic_cast<entryforms::CategoryEntryForm*>(&p.main->Framework()->Form());
+    EXPECT_TRUE(window == nullptr || !window->isVisible());
+    // Undo brings the narrowed match back.
+    ASSERT_TRUE(p.main->Action("mnuSorvantaUndoLastMatch")->isEnabled());
+    p.main->mnuSorvantaUndoLastMatch_Click();
+    EXPECT_EQ(p.Rows(), narrowed);
 }

@@ -71,11 +71,8 @@ protected:
     // Show Matches as the form runs it: the pairs tidied, the undo copy kept
     // and the candidates reset, the run on what the form holds, its result
     // kept.
-    void Run() {
-        const int boxes = store::Category(program.main.CurrentCategory).MeasurementCount;
-        for (int j = 0; j < boxes / 2; ++j)
-            NormaliseSizeTexts(entered.SizeText[static_cast<std::size_t>(2 * j)],
-                               entered.SizeText[static_cast<std::size_t>(2 * j + 1)]);
+    void Run(bool reduce = false) {
+        NormaliseSizePairs(entered.SizeText, store::Category(program.main.CurrentCategory).MeasurementCount);
         MatchCriteria criteria = program.match.WorkingCriteria;
         criteria.Checked = entered.Checked;
         criteria.SizeText = entered.SizeText;
@@ -88,7 +85,7 @@ protected:
         MatchProgress progress;
         progress.stage = [this](MatchStage s) { stages.push_back(s); };
         progress.fraction = [this](double f) { fractions.push_back(f); };
-        result = Match(TablesOf(program), RequestFor(program, criteria, percentText), progress);
+        result = Match(TablesOf(program), RequestFor(program, criteria, percentText, reduce), progress);
         undoOffered = RecordMatch(program, result);
         messages.insert(messages.end(), result.problems.begin(), result.problems.end());
         // The window lists the matched species.
@@ -102,9 +99,7 @@ protected:
         program.match.WorkingCriteria = program.match.LastMatchCriteria;
         Percent(percent);
         program.main.RefiningMatch = 1;
-        program.match.ReduceRematch = store::kTrue;
-        Run();
-        program.match.ReduceRematch = store::kFalse;
+        Run(true);
     }
 
     std::vector<int> Listed() const {
