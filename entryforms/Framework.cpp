@@ -10,11 +10,7 @@
 
 namespace entryforms {
 
-using matching::check;
-using matching::EntryFormControls;
 using matching::FormMode;
-using matching::Named;
-using matching::size;
 
 namespace {
 
@@ -324,7 +320,7 @@ void Framework::ColourMatchedCharacters() {
             case 2: fits = *v < min; break;
             default: fits = *v >= min && w <= max; break;
         }
-        const matching::Colour colour = fits ? CaptionColour::MatchedGreen : CaptionColour::UnmatchedRed;
+        const entryforms::Colour colour = fits ? CaptionColour::MatchedGreen : CaptionColour::UnmatchedRed;
         form.SetForeColour({"LabelAbove", k}, colour);
         form.SetForeColour({"LabelAbove", k + 1}, colour);
     }

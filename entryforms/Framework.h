@@ -12,13 +12,12 @@
 #include "entryforms/EntryForms.h"
 #include "entryforms/FormHost.h"
 #include "entryforms/FormState.h"
-#include "matching/EntryFormControls.h"
+#include "entryforms/EntryFormControls.h"
 #include "matching/Program.h"
 #include "platform/Prompter.h"
 
 namespace entryforms {
 
-using matching::ControlRef;
 
 inline constexpr int kEnterKey = 13;
 inline constexpr int kBackspaceKey = 8;
@@ -30,7 +29,7 @@ inline constexpr const char* kGenusHint = "To narrow to 1 genus, type and press 
 inline constexpr const char* kFamilyHint = "To narrow to 1 family, type and press Enter";
 inline constexpr const char* kSearchHint = "To search for a word, type word, press Enter";
 
-class Framework : public matching::EntryFormEvents {
+class Framework : public entryforms::EntryFormEvents {
 public:
     Framework(matching::Program& program, FormState& state, FormHost& host, EntryForms& forms,
               platform::Prompter& prompter);
@@ -41,7 +40,7 @@ public:
 
     // The current category's form; touching an unloaded form loads it from
     // its design (the load steps and the layout's texts run).
-    matching::EntryFormControls& Form();
+    entryforms::EntryFormControls& Form();
     const FormDesign& Design();
     bool FormLoaded() const;
     // Unloads the current category's form (runs EntryFormUnload first).
@@ -185,7 +184,7 @@ private:
     void LoadForm(store::CategoryIndex category);
     // The load steps of a form just built or reset (texts, units, tab
     // captions, the first page, the events).
-    void RunLoadSteps(matching::EntryFormControls& form, store::CategoryIndex category);
+    void RunLoadSteps(entryforms::EntryFormControls& form, store::CategoryIndex category);
     // The unload steps of the loaded form, marked as running so that an
     // unload they cause is not started again.
     bool RunUnloadSteps();
@@ -194,7 +193,7 @@ private:
     bool ResetLoadedForm();
     void SetCheckGuarded(int i, std::int16_t value);
     void ApplyMode(int i, bool reChecked);
-    void Dissolve(int i, matching::Colour colour);
+    void Dissolve(int i, entryforms::Colour colour);
     void LinkStep(int i, bool orLink, bool withCancel, bool requiredRow);
     void PlainStep(int button);
     // One press of a percent arrow: the next value by `step`, or a beep.

@@ -11,10 +11,6 @@
 
 namespace entryforms {
 
-using matching::check;
-using matching::EntryFormControls;
-using matching::Named;
-using matching::size;
 
 namespace {
 

@@ -25,18 +25,8 @@ void EngineServices::HideReduceControls() {
 void EngineServices::LeaveGlossaryMode() { main_.LeaveGlossaryMode(); }
 void EngineServices::UnloadSecondaryForms() { main_.UnloadSecondaryForms(); }
 
-void EngineServices::ShowListStatus() { main_.ShowListStatus(); }
-void EngineServices::ListSelectedSpecies() { main_.ListCommand(mainwindow::ListSelectedSpecies); }
 void EngineServices::UseTwoDescriptionWindows() { main_.UseTwoDescriptionWindows(); }
-bool EngineServices::WindowLoaded(const std::string& window) const {
-    if (window == matching::kWindowInstructions) return main_.Instructions() != nullptr;
-    if (window == matching::kWindowFindBox) return false;
-    return main_.Reports().WindowLoaded(window);
-}
-void EngineServices::UnloadWindow(const std::string& window) {
-    if (window == matching::kWindowInstructions) main_.UnloadInstructions();
-    else if (window != matching::kWindowFindBox) main_.Reports().Unload(window);
-}
+bool EngineServices::CompareWindowOpen() const { return main_.Reports().WindowLoaded("Compare"); }
 void EngineServices::ShowBestCharacters(const std::vector<std::string>& lines, const std::string& footnote,
                                         bool sortedByPercent) {
     main_.Reports().ShowBestCharacters(lines, footnote, sortedByPercent);

@@ -23,7 +23,15 @@ MainWindow::MainWindow(matching::Program& program, platform::Prompter& prompter)
     setObjectName("Main");
     reports_ = std::make_unique<views::ReportWindows>(this, [this] { return MeasuredScreen(); });
     reports_->ApplyBestCharacter = [this](int row) {
-        if (framework_) matching::ApplyBestCharacter(program_, framework_->Form(), engine_, row);
+        if (!framework_) return;
+        const std::optional<int> character = matching::ApplyBestCharacter(program_, row);
+        if (!character) return;
+        // The character joins the match on the form too, and the narrowed
+        // match is listed in place of the best characters.
+        framework_->Form().SetValue(entryforms::check(*character), 1);
+        ListCommand(ListSelectedSpecies);
+        reports_->Unload("BestChar");
+        ShowListStatus();
     };
     reports_->SortByPercent = [this] {
         auto captions = ReportCaptions();

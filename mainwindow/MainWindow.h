@@ -87,11 +87,8 @@ public:
     void LeaveGlossaryMode() override;
     void UnloadSecondaryForms() override;
     // MatchServices
-    void ShowListStatus() override;
-    void ListSelectedSpecies() override;
     void UseTwoDescriptionWindows() override;
-    bool WindowLoaded(const std::string& window) const override;
-    void UnloadWindow(const std::string& window) override;
+    bool CompareWindowOpen() const override;
     void ShowBestCharacters(const std::vector<std::string>& lines, const std::string& footnote,
                             bool sortedByPercent) override;
     void ShowCharactersChecked(const std::vector<std::string>& lines) override;

@@ -79,17 +79,17 @@ void MainWindow::mnuSorvantaMakeaNewMatch_Click() {
     HideWelcomePanel();
     LeaveGlossaryMode();
     if (!framework_) return;
-    framework_->Form().SetValue(matching::Named("chkMatchCase"), 0);
-    framework_->Form().SetValue(matching::Named("chkWholeWord"), 0);
+    framework_->Form().SetValue(entryforms::Named("chkMatchCase"), 0);
+    framework_->Form().SetValue(entryforms::Named("chkWholeWord"), 0);
     // The framework unticks every box through the character clicks with
     // nothing armed, puts "100" in the percent box and shows the form.
     framework_->MakeANewMatch();
     auto& form = framework_->Form();
     ShowIdentifyOptions();
     // The filter boxes show their hints; no filter is in force.
-    form.SetText(matching::Named("TextSpecies"), entryforms::kGenusHint);
-    form.SetText(matching::Named("TextFamily"), entryforms::kFamilyHint);
-    form.SetText(matching::Named("TextSearch"), entryforms::kSearchHint);
+    form.SetText(entryforms::Named("TextSpecies"), entryforms::kGenusHint);
+    form.SetText(entryforms::Named("TextFamily"), entryforms::kFamilyHint);
+    form.SetText(entryforms::Named("TextSearch"), entryforms::kSearchHint);
     program_.match.SearchText.clear();
     program_.match.GenusFilter.clear();
     program_.match.FamilyFilter.clear();
@@ -100,16 +100,16 @@ void MainWindow::ShowIdentifyOptions() {
     auto& form = framework_->Form();
     const bool other = program_.main.CurrentCategory == store::kOther;
     if (other) {
-        form.SetText(matching::Named("lblChoose"),
+        form.SetText(entryforms::Named("lblChoose"),
                      "MATCHING IS NOT APPROPRIATE FOR THIS DIVERSE GROUP - SEARCH STILL AVAILABLE BELOW");
-        form.SetValue(matching::Named("SSTab1"), 0);
+        form.SetValue(entryforms::Named("SSTab1"), 0);
     } else {
         // Required and Never are offered as the options say.
-        form.SetVisible(matching::Named("cmdRequired"), program_.settings.ShowRequiredButton == -1);
-        form.SetVisible(matching::Named("cmdNegative"), program_.settings.ShowNeverButton == -1);
-        form.SetText(matching::Named("lblChoose"), "ENTER AN AVERAGE SIZE IN EITHER ONE OF THE MIN/MAX BOXES");
+        form.SetVisible(entryforms::Named("cmdRequired"), program_.settings.ShowRequiredButton == -1);
+        form.SetVisible(entryforms::Named("cmdNegative"), program_.settings.ShowNeverButton == -1);
+        form.SetText(entryforms::Named("lblChoose"), "ENTER AN AVERAGE SIZE IN EITHER ONE OF THE MIN/MAX BOXES");
     }
-    form.SetVisible(matching::Named("lblChoose"), true);
+    form.SetVisible(entryforms::Named("lblChoose"), true);
 }
 
 void MainWindow::mnuSorvantaChangeTheMatch_Click() {
@@ -272,7 +272,7 @@ void MainWindow::cmdReducePercentBy10_Click() {
     // The percent box of the form (a form SHOW MATCHES unloaded comes back
     // with its design percent) less 10 starts the rerun of the last match,
     // which keeps lowering the threshold until more species match than last time.
-    const std::optional<int> percent = matching::ParsePercentText(framework_->Form().Text(matching::Named("PercentMatch")));
+    const std::optional<int> percent = matching::ParsePercentText(framework_->Form().Text(entryforms::Named("PercentMatch")));
     if (!percent || *percent < 11) return;
     framework_->Rematch(program_.match.LastMatchCriteria, std::to_string(*percent - 10), true);
 }

@@ -19,8 +19,6 @@
 
 namespace entryforms {
 
-using matching::ControlRef;
-using matching::Named;
 
 namespace {
 

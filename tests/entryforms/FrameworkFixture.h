@@ -85,13 +85,13 @@ protected:
     EntryForms forms{[](store::CategoryIndex c) { return SampleDesign(c); }, EntryForms::HeadlessBuilder()};
     Framework fw{program, state, host, forms, prompter};
 
-    matching::EntryFormControls& form() { return fw.Form(); }
-    std::int16_t value(int i) { return form().Value(matching::check(i)); }
-    matching::Colour colour(int i) { return form().ForeColour(matching::check(i)); }
-    void tick(int i) { form().SetValue(matching::check(i), 1); }
-    void untick(int i) { form().SetValue(matching::check(i), 0); }
+    entryforms::EntryFormControls& form() { return fw.Form(); }
+    std::int16_t value(int i) { return form().Value(entryforms::check(i)); }
+    entryforms::Colour colour(int i) { return form().ForeColour(entryforms::check(i)); }
+    void tick(int i) { form().SetValue(entryforms::check(i), 1); }
+    void untick(int i) { form().SetValue(entryforms::check(i), 0); }
     // The user clicks box i: its value flips.
-    void click(int i) { form().SetValue(matching::check(i), static_cast<std::int16_t>(1 - value(i))); }
+    void click(int i) { form().SetValue(entryforms::check(i), static_cast<std::int16_t>(1 - value(i))); }
     std::string text(const std::string& name, int index = -1) { return form().Text({name, index}); }
     void setText(const std::string& name, const std::string& t, int index = -1) { form().SetText({name, index}, t); }
     matching::MatchCriteria& working() { return program.match.WorkingCriteria; }

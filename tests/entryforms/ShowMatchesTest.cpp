@@ -4,7 +4,7 @@
 namespace entryforms::testing {
 namespace {
 
-using matching::Named;
+using entryforms::Named;
 
 class ShowMatchesTest : public FrameworkTest {
 protected:
@@ -95,7 +95,7 @@ TEST_F(ShowMatchesTest, TheRunGetsWhatTheFormHoldsAndItsProgressBar) {
         double fill = -1.0;
         bool shown = false;
         host.onMatch = [&] {
-            auto& f = dynamic_cast<matching::HeadlessEntryForm&>(form());
+            auto& f = dynamic_cast<entryforms::HeadlessEntryForm&>(form());
             top = f.Top(Named("shape2"));
             left = f.Left(Named("shape3"));
             fill = f.FillFraction(Named("shape3"));

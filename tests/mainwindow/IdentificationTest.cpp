@@ -29,8 +29,8 @@
 #include "tests/support/TempDir.h"
 
 using namespace mainwindow;
-using matching::check;
-using matching::Named;
+using entryforms::check;
+using entryforms::Named;
 
 namespace {
 
@@ -421,7 +421,7 @@ TEST(Identification, APickLoadsTheSpeciesIntoTheForm) {
         shown += has;
     }
     EXPECT_GT(shown, 0);
-    EXPECT_FLOAT_EQ(std::stof(form.Text(matching::size(0))), p.program.category.Measurements.Get(s, 0));
+    EXPECT_FLOAT_EQ(std::stof(form.Text(entryforms::size(0))), p.program.category.Measurements.Get(s, 0));
     for (int i = 0; i < 498; ++i) EXPECT_EQ(p.program.match.WorkingCriteria.Never[static_cast<std::size_t>(i)], 0);
 
     // Show Species Characters, then a pick: green where the species has a
@@ -602,4 +602,36 @@ TEST(Identification, RevertToGenusOnlyListsTheGenusAlone) {
     ASSERT_TRUE(p.main->Action("mnuSorvantaUndoLastMatch")->isEnabled());
     p.main->mnuSorvantaUndoLastMatch_Click();
     EXPECT_EQ(p.Rows(), narrowed);
+}
+
+// A click on a line of Best Characters adds its character to the match: the
+// list keeps the species that have it, the window of best characters closes
+// and Change the Match shows the character ticked.
+TEST(Identification, ABestCharacterClickNarrowsTheMatchAndTicksTheForm) {
+    SampleProgram p;
+    const int target = p.Species("Amanita muscaria");
+    int tick = -1;
+    for (int i = 0; i < 498 && tick < 0; ++i)
+        if (p.program.category.Characters.Get(target, i) == 1) tick = i;
+    ASSERT_GE(tick, 0);
+    p.main->mnuSorvantaMakeaNewMatch_Click();
+    p.main->Framework()->Form().SetValue(check(tick), 1);
+    p.main->Framework()->cmdShowMatches_Click();
+    const auto before = p.Rows();
+
+    p.main->Action("mnuSorvantaBestCharacters")->trigger();
+    views::BestCharWindow* w = p.main->Reports().BestChar();
+    ASSERT_NE(w, nullptr);
+    ASSERT_GT(w->List1->count(), 0);
+    const int character = p.program.match.BestCharacterIndex[0];
+    QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {}, w->List1->visualItemRect(w->List1->item(0)).center());
+
+    EXPECT_FALSE(p.main->Reports().WindowLoaded("BestChar"));
+    const auto after = p.Rows();
+    EXPECT_LT(after.size(), before.size());
+    for (int s : p.program.main.MatchedSpecies) EXPECT_EQ(p.program.category.Characters.Get(s, character), 1) << s;
+    EXPECT_EQ(p.program.match.LastMatchCriteria.Checked[static_cast<std::size_t>(character)], 1);
+    p.main->mnuSorvantaChangeTheMatch_Click();
+    EXPECT_EQ(p.main->Framework()->Form().Value(check(character)), 1);
+    EXPECT_EQ(p.main->Framework()->Form().Value(check(tick)), 1);
 }

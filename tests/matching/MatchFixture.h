@@ -1,13 +1,12 @@
 #pragma once
-// A small category in memory, a headless entry form and recording main-window
-// services: the stage on which the engine tests run a match.
+// A small category in memory, what an entry form would hold and recording
+// main-window services: the stage on which the engine tests run a match.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "matching/EntryFormControls.h"
 #include "matching/MatchRun.h"
 #include "matching/Program.h"
 #include "tests/support/MatchingFakes.h"
@@ -24,8 +23,7 @@ protected:
     // word options (the marks come from WorkingCriteria, as on the form).
     MatchCriteria entered;
     std::string percentText = "100";
-    // The form and the window as the reports see them.
-    HeadlessEntryForm form;
+    // The window as the reports see it.
     testsupport::RecordingMatchServices services;
     MatchResult result;
     bool undoOffered = false;
