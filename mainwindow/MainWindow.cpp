@@ -35,11 +35,11 @@ MainWindow::MainWindow(matching::Program& program, platform::Prompter& prompter)
     };
     reports_->SortByPercent = [this] {
         auto captions = ReportCaptions();
-        matching::SortBestCharactersByPercent(program_, captions, engine_);
+        matching::SortBestCharactersByPercent(program_, captions, reportServices_);
     };
     reports_->SortByCharacter = [this] {
         auto captions = ReportCaptions();
-        matching::SortBestCharactersByCharacter(program_, captions, engine_);
+        matching::SortBestCharactersByCharacter(program_, captions, reportServices_);
     };
     reports_->CompareUnloaded = [this] {
         matching::CompareWindowUnload(program_);

@@ -22,6 +22,7 @@
 #include "entryforms/FormState.h"
 #include "entryforms/Framework.h"
 #include "mainwindow/CaptionFit.h"
+#include "mainwindow/EngineServices.h"
 #include "mainwindow/InstructionsWindow.h"
 #include "mainwindow/ListFiles.h"
 #include "mainwindow/ListRows.h"
@@ -30,7 +31,6 @@
 #include "mainwindow/MainLayout.h"
 #include "matching/CategorySwitch.h"
 #include "matching/MatchRun.h"
-#include "matching/MatchServices.h"
 #include "matching/Program.h"
 #include "matching/Reports.h"
 #include "store/StoreContext.h"
@@ -70,33 +70,6 @@ class ChooseDialog;
 class MainWindow;
 class NoticeWindow;
 class SimpleComboBox;
-
-// The main window as the category switch and the matching engine see it.
-class EngineServices final : public matching::CategorySwitchServices, public matching::MatchServices {
-public:
-    explicit EngineServices(MainWindow& main) : main_(main) {}
-    void ShowStatus(const std::string& text) override;
-    void HideStatus() override;
-    void ShowProgressBar() override;
-    void SetProgressFill(double fraction) override;
-    void HideProgressBar() override;
-    void SetBusy(bool busy) override;
-    // CategorySwitchServices
-    void DisableMatchMenus() override;
-    void HideReduceControls() override;
-    void LeaveGlossaryMode() override;
-    void UnloadSecondaryForms() override;
-    // MatchServices
-    void UseTwoDescriptionWindows() override;
-    bool CompareWindowOpen() const override;
-    void ShowBestCharacters(const std::vector<std::string>& lines, const std::string& footnote,
-                            bool sortedByPercent) override;
-    void ShowCharactersChecked(const std::vector<std::string>& lines) override;
-    void ShowCompare(const std::string& title, const std::vector<std::string>& lines) override;
-
-private:
-    MainWindow& main_;
-};
 
 struct StartOptions {
     // The data folder; empty: the platform's rule (dataloc.txt, per-user folder, public folder).
@@ -222,7 +195,6 @@ public:
                                     bool reduce, const std::function<void(double)>& progress) override;
 
     // ---- Engine services (EngineServices.cpp)
-    EngineServices& Engine() { return engine_; }
     store::StoreContext StoreContext();
     views::ReportWindows& Reports() { return *reports_; }
     // The tree, index and search windows over all categories (made on first use).
@@ -449,7 +421,8 @@ private:
 
     matching::Program& program_;
     platform::Prompter& prompter_;
-    EngineServices engine_{*this};
+    SwitchServices switchServices_{*this};
+    ReportServices reportServices_{*this};
     editing::EditingState editing_;
     std::unique_ptr<views::ReportWindows> reports_;
     std::unique_ptr<views::AllCategoryWindows> allCategories_;

@@ -163,7 +163,7 @@ void MainWindow::ComboBox1_Click() {
         // PickedSpecies moves on.
         if (m.CompareArmed == -1) {
             auto captions = ReportCaptions();
-            compared = matching::CompareSpecies(program_, captions, engine_, r);
+            compared = matching::CompareSpecies(program_, captions, reportServices_, r);
         }
         m.PickedSpecies = m.ListItemSpecies[row];
     }
@@ -251,10 +251,9 @@ bool MainWindow::ComboBox1_KeyDown(int key, Qt::KeyboardModifiers) {
         // The picked row's species as listed; the list and the category
         // are reloaded by the change itself.
         std::string name = m.CurrentSpeciesName.empty() ? platform::FromQString(comboBox1_->List(a)) : m.CurrentSpeciesName;
-        auto& services = static_cast<matching::MatchServices&>(engine_);
         if (!del) {
-            editing::AddToCommonList(program_, services, prompter_, name);
-        } else if (editing::RemoveFromCommonList(program_, services, prompter_, name) ==
+            editing::AddToCommonList(program_, *this, prompter_, name);
+        } else if (editing::RemoveFromCommonList(program_, *this, prompter_, name) ==
                    editing::CommonListChange::Changed) {
             ShowList();
             int count = comboBox1_->ListCount();

@@ -126,7 +126,7 @@ void MainWindow::mnuSorvantaBestCharacters_Click() {
     LeaveGlossaryMode();
     CloseDescriptionWindows();
     auto captions = ReportCaptions();
-    matching::ComputeBestCharacters(program_, captions, engine_);
+    matching::ComputeBestCharacters(program_, captions, reportServices_);
 }
 
 void MainWindow::mnuSorvantaViewCharactersChecked_Click() {
@@ -135,7 +135,7 @@ void MainWindow::mnuSorvantaViewCharactersChecked_Click() {
     if (!framework_) return;
     framework_->RestoreLastMatch();
     auto captions = ReportCaptions();
-    matching::ListCharactersChecked(program_, captions, engine_);
+    matching::ListCharactersChecked(program_, captions, reportServices_);
 }
 
 std::optional<int> MainWindow::MatchSpecies(const matching::MatchCriteria& criteria, const std::string& percentText,
