@@ -29,6 +29,7 @@
 #include "maintenance/MaintenanceState.h"
 #include "platform/ProgressPaint.h"
 #include "mainwindow/MainLayout.h"
+#include "mainwindow/PictureWindows.h"
 #include "matching/CategorySwitch.h"
 #include "matching/MatchRun.h"
 #include "matching/Program.h"
@@ -312,24 +313,8 @@ public:
     void mnuIllustrationsBrowseIllustrations_Click();
     void FindSpeciesImages();
     void ShowIllustrations(bool all);
-    int NextDisplaySlot();
-    void UnloadDisplayForms();
-    void ShowDisplayForms();
-    // Every picture window offers its keys here first: in click-for-picture
-    // mode with one picture window, Up and Down page through the list.
-    bool DoDisplayKeyDownCallback(int& key, int& shift);
     void ComboBox2_DblClick();
-    // The gallery of the species illustrated last (AllImages.ShowMe): shown,
-    // loaded afresh from the photo lists when it is not open.
-    void ShowGallery();
-    void UnloadGallery();
-    views::GalleryWindow* Gallery() const { return gallery_; }
-    views::SpeciesImageLists& SpeciesImages() { return speciesImages_; }
-    views::ViewerWindows& Viewers();
-    // The maintainers' photo reorder switch (-1 on): the gallery sorts and
-    // deletes photos, and All Illustrations is offered for a single photo.
-    store::Flag ImageSortMode() const { return imageSortMode_; }
-    void SetImageSortMode(store::Flag mode) { imageSortMode_ = mode; }
+    PictureWindows& Pictures() { return pictures_; }
     // The notice for a row without pictures: the per-user settings file that
     // keeps "Never show this message again", and how the modal notice runs
     // (replaced in tests so nothing blocks).
@@ -411,6 +396,8 @@ private:
     void FillRows(const std::vector<ListRow>& rows);
     void ShowPickedSpeciesOnForm();
     void ShowTaxonList(bool genera);
+    // Illustrations menu: what the picture windows ask of this window.
+    PictureWindows::Services PictureServices();
     // Help menu: the window the Instructions window belongs to.
     QWidget* InstructionsOwner() const;
     // Description panes.
@@ -426,11 +413,7 @@ private:
     editing::EditingState editing_;
     std::unique_ptr<views::ReportWindows> reports_;
     std::unique_ptr<views::AllCategoryWindows> allCategories_;
-    // Picture windows and the photographs of the species illustrated last.
-    std::unique_ptr<views::ViewerWindows> viewers_;
-    QPointer<views::GalleryWindow> gallery_;
-    views::SpeciesImageLists speciesImages_;
-    store::Flag imageSortMode_ = store::kFalse;
+    PictureWindows pictures_{this, prompter_, PictureServices()};
 
     // Screen.
     std::optional<platform::ScreenInfo> screenOverride_;

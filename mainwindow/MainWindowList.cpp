@@ -170,7 +170,7 @@ void MainWindow::ComboBox1_Click() {
     SetBusy(true);
     HideWelcomePanel();
     // The pictures of the species picked before go, unless several may stay.
-    if (program_.settings.AllowMultipleIllustrations == 0 || m.GlossaryMode == store::kTrue) UnloadDisplayForms();
+    if (program_.settings.AllowMultipleIllustrations == 0 || m.GlossaryMode == store::kTrue) pictures_.CloseViewers();
     UnloadRange();  // the map shows the species picked before
     NextDescriptionWindow();
     const int window = m.OpenDescriptionWindows - 1;

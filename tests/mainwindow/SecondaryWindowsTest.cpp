@@ -104,12 +104,12 @@ TEST(SecondaryWindows, EachBelongsToItsOwnerAndOpensOnTheWorkArea) {
 
     // The pictures.
     main.Action("mnuIllustrationsMainIllustration")->trigger();
-    ASSERT_EQ(main.Viewers().OpenCount(), 1);
-    ExpectOwned(main.Viewers().Open()[0], &main, "picture window");
+    ASSERT_EQ(main.Pictures().Viewers().OpenCount(), 1);
+    ExpectOwned(main.Pictures().Viewers().Open()[0], &main, "picture window");
     main.Action("mnuIllustrationsAllIllustrations")->trigger();
-    ExpectOwned(main.Gallery(), &main, "gallery");
-    main.UnloadGallery();
-    main.UnloadDisplayForms();
+    ExpectOwned(main.Pictures().Gallery(), &main, "gallery");
+    main.Pictures().CloseGallery();
+    main.Pictures().CloseViewers();
 
     // The range map, below the main window's menus.
     main.mnuRange_Click();
