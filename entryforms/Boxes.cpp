@@ -6,7 +6,6 @@
 
 namespace entryforms {
 
-
 namespace {
 bool IsDigitKey(int key) { return key >= '0' && key <= '9'; }
 }  // namespace

@@ -6,7 +6,6 @@
 
 namespace entryforms {
 
-
 void Framework::SetCheckGuarded(int i, std::int16_t value) {
     EntryFormControls& form = Form();
     if (form.Value(check(i)) == value) return;

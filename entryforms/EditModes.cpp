@@ -5,7 +5,6 @@
 
 namespace entryforms {
 
-
 namespace {
 
 constexpr const char* kArrows[] = {"cmdTextSpeciesStart", "cmdTextSpeciesPrevious", "cmdTextSpeciesNext",

@@ -6,7 +6,6 @@
 
 namespace entryforms {
 
-
 bool FormDesign::IsGood(int character) const {
     return std::binary_search(GoodCharacters.begin(), GoodCharacters.end(), character);
 }

@@ -18,7 +18,6 @@
 
 namespace entryforms {
 
-
 inline constexpr int kEnterKey = 13;
 inline constexpr int kBackspaceKey = 8;
 

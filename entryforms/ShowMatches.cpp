@@ -11,7 +11,6 @@
 
 namespace entryforms {
 
-
 namespace {
 
 // A typed name without quotes and leading blanks.

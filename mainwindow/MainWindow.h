@@ -232,7 +232,8 @@ public:
     void ShowMatchResult(const matching::MatchResult& result, bool undoOffered);
     // The caption beside the Reduce button.
     void ShowPercentUsed(int percent);
-    // Nothing of the Match menu that needs a match, nor the matched list.
+    // Disables the Match menu's items that act on a match, and the List
+    // menu's matched species.
     void DisableMatchMenus();
     // The matched species in the list, its List menu item checked.
     void ShowMatchedList();

@@ -23,10 +23,10 @@ namespace {
 
 // The Match menu's items that act on a match made: none is offered before
 // the first match of a category.
-constexpr const char* kItemsOfAMatch[] = {"mnuSorvantaChangeTheMatch",     "mnuSorvantaBestCharacters",
-                                          "mnuSorvantaViewCharactersChecked", "mnuSorvantaMatchCommonOnly",
-                                          "mnuSorvantaMatchAllSpecies",    "mnuSorvantaRevertToGenusOnly",
-                                          "mnuSorvantaUndoLastMatch"};
+constexpr const char* kItemsOfAMatch[] = {
+    "mnuSorvantaChangeTheMatch",  "mnuSorvantaBestCharacters",    "mnuSorvantaViewCharactersChecked",
+    "mnuSorvantaMatchCommonOnly", "mnuSorvantaMatchAllSpecies",   "mnuSorvantaRevertToGenusOnly",
+    "mnuSorvantaUndoLastMatch"};
 
 }  // namespace
 

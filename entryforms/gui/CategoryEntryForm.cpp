@@ -43,7 +43,6 @@ using namespace formwidgets;
 using platform::FromQString;
 using platform::ToQString;
 
-
 CategoryEntryForm::CategoryEntryForm(const FormDesign& design, std::function<Framework*()> framework, QWidget* owner,
                                      float screenScale, int twipsPerPixel, std::function<QRect()> workArea)
     : QWidget(owner, platform::kOwnedWindow),

@@ -19,7 +19,6 @@
 
 namespace entryforms {
 
-
 namespace {
 
 // The text a control shows, as Qt holds it.
