@@ -34,9 +34,9 @@
 
 namespace {
 
-using matching::check;
-using matching::Named;
-using matching::size;
+using entryforms::check;
+using entryforms::Named;
+using entryforms::size;
 
 constexpr int kSpecies = 5000;
 constexpr int kRuns = 15;

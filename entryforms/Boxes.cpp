@@ -6,10 +6,6 @@
 
 namespace entryforms {
 
-using matching::EntryFormControls;
-using matching::Named;
-using matching::size;
-
 namespace {
 bool IsDigitKey(int key) { return key >= '0' && key <= '9'; }
 }  // namespace

@@ -1,11 +1,11 @@
 #pragma once
 // The caption colours of a character box, which show its click mode.
-#include "matching/EntryFormControls.h"
+#include "entryforms/EntryFormControls.h"
 
 namespace entryforms::CaptionColour {
 
-using matching::Colour;
-using matching::Rgb;
+using entryforms::Colour;
+using entryforms::Rgb;
 
 inline constexpr Colour Black = Rgb(0, 0, 0);
 inline constexpr Colour Blue = Rgb(0, 0, 255);

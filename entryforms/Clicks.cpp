@@ -6,12 +6,6 @@
 
 namespace entryforms {
 
-using matching::check;
-using matching::Colour;
-using matching::EntryFormControls;
-using matching::Named;
-using matching::size;
-
 void Framework::SetCheckGuarded(int i, std::int16_t value) {
     EntryFormControls& form = Form();
     if (form.Value(check(i)) == value) return;

@@ -5,11 +5,6 @@
 
 namespace entryforms {
 
-using matching::check;
-using matching::EntryFormControls;
-using matching::Named;
-using matching::size;
-
 namespace {
 
 constexpr const char* kArrows[] = {"cmdTextSpeciesStart", "cmdTextSpeciesPrevious", "cmdTextSpeciesNext",

@@ -6,12 +6,6 @@
 
 namespace entryforms {
 
-using matching::check;
-using matching::ControlRef;
-using matching::EntryFormControls;
-using matching::Named;
-using matching::size;
-
 bool FormDesign::IsGood(int character) const {
     return std::binary_search(GoodCharacters.begin(), GoodCharacters.end(), character);
 }
@@ -50,7 +44,7 @@ EntryForms::EntryForms(DesignProvider designs, Builder builder)
 
 EntryForms::Builder EntryForms::HeadlessBuilder() {
     return [](const FormDesign& design) {
-        auto* form = new matching::HeadlessEntryForm;
+        auto* form = new entryforms::HeadlessEntryForm;
         WriteDesignValues(*form, design);
         return FormPtr(form, [](EntryFormControls* p) { delete p; });
     };
@@ -94,7 +88,7 @@ EntryFormControls& EntryForms::Reset(store::CategoryIndex category) {
     FormPtr& slot = forms_.at(static_cast<std::size_t>(category));
     if (!slot) return Build(category);
     slot->SetEvents(nullptr);
-    if (auto* headless = dynamic_cast<matching::HeadlessEntryForm*>(slot.get())) {
+    if (auto* headless = dynamic_cast<entryforms::HeadlessEntryForm*>(slot.get())) {
         headless->Clear();
         WriteDesignValues(*headless, Design(category));
         return *slot;

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "entryforms/FormDesign.h"
-#include "matching/EntryFormControls.h"
+#include "entryforms/EntryFormControls.h"
 
 namespace entryforms {
 
@@ -31,7 +31,7 @@ public:
 
 class EntryForms {
 public:
-    using FormPtr = std::unique_ptr<matching::EntryFormControls, std::function<void(matching::EntryFormControls*)>>;
+    using FormPtr = std::unique_ptr<entryforms::EntryFormControls, std::function<void(entryforms::EntryFormControls*)>>;
     // Builds a form's controls in their design state (no events attached).
     using Builder = std::function<FormPtr(const FormDesign&)>;
 
@@ -42,13 +42,13 @@ public:
 
     const FormDesign& Design(store::CategoryIndex category);
     bool IsLoaded(store::CategoryIndex category) const;
-    matching::EntryFormControls* Loaded(store::CategoryIndex category) const;
+    entryforms::EntryFormControls* Loaded(store::CategoryIndex category) const;
     // Builds the form of `category`; the caller runs the load steps.
-    matching::EntryFormControls& Build(store::CategoryIndex category);
+    entryforms::EntryFormControls& Build(store::CategoryIndex category);
     // Puts a loaded form of `category` back in its design state (no events
     // attached), as Build would leave a new one, keeping its window: much
     // cheaper than a rebuild. The caller runs the load steps.
-    matching::EntryFormControls& Reset(store::CategoryIndex category);
+    entryforms::EntryFormControls& Reset(store::CategoryIndex category);
     // Removes the form from the table; it is destroyed with the pointer.
     FormPtr Take(store::CategoryIndex category);
     // Unloads the form of `category`: to the user it is gone with every value
@@ -67,6 +67,6 @@ private:
 // Writes the design texts and captions of `design` onto freshly built
 // controls: check boxes unchecked, size boxes "0", the percent box
 // "    100", the filter boxes "Text1", the button and label captions.
-void WriteDesignValues(matching::EntryFormControls& form, const FormDesign& design);
+void WriteDesignValues(entryforms::EntryFormControls& form, const FormDesign& design);
 
 }  // namespace entryforms

@@ -10,12 +10,11 @@
 #include <vector>
 
 #include "entryforms/defs/EntryFormDefinition.h"
-#include "matching/EntryFormControls.h"
+#include "entryforms/EntryFormControls.h"
 #include "store/CategoryTable.h"
 
 namespace entryforms {
 
-using matching::Colour;
 // The click maps are the form definitions' own: one hit engine serves every
 // form (entryforms/defs/ClickMaps.h).
 using defs::PictureHitMap;
@@ -23,7 +22,7 @@ using defs::SwatchGrid;
 
 struct Swatch {
     int Character = 0;  // the check box the swatch stands beside
-    matching::Colour Fill = 0;
+    entryforms::Colour Fill = 0;
 };
 
 struct FrameDesign {

@@ -44,10 +44,12 @@ public:
     // The matching engine: splits SearchText into the word-search criteria.
     virtual void ParseSearchText() = 0;
     // Runs the match on `criteria` at the typed `percentText` and shows its
-    // result; `progress` receives the share of the run done. Returns the
-    // percent the match was made at; none when no match ran (no species).
+    // result; `reduce` lowers the threshold until more species match than
+    // in the last match (Reduce % and ReMatch); `progress` receives the
+    // share of the run done. Returns the percent the match was made at;
+    // none when no match ran (no species).
     virtual std::optional<int> MatchSpecies(const matching::MatchCriteria& criteria, const std::string& percentText,
-                                            const std::function<void(double)>& progress) = 0;
+                                            bool reduce, const std::function<void(double)>& progress) = 0;
 };
 
 }  // namespace entryforms

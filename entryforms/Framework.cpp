@@ -10,11 +10,7 @@
 
 namespace entryforms {
 
-using matching::check;
-using matching::EntryFormControls;
 using matching::FormMode;
-using matching::Named;
-using matching::size;
 
 namespace {
 
@@ -316,7 +312,7 @@ void Framework::ColourMatchedCharacters() {
             case 2: fits = *v < min; break;
             default: fits = *v >= min && w <= max; break;
         }
-        const matching::Colour colour = fits ? CaptionColour::MatchedGreen : CaptionColour::UnmatchedRed;
+        const entryforms::Colour colour = fits ? CaptionColour::MatchedGreen : CaptionColour::UnmatchedRed;
         form.SetForeColour({"LabelAbove", k}, colour);
         form.SetForeColour({"LabelAbove", k + 1}, colour);
     }
@@ -400,6 +396,21 @@ void Framework::ShowIdentifyControls() {
 }
 
 void Framework::MakeANewMatch() {
+    ClearMatchEntry();
+    // A new match starts from a clean form: every box unticked, the sizes
+    // and texts of the design. A loaded form is put back in that state
+    // rather than built again.
+    ResetLoadedForm();
+    ResetEntryForm();
+    ShowIdentifyControls();
+    if (!IsOtherForm()) {
+        Form().SetText(Named("PercentMatch"), "100");
+        if (program_.settings.GoodCharactersOnly == kTrue) GoodCharactersOn();
+    }
+    ShowForm();
+}
+
+void Framework::ClearMatchEntry() {
     matching::MatchState& match = program_.match;
     match.EntryMode = matching::Identify;
     program_.main.RefiningMatch = 0;
@@ -416,17 +427,6 @@ void Framework::MakeANewMatch() {
     working.OrPartner.fill(-1);
     working.AndPartner.fill(-1);
     working.AnyRequired = working.AnyNever = working.AnyOr = working.AnyAnd = kFalse;
-    // A new match starts from a clean form: every box unticked, the sizes
-    // and texts of the design. A loaded form is put back in that state
-    // rather than built again.
-    ResetLoadedForm();
-    ResetEntryForm();
-    ShowIdentifyControls();
-    if (!IsOtherForm()) {
-        Form().SetText(Named("PercentMatch"), "100");
-        if (program_.settings.GoodCharactersOnly == kTrue) GoodCharactersOn();
-    }
-    ShowForm();
 }
 
 void Framework::ChangeTheMatch() {

@@ -13,13 +13,11 @@
 #include "entryforms/EntryForms.h"
 #include "entryforms/FormHost.h"
 #include "entryforms/FormState.h"
-#include "matching/EntryFormControls.h"
+#include "entryforms/EntryFormControls.h"
 #include "matching/Program.h"
 #include "platform/Prompter.h"
 
 namespace entryforms {
-
-using matching::ControlRef;
 
 inline constexpr int kEnterKey = 13;
 inline constexpr int kBackspaceKey = 8;
@@ -31,7 +29,7 @@ inline constexpr const char* kGenusHint = "To narrow to 1 genus, type and press 
 inline constexpr const char* kFamilyHint = "To narrow to 1 family, type and press Enter";
 inline constexpr const char* kSearchHint = "To search for a word, type word, press Enter";
 
-class Framework : public matching::EntryFormEvents {
+class Framework : public entryforms::EntryFormEvents {
 public:
     Framework(matching::Program& program, FormState& state, editing::EditSession& session, FormHost& host,
               EntryForms& forms, platform::Prompter& prompter);
@@ -42,7 +40,7 @@ public:
 
     // The current category's form; touching an unloaded form loads it from
     // its design (the load steps and the layout's texts run).
-    matching::EntryFormControls& Form();
+    entryforms::EntryFormControls& Form();
     const FormDesign& Design();
     bool FormLoaded() const;
     // Unloads the current category's form (runs EntryFormUnload first).
@@ -118,10 +116,14 @@ public:
     matching::MatchCriteria ReadCriteria();
     // Runs a match again on kept criteria (the Match menu's reruns, Reduce %):
     // the form is unloaded, the filter boxes' texts set the filters as SHOW
-    // MATCHES sets them, and the match runs at `percentText`.
-    void Rematch(const matching::MatchCriteria& criteria, const std::string& percentText);
+    // MATCHES sets them, and the match runs at `percentText` (lowered until
+    // more species match than in the last match when `reduce`).
+    void Rematch(const matching::MatchCriteria& criteria, const std::string& percentText, bool reduce);
     // The last match again, at the percent it was made at.
     void RematchLastMatch();
+    // Revert to Genus Only: a new match at 100 % on nothing but the genus
+    // filter `genus`, made without the form.
+    void RevertToGenusOnly(std::string genus);
     void SpeciesBoxKeyPress(int& key);
     void FamilyBoxKeyPress(int& key);
     void SearchBoxKeyPress(int& key);
@@ -172,6 +174,9 @@ public:
     void ShowIdentifyControls();
 
 private:
+    // What a new match starts from besides the form: identify mode, no
+    // armed click, no size marks, filters or character marks.
+    void ClearMatchEntry();
     // An index of the program's arrays, which are indexed by int as the
     // controls are.
     static std::size_t U(int i) { return static_cast<std::size_t>(i); }
@@ -179,7 +184,7 @@ private:
     void LoadForm(store::CategoryIndex category);
     // The load steps of a form just built or reset (texts, units, tab
     // captions, the first page, the events).
-    void RunLoadSteps(matching::EntryFormControls& form, store::CategoryIndex category);
+    void RunLoadSteps(entryforms::EntryFormControls& form, store::CategoryIndex category);
     // The unload steps of the loaded form, marked as running so that an
     // unload they cause is not started again.
     bool RunUnloadSteps();
@@ -188,7 +193,7 @@ private:
     bool ResetLoadedForm();
     void SetCheckGuarded(int i, std::int16_t value);
     void ApplyMode(int i, bool reChecked);
-    void Dissolve(int i, matching::Colour colour);
+    void Dissolve(int i, entryforms::Colour colour);
     void LinkStep(int i, bool orLink, bool withCancel, bool requiredRow);
     void PlainStep(int button);
     // One press of a percent arrow: the next value by `step`, or a beep.

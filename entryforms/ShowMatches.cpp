@@ -1,6 +1,7 @@
 // SHOW MATCHES, the Enter handlers of the three filter boxes and the species
 // navigation arrows.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "entryforms/Framework.h"
@@ -9,11 +10,6 @@
 #include "store/TextHelpers.h"
 
 namespace entryforms {
-
-using matching::check;
-using matching::EntryFormControls;
-using matching::Named;
-using matching::size;
 
 namespace {
 
@@ -167,16 +163,15 @@ void Framework::ShowMatches() {
     BeginMatch();
     if (form.Value(Named("SSTab1")) != 0) form.SetValue(Named("SSTab1"), 0);
 
-    // Each pair's tidying is written through the form, so that it raises
+    // The pairs' tidying is written through the form, so that it raises
     // the box's Change; a box it leaves as it was is not written.
-    const int measurements = Design().MeasurementCount();
-    for (int j = 0; j < measurements / 2; ++j) {
-        const std::string typedMin = form.Text(size(2 * j)), typedMax = form.Text(size(2 * j + 1));
-        std::string minimum = typedMin, maximum = typedMax;
-        matching::NormaliseSizeTexts(minimum, maximum);
-        if (minimum != typedMin) SetSizeText(2 * j, minimum);
-        if (maximum != typedMax) SetSizeText(2 * j + 1, maximum);
-    }
+    const int measurements = std::min(Design().MeasurementCount(), matching::kBoxes);
+    std::array<std::string, matching::kBoxes> typed, tidy;
+    for (int k = 0; k < measurements; ++k) typed[U(k)] = form.Text(size(k));
+    tidy = typed;
+    matching::NormaliseSizePairs(tidy, measurements);
+    for (int k = 0; k < measurements; ++k)
+        if (tidy[U(k)] != typed[U(k)]) SetSizeText(k, tidy[U(k)]);
 
     matching::MatchCriteria boxes;
     boxes.TextSearch = form.Text(Named("TextSearch"));
@@ -214,7 +209,7 @@ void Framework::RunMatchOnForm(const matching::MatchCriteria& criteria) {
     form.SetFillFraction(fill, 0.0);
 
     const std::optional<int> used =
-        host_.MatchSpecies(criteria, typed, [&form, fill](double f) { form.SetFillFraction(fill, f); });
+        host_.MatchSpecies(criteria, typed, false, [&form, fill](double f) { form.SetFillFraction(fill, f); });
     if (!used) return;
     // The percent box shows the threshold the match was made at when the
     // run changed what was typed (a number above 100, no number, lowered).
@@ -223,7 +218,7 @@ void Framework::RunMatchOnForm(const matching::MatchCriteria& criteria) {
     form.SetVisible(fill, false);
 }
 
-void Framework::Rematch(const matching::MatchCriteria& criteria, const std::string& percentText) {
+void Framework::Rematch(const matching::MatchCriteria& criteria, const std::string& percentText, bool reduce) {
     // A mode button pressed but never used must not turn the kept ticks into
     // Required, Never or linked characters.
     state_.DisarmClickModes();
@@ -232,17 +227,26 @@ void Framework::Rematch(const matching::MatchCriteria& criteria, const std::stri
     match.WorkingCriteria = criteria;
     BeginMatch();
     matching::MatchCriteria kept = criteria;
-    for (int j = 0; j < Design().MeasurementCount() / 2; ++j)
-        matching::NormaliseSizeTexts(kept.SizeText[U(2 * j)], kept.SizeText[U(2 * j + 1)]);
+    matching::NormaliseSizePairs(kept.SizeText, Design().MeasurementCount());
     SettleFilterBoxes(kept, match, program_.category);
     host_.ParseSearchText();
-    host_.MatchSpecies(kept, Design().IsOther() ? std::string() : percentText, {});
+    host_.MatchSpecies(kept, Design().IsOther() ? std::string() : percentText, reduce, {});
     host_.UnloadFindBox();
 }
 
 void Framework::RematchLastMatch() {
     const matching::MatchCriteria& last = program_.match.LastMatchCriteria;
-    Rematch(last, std::to_string(last.PercentMatch));
+    Rematch(last, std::to_string(last.PercentMatch), false);
+}
+
+void Framework::RevertToGenusOnly(std::string genus) {
+    ClearMatchEntry();
+    // What SHOW MATCHES reads off a new form with only the genus typed.
+    matching::MatchCriteria criteria;
+    criteria.TextSearch = kSearchHint;
+    criteria.TextFamily = kFamilyHint;
+    criteria.TextSpecies = std::move(genus);
+    Rematch(criteria, "100", false);
 }
 
 void Framework::SpeciesBoxKeyPress(int& key) {

@@ -1,55 +1,35 @@
-// The main window as the category switch and the matching engine see it.
-#include "mainwindow/MainWindow.h"
+// The main window as the category switch and the engine's reports see it.
+#include "mainwindow/EngineServices.h"
 
 #include <QLabel>
 #include <QPushButton>
 
+#include "mainwindow/MainWindow.h"
+
 namespace mainwindow {
 
-store::StoreContext MainWindow::StoreContext() {
-    return matching::MakeStoreContext(program_, static_cast<matching::MatchServices&>(engine_), prompter_);
-}
+store::StoreContext MainWindow::StoreContext() { return matching::MakeStoreContext(program_, *this, prompter_); }
 
-void EngineServices::ShowStatus(const std::string& text) { main_.ShowStatus(text); }
-void EngineServices::HideStatus() { main_.HideStatus(); }
-void EngineServices::ShowProgressBar() { main_.ShowProgressBar(); }
-void EngineServices::SetProgressFill(double fraction) { main_.SetProgressFill(fraction); }
-void EngineServices::HideProgressBar() { main_.HideProgressBar(); }
-void EngineServices::SetBusy(bool busy) { main_.SetBusy(busy); }
-
-void EngineServices::DisableMatchMenus() {
-    for (const char* n : {"mnuSorvantaChangeTheMatch", "mnuSorvantaBestCharacters", "mnuSorvantaViewCharactersChecked",
-                          "mnuSorvantaMatchCommonOnly", "mnuSorvantaMatchAllSpecies", "mnuSorvantaRevertToGenusOnly",
-                          "mnuSorvantaUndoLastMatch", "mnuListSelectedSpecies"})
-        main_.SetMenuEnabled(n, false);
-}
-void EngineServices::HideReduceControls() {
+SwitchServices::SwitchServices(MainWindow& main) : WindowStatus(main), main_(main) {}
+void SwitchServices::DisableMatchMenus() { main_.DisableMatchMenus(); }
+void SwitchServices::HideReduceControls() {
     main_.cmdReducePercentBy10()->hide();
     main_.lblPercentUsed()->hide();
 }
-void EngineServices::LeaveGlossaryMode() { main_.LeaveGlossaryMode(); }
-void EngineServices::UnloadSecondaryForms() { main_.UnloadSecondaryForms(); }
+void SwitchServices::LeaveGlossaryMode() { main_.LeaveGlossaryMode(); }
+void SwitchServices::UnloadSecondaryForms() { main_.UnloadSecondaryForms(); }
 
-void EngineServices::ShowListStatus() { main_.ShowListStatus(); }
-void EngineServices::ListSelectedSpecies() { main_.ListCommand(mainwindow::ListSelectedSpecies); }
-void EngineServices::UseTwoDescriptionWindows() { main_.UseTwoDescriptionWindows(); }
-bool EngineServices::WindowLoaded(const std::string& window) const {
-    if (window == matching::kWindowInstructions) return main_.Instructions() != nullptr;
-    if (window == matching::kWindowFindBox) return false;
-    return main_.Reports().WindowLoaded(window);
-}
-void EngineServices::UnloadWindow(const std::string& window) {
-    if (window == matching::kWindowInstructions) main_.UnloadInstructions();
-    else if (window != matching::kWindowFindBox) main_.Reports().Unload(window);
-}
-void EngineServices::ShowBestCharacters(const std::vector<std::string>& lines, const std::string& footnote,
+ReportServices::ReportServices(MainWindow& main) : WindowStatus(main), main_(main) {}
+void ReportServices::UseTwoDescriptionWindows() { main_.UseTwoDescriptionWindows(); }
+bool ReportServices::CompareWindowOpen() const { return main_.Reports().WindowLoaded("Compare"); }
+void ReportServices::ShowBestCharacters(const std::vector<std::string>& lines, const std::string& footnote,
                                         bool sortedByPercent) {
     main_.Reports().ShowBestCharacters(lines, footnote, sortedByPercent);
 }
-void EngineServices::ShowCharactersChecked(const std::vector<std::string>& lines) {
+void ReportServices::ShowCharactersChecked(const std::vector<std::string>& lines) {
     main_.Reports().ShowCharactersChecked(lines);
 }
-void EngineServices::ShowCompare(const std::string& title, const std::vector<std::string>& lines) {
+void ReportServices::ShowCompare(const std::string& title, const std::vector<std::string>& lines) {
     main_.Reports().ShowCompare(title, lines);
 }
 

@@ -23,15 +23,23 @@ MainWindow::MainWindow(matching::Program& program, platform::Prompter& prompter)
     setObjectName("Main");
     reports_ = std::make_unique<views::ReportWindows>(this, [this] { return MeasuredScreen(); });
     reports_->ApplyBestCharacter = [this](int row) {
-        if (framework_) matching::ApplyBestCharacter(program_, framework_->Form(), engine_, row);
+        if (!framework_) return;
+        const std::optional<int> character = matching::ApplyBestCharacter(program_, row);
+        if (!character) return;
+        // The character joins the match on the form too, and the narrowed
+        // match is listed in place of the best characters.
+        framework_->Form().SetValue(entryforms::check(*character), 1);
+        ListCommand(ListSelectedSpecies);
+        reports_->Unload("BestChar");
+        ShowListStatus();
     };
     reports_->SortByPercent = [this] {
         auto captions = ReportCaptions();
-        matching::SortBestCharactersByPercent(program_, captions, engine_);
+        matching::SortBestCharactersByPercent(program_, captions, reportServices_);
     };
     reports_->SortByCharacter = [this] {
         auto captions = ReportCaptions();
-        matching::SortBestCharactersByCharacter(program_, captions, engine_);
+        matching::SortBestCharactersByCharacter(program_, captions, reportServices_);
     };
     reports_->CompareUnloaded = [this] {
         matching::CompareWindowUnload(program_);

@@ -22,15 +22,16 @@
 #include "entryforms/FormState.h"
 #include "entryforms/Framework.h"
 #include "mainwindow/CaptionFit.h"
+#include "mainwindow/EngineServices.h"
 #include "mainwindow/InstructionsWindow.h"
 #include "mainwindow/ListFiles.h"
 #include "mainwindow/ListRows.h"
 #include "maintenance/MaintenanceState.h"
 #include "platform/ProgressPaint.h"
 #include "mainwindow/MainLayout.h"
+#include "mainwindow/PictureWindows.h"
 #include "matching/CategorySwitch.h"
 #include "matching/MatchRun.h"
-#include "matching/MatchServices.h"
 #include "matching/Program.h"
 #include "matching/Reports.h"
 #include "store/StoreContext.h"
@@ -70,36 +71,6 @@ class ChooseDialog;
 class MainWindow;
 class NoticeWindow;
 class SimpleComboBox;
-
-// The main window as the category switch and the matching engine see it.
-class EngineServices final : public matching::CategorySwitchServices, public matching::MatchServices {
-public:
-    explicit EngineServices(MainWindow& main) : main_(main) {}
-    void ShowStatus(const std::string& text) override;
-    void HideStatus() override;
-    void ShowProgressBar() override;
-    void SetProgressFill(double fraction) override;
-    void HideProgressBar() override;
-    void SetBusy(bool busy) override;
-    // CategorySwitchServices
-    void DisableMatchMenus() override;
-    void HideReduceControls() override;
-    void LeaveGlossaryMode() override;
-    void UnloadSecondaryForms() override;
-    // MatchServices
-    void ShowListStatus() override;
-    void ListSelectedSpecies() override;
-    void UseTwoDescriptionWindows() override;
-    bool WindowLoaded(const std::string& window) const override;
-    void UnloadWindow(const std::string& window) override;
-    void ShowBestCharacters(const std::vector<std::string>& lines, const std::string& footnote,
-                            bool sortedByPercent) override;
-    void ShowCharactersChecked(const std::vector<std::string>& lines) override;
-    void ShowCompare(const std::string& title, const std::vector<std::string>& lines) override;
-
-private:
-    MainWindow& main_;
-};
 
 struct StartOptions {
     // The data folder; empty: the platform's rule (dataloc.txt, per-user folder, public folder).
@@ -222,10 +193,9 @@ public:
     void ParseSearchText() override;
     // The match run and its result shown (MenuMatch.cpp).
     std::optional<int> MatchSpecies(const matching::MatchCriteria& criteria, const std::string& percentText,
-                                    const std::function<void(double)>& progress) override;
+                                    bool reduce, const std::function<void(double)>& progress) override;
 
     // ---- Engine services (EngineServices.cpp)
-    EngineServices& Engine() { return engine_; }
     store::StoreContext StoreContext();
     views::ReportWindows& Reports() { return *reports_; }
     // The tree, index and search windows over all categories (made on first use).
@@ -262,6 +232,9 @@ public:
     void ShowMatchResult(const matching::MatchResult& result, bool undoOffered);
     // The caption beside the Reduce button.
     void ShowPercentUsed(int percent);
+    // Disables the Match menu's items that act on a match, and the List
+    // menu's matched species.
+    void DisableMatchMenus();
     // The matched species in the list, its List menu item checked.
     void ShowMatchedList();
     // Range menu.
@@ -341,24 +314,8 @@ public:
     void mnuIllustrationsBrowseIllustrations_Click();
     void FindSpeciesImages();
     void ShowIllustrations(bool all);
-    int NextDisplaySlot();
-    void UnloadDisplayForms();
-    void ShowDisplayForms();
-    // Every picture window offers its keys here first: in click-for-picture
-    // mode with one picture window, Up and Down page through the list.
-    bool DoDisplayKeyDownCallback(int& key, int& shift);
     void ComboBox2_DblClick();
-    // The gallery of the species illustrated last (AllImages.ShowMe): shown,
-    // loaded afresh from the photo lists when it is not open.
-    void ShowGallery();
-    void UnloadGallery();
-    views::GalleryWindow* Gallery() const { return gallery_; }
-    views::SpeciesImageLists& SpeciesImages() { return speciesImages_; }
-    views::ViewerWindows& Viewers();
-    // The maintainers' photo reorder switch (-1 on): the gallery sorts and
-    // deletes photos, and All Illustrations is offered for a single photo.
-    store::Flag ImageSortMode() const { return imageSortMode_; }
-    void SetImageSortMode(store::Flag mode) { imageSortMode_ = mode; }
+    PictureWindows& Pictures() { return pictures_; }
     // The notice for a row without pictures: the per-user settings file that
     // keeps "Never show this message again", and how the modal notice runs
     // (replaced in tests so nothing blocks).
@@ -433,10 +390,15 @@ private:
     QRect Px(const TwipRect& r) const;
     int Px(int twips) const;
     std::int32_t Twips(int px) const;
+    // Match menu: the caption beside the Reduce button; false when it was
+    // already shown.
+    bool SetPercentUsedCaption(int percent);
     // Results list.
     void FillRows(const std::vector<ListRow>& rows);
     void ShowPickedSpeciesOnForm();
     void ShowTaxonList(bool genera);
+    // Illustrations menu: what the picture windows ask of this window.
+    PictureWindows::Services PictureServices();
     // Help menu: the window the Instructions window belongs to.
     QWidget* InstructionsOwner() const;
     // Description panes.
@@ -447,15 +409,12 @@ private:
 
     matching::Program& program_;
     platform::Prompter& prompter_;
-    EngineServices engine_{*this};
+    SwitchServices switchServices_{*this};
+    ReportServices reportServices_{*this};
     editing::EditingState editing_;
     std::unique_ptr<views::ReportWindows> reports_;
     std::unique_ptr<views::AllCategoryWindows> allCategories_;
-    // Picture windows and the photographs of the species illustrated last.
-    std::unique_ptr<views::ViewerWindows> viewers_;
-    QPointer<views::GalleryWindow> gallery_;
-    views::SpeciesImageLists speciesImages_;
-    store::Flag imageSortMode_ = store::kFalse;
+    PictureWindows pictures_{this, prompter_, PictureServices()};
 
     // Screen.
     std::optional<platform::ScreenInfo> screenOverride_;

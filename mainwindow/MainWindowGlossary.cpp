@@ -75,7 +75,7 @@ void MainWindow::ComboBox2_Click() {
     SetBusy(true);
     HideWelcomePanel();
     // A term's picture never outlives the pick of another term.
-    UnloadDisplayForms();
+    pictures_.CloseViewers();
     const auto& e = glossary[static_cast<std::size_t>(i)];
     glossaryPickIndex_ = i;
     glossaryPickText_ = platform::FromQString(comboBox2_->List(i));

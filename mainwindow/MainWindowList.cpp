@@ -163,14 +163,14 @@ void MainWindow::ComboBox1_Click() {
         // PickedSpecies moves on.
         if (m.CompareArmed == -1) {
             auto captions = ReportCaptions();
-            compared = matching::CompareSpecies(program_, captions, engine_, r);
+            compared = matching::CompareSpecies(program_, captions, reportServices_, r);
         }
         m.PickedSpecies = m.ListItemSpecies[row];
     }
     SetBusy(true);
     HideWelcomePanel();
     // The pictures of the species picked before go, unless several may stay.
-    if (program_.settings.AllowMultipleIllustrations == 0 || m.GlossaryMode == store::kTrue) UnloadDisplayForms();
+    if (program_.settings.AllowMultipleIllustrations == 0 || m.GlossaryMode == store::kTrue) pictures_.CloseViewers();
     UnloadRange();  // the map shows the species picked before
     NextDescriptionWindow();
     const int window = m.OpenDescriptionWindows - 1;
@@ -251,10 +251,9 @@ bool MainWindow::ComboBox1_KeyDown(int key, Qt::KeyboardModifiers) {
         // The picked row's species as listed; the list and the category
         // are reloaded by the change itself.
         std::string name = m.CurrentSpeciesName.empty() ? platform::FromQString(comboBox1_->List(a)) : m.CurrentSpeciesName;
-        auto& services = static_cast<matching::MatchServices&>(engine_);
         if (!del) {
-            editing::AddToCommonList(program_, services, prompter_, name);
-        } else if (editing::RemoveFromCommonList(program_, services, prompter_, name) ==
+            editing::AddToCommonList(program_, *this, prompter_, name);
+        } else if (editing::RemoveFromCommonList(program_, *this, prompter_, name) ==
                    editing::CommonListChange::Changed) {
             ShowList();
             int count = comboBox1_->ListCount();

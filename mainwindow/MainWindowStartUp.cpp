@@ -176,8 +176,8 @@ void MainWindow::HideWelcomePanel() {
 }
 
 void MainWindow::UnloadSecondaryForms() {
-    UnloadDisplayForms();
-    UnloadGallery();
+    pictures_.CloseViewers();
+    pictures_.CloseGallery();
     // The about box and the about-and-help pages, when a command run from
     // one of them (a maintainer key) closes the windows.
     for (QDialog* modal : {aboutBox_.data(), about2_.data()})

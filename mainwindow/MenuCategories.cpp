@@ -52,7 +52,7 @@ void MainWindow::RunStartupKind(int startupKind) {
 
 bool MainWindow::ChangeCategory(store::CategoryIndex category) {
     SetBusy(true);
-    bool ok = matching::ChangeCategory(program_, category, engine_, prompter_);
+    bool ok = matching::ChangeCategory(program_, category, switchServices_, prompter_);
     SetBusy(false);
     similarReference_ = -1;
     return ok;
@@ -66,7 +66,7 @@ void MainWindow::SwitchCategory(store::CategoryIndex category) {
         categoryActions_[static_cast<std::size_t>(program_.main.CurrentCategory)]->setChecked(true);
         return;
     }
-    matching::PrepareCategoryChange(program_, engine_, prompter_);
+    matching::PrepareCategoryChange(program_, switchServices_, prompter_);
     // The chosen category's caption while it loads; one that cannot be read
     // leaves the one still loaded current, with its caption.
     setWindowTitle(ToQString(MainCaption(category, program_.settings)));

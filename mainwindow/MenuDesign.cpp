@@ -60,7 +60,7 @@ void MainWindow::BuildDesignMenu(QMenuBar* bar) {
 
     QAction* sort = AddAction(design, "mnuImageSort", "Resort or Remove Images", [this] {
         maintenance::ToggleImageSortMode(maintenance_, prompter_);
-        SetImageSortMode(maintenance_.ImageSortMode);
+        pictures_.SetSortMode(maintenance_.ImageSortMode);
         Action("mnuImageSort")->setChecked(maintenance_.ImageSortMode != store::kFalse);
     });
     sort->setCheckable(true);

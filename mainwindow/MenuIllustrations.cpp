@@ -41,7 +41,7 @@ void MainWindow::BuildIllustrationsMenu(QMenuBar* bar) {
               [this] { mnuIllustrationsMainIllustration_Click(); });
     AddAction(menu, "mnuIllustrationsAllIllustrations", "&All Illustrations",
               [this] { mnuIllustrationsAllIllustrations_Click(); });
-    AddAction(menu, "mnuIllustrationsClose", "&Close All Illustrations", [this] { UnloadDisplayForms(); });
+    AddAction(menu, "mnuIllustrationsClose", "&Close All Illustrations", [this] { pictures_.CloseViewers(); });
     menu->addSeparator();
     AddAction(menu, "mnuIllustrationsBrowseIllustrations", "Bro&wse All Illustrations",
               [this] { mnuIllustrationsBrowseIllustrations_Click(); });
@@ -50,9 +50,15 @@ void MainWindow::BuildIllustrationsMenu(QMenuBar* bar) {
     connect(comboBox2_, &SimpleComboBox::DblClick, this, [this] { ComboBox2_DblClick(); });
 }
 
-views::ViewerWindows& MainWindow::Viewers() {
-    if (!viewers_) viewers_ = std::make_unique<views::ViewerWindows>(prompter_, [this] { return MeasuredScreen(); }, this);
-    return *viewers_;
+PictureWindows::Services MainWindow::PictureServices() {
+    QPointer<MainWindow> self(this);
+    PictureWindows::Services services;
+    services.measure = [self] { return self ? self->MeasuredScreen() : views::MeasureScreen(); };
+    // In click-for-picture mode with one picture window, Up and Down page
+    // through the list.
+    services.keyTarget = [self](int& key, int& shift) { return self && self->DisplayListKey(key, shift); };
+    services.position = [self] { return self ? static_cast<int>(self->program_.settings.IllustrationPosition) : 1; };
+    return services;
 }
 
 void MainWindow::mnuIllustrations_Click() {
@@ -65,16 +71,16 @@ void MainWindow::mnuIllustrations_Click() {
     if (name.empty() || comboBox1_->ListIndex() < 0 || name.back() != '*') return;
     main->setEnabled(true);
     FindSpeciesImages();
-    all->setEnabled(speciesImages_.Paths.size() >= 2 || imageSortMode_ == store::kTrue);
+    all->setEnabled(pictures_.Photos().Paths.size() >= 2 || pictures_.SortMode() == store::kTrue);
 }
 
 void MainWindow::mnuIllustrationsMainIllustration_Click() {
-    if (program_.settings.AllowMultipleIllustrations == 0) UnloadDisplayForms();
+    if (program_.settings.AllowMultipleIllustrations == 0) pictures_.CloseViewers();
     ShowIllustrations(false);
 }
 
 void MainWindow::mnuIllustrationsAllIllustrations_Click() {
-    if (program_.settings.AllowMultipleIllustrations == 0) UnloadDisplayForms();
+    if (program_.settings.AllowMultipleIllustrations == 0) pictures_.CloseViewers();
     ShowIllustrations(true);
 }
 
@@ -85,7 +91,7 @@ void MainWindow::FindSpeciesImages() {
     const int species =
         row >= 0 && static_cast<std::size_t>(row) < m.ListItemSpecies.size() ? m.ListItemSpecies[static_cast<std::size_t>(row)] : -1;
     const auto k = PhotoCategoryOfRow(category, m.CurrentListMode, species, m.CurrentCategory);
-    speciesImages_ = mainwindow::FindSpeciesImages(m.CurrentSpeciesName, row >= 0,
+    pictures_.Photos() = mainwindow::FindSpeciesImages(m.CurrentSpeciesName, row >= 0,
                                                    k == store::kGilled ? category.GilledImages : category.NongilledImages);
 }
 
@@ -93,7 +99,7 @@ void MainWindow::ShowIllustrations(bool all) {
     const auto& m = program_.main;
     const auto& s = program_.settings;
     QPointer<MainWindow> self(this);
-    auto keys = [self](int& key, int& shift) { return self && self->DoDisplayKeyDownCallback(key, shift); };
+    auto keys = [self](int& key, int& shift) { return self && self->DisplayListKey(key, shift); };
     if (m.GlossaryMode == store::kTrue) {
         const auto& entries = program_.category.GlossaryEntries;
         const auto i = static_cast<std::size_t>(glossaryPickIndex_);
@@ -103,7 +109,7 @@ void MainWindow::ShowIllustrations(bool all) {
             prompter_.MsgBox(kNoGlossaryIllustration, platform::Buttons::Ok);
             return;
         }
-        views::ViewerWindow* viewer = Viewers().Shared();
+        views::ViewerWindow* viewer = pictures_.Viewers().Shared();
         viewer->SetImages(0, 1, {picture.path}, s.IllustrationPosition, false, {}, keys, {picture.caption},
                           {picture.credit});
         ShowViewer(viewer);
@@ -119,61 +125,25 @@ void MainWindow::ShowIllustrations(bool all) {
     }
     FindSpeciesImages();
     if (all) {
-        ShowGallery();
+        pictures_.ShowGallery();
         return;
     }
-    views::ViewerWindow* viewer = Viewers().Create();
-    ShowDisplayForms();
-    const int slot = NextDisplaySlot();
-    const auto& p = speciesImages_;
+    views::ViewerWindow* viewer = pictures_.Viewers().Create();
+    pictures_.ShowViewers();
+    const int slot = pictures_.NextSlot();
+    const auto& p = pictures_.Photos();
     viewer->SetImages(0, static_cast<int>(p.Paths.size()), p.Paths, slot, false, {}, keys, p.Names, p.Credits);
     ShowViewer(viewer);
 }
 
-void MainWindow::ShowGallery() {
-    if (!gallery_) {
-        QPointer<MainWindow> self(this);
-        views::GalleryWindow::Services services;
-        services.viewers = &Viewers();
-        services.nextSlot = [self] { return self ? self->NextDisplaySlot() : views::kSlotCentre; };
-        services.keyTarget = [self](int& key, int& shift) { return self && self->DoDisplayKeyDownCallback(key, shift); };
-        services.showMe = [self] {
-            if (self) self->ShowGallery();
-        };
-        services.reorderMode = [self] { return self && self->ImageSortMode() == store::kTrue; };
-        services.measure = [self] { return self ? self->MeasuredScreen() : views::MeasureScreen(); };
-        gallery_ = new views::GalleryWindow(this, prompter_, speciesImages_, std::move(services));
-    }
-    if (!gallery_->Loaded()) gallery_->FormLoad();
-    gallery_->show();
-    gallery_->raise();
-    gallery_->activateWindow();
-}
-
-int MainWindow::NextDisplaySlot() {
-    return views::NextDisplaySlot(Viewers().OpenCount(), program_.settings.IllustrationPosition);
-}
-
-void MainWindow::UnloadDisplayForms() {
-    if (viewers_) viewers_->CloseAll();
-}
-
-void MainWindow::UnloadGallery() {
-    if (gallery_) gallery_->close();
-}
-
-void MainWindow::ShowDisplayForms() { Viewers().ShowAll(); }
-
-bool MainWindow::DoDisplayKeyDownCallback(int& key, int& shift) { return DisplayListKey(key, shift); }
-
 void MainWindow::ComboBox1_DblClick() {
     const auto& m = program_.main;
     const auto& s = program_.settings;
-    if (s.AllowMultipleIllustrations == 0 || m.GlossaryMode == store::kTrue) UnloadDisplayForms();
+    if (s.AllowMultipleIllustrations == 0 || m.GlossaryMode == store::kTrue) pictures_.CloseViewers();
     if (m.CurrentListMode == ListGenera || m.CurrentListMode == ListFamilies) return;
     FindSpeciesImages();
     if (s.IllustrationMode == 1)
-        ShowIllustrations(speciesImages_.Paths.size() >= 2);
+        ShowIllustrations(pictures_.Photos().Paths.size() >= 2);
     else if (s.IllustrationMode == 2)
         ShowIllustrations(false);
 }

@@ -19,6 +19,17 @@ namespace mainwindow {
 
 using platform::ToQString;
 
+namespace {
+
+// The Match menu's items that act on a match made: none is offered before
+// the first match of a category.
+constexpr const char* kItemsOfAMatch[] = {
+    "mnuSorvantaChangeTheMatch",  "mnuSorvantaBestCharacters",    "mnuSorvantaViewCharactersChecked",
+    "mnuSorvantaMatchCommonOnly", "mnuSorvantaMatchAllSpecies",   "mnuSorvantaRevertToGenusOnly",
+    "mnuSorvantaUndoLastMatch"};
+
+}  // namespace
+
 void MainWindow::BuildMatchMenu(QMenuBar* bar) {
     QMenu* match = bar->addMenu("&Match");
     match->setObjectName("mnuSorvanta");
@@ -34,12 +45,14 @@ void MainWindow::BuildMatchMenu(QMenuBar* bar) {
     AddAction(match, "mnuSorvantaRevertToGenusOnly", "Revert to &Genus Only",
               [this] { mnuSorvantaRevertToGenusOnly_Click(); });
     AddAction(match, "mnuSorvantaUndoLastMatch", "&Undo Last Match", [this] { mnuSorvantaUndoLastMatch_Click(); });
-    for (const char* n : {"mnuSorvantaChangeTheMatch", "mnuSorvantaBestCharacters", "mnuSorvantaViewCharactersChecked",
-                          "mnuSorvantaMatchCommonOnly", "mnuSorvantaMatchAllSpecies", "mnuSorvantaRevertToGenusOnly",
-                          "mnuSorvantaUndoLastMatch"})
-        Action(n)->setEnabled(false);
+    for (const char* n : kItemsOfAMatch) Action(n)->setEnabled(false);
     Action("mnuSorvantaCompareTo")->setVisible(false);
     connect(match, &QMenu::aboutToShow, this, [this] { mnuSorvantaOpening(); });
+}
+
+void MainWindow::DisableMatchMenus() {
+    for (const char* n : kItemsOfAMatch) SetMenuEnabled(n, false);
+    SetMenuEnabled("mnuListSelectedSpecies", false);
 }
 
 void MainWindow::mnuSorvantaOpening() {
@@ -66,17 +79,17 @@ void MainWindow::mnuSorvantaMakeaNewMatch_Click() {
     HideWelcomePanel();
     LeaveGlossaryMode();
     if (!framework_) return;
-    framework_->Form().SetValue(matching::Named("chkMatchCase"), 0);
-    framework_->Form().SetValue(matching::Named("chkWholeWord"), 0);
+    framework_->Form().SetValue(entryforms::Named("chkMatchCase"), 0);
+    framework_->Form().SetValue(entryforms::Named("chkWholeWord"), 0);
     // The framework unticks every box through the character clicks with
     // nothing armed, puts "100" in the percent box and shows the form.
     framework_->MakeANewMatch();
     auto& form = framework_->Form();
     ShowIdentifyOptions();
     // The filter boxes show their hints; no filter is in force.
-    form.SetText(matching::Named("TextSpecies"), entryforms::kGenusHint);
-    form.SetText(matching::Named("TextFamily"), entryforms::kFamilyHint);
-    form.SetText(matching::Named("TextSearch"), entryforms::kSearchHint);
+    form.SetText(entryforms::Named("TextSpecies"), entryforms::kGenusHint);
+    form.SetText(entryforms::Named("TextFamily"), entryforms::kFamilyHint);
+    form.SetText(entryforms::Named("TextSearch"), entryforms::kSearchHint);
     program_.match.SearchText.clear();
     program_.match.GenusFilter.clear();
     program_.match.FamilyFilter.clear();
@@ -87,16 +100,16 @@ void MainWindow::ShowIdentifyOptions() {
     auto& form = framework_->Form();
     const bool other = program_.main.CurrentCategory == store::kOther;
     if (other) {
-        form.SetText(matching::Named("lblChoose"),
+        form.SetText(entryforms::Named("lblChoose"),
                      "MATCHING IS NOT APPROPRIATE FOR THIS DIVERSE GROUP - SEARCH STILL AVAILABLE BELOW");
-        form.SetValue(matching::Named("SSTab1"), 0);
+        form.SetValue(entryforms::Named("SSTab1"), 0);
     } else {
         // Required and Never are offered as the options say.
-        form.SetVisible(matching::Named("cmdRequired"), program_.settings.ShowRequiredButton == -1);
-        form.SetVisible(matching::Named("cmdNegative"), program_.settings.ShowNeverButton == -1);
-        form.SetText(matching::Named("lblChoose"), "ENTER AN AVERAGE SIZE IN EITHER ONE OF THE MIN/MAX BOXES");
+        form.SetVisible(entryforms::Named("cmdRequired"), program_.settings.ShowRequiredButton == -1);
+        form.SetVisible(entryforms::Named("cmdNegative"), program_.settings.ShowNeverButton == -1);
+        form.SetText(entryforms::Named("lblChoose"), "ENTER AN AVERAGE SIZE IN EITHER ONE OF THE MIN/MAX BOXES");
     }
-    form.SetVisible(matching::Named("lblChoose"), true);
+    form.SetVisible(entryforms::Named("lblChoose"), true);
 }
 
 void MainWindow::mnuSorvantaChangeTheMatch_Click() {
@@ -113,7 +126,7 @@ void MainWindow::mnuSorvantaBestCharacters_Click() {
     LeaveGlossaryMode();
     CloseDescriptionWindows();
     auto captions = ReportCaptions();
-    matching::ComputeBestCharacters(program_, captions, engine_);
+    matching::ComputeBestCharacters(program_, captions, reportServices_);
 }
 
 void MainWindow::mnuSorvantaViewCharactersChecked_Click() {
@@ -122,11 +135,11 @@ void MainWindow::mnuSorvantaViewCharactersChecked_Click() {
     if (!framework_) return;
     framework_->RestoreLastMatch();
     auto captions = ReportCaptions();
-    matching::ListCharactersChecked(program_, captions, engine_);
+    matching::ListCharactersChecked(program_, captions, reportServices_);
 }
 
 std::optional<int> MainWindow::MatchSpecies(const matching::MatchCriteria& criteria, const std::string& percentText,
-                                            const std::function<void(double)>& progress) {
+                                            bool reduce, const std::function<void(double)>& progress) {
     const std::string keptStatus = StatusText();
     // The run reports its stages: the status line says which, and the
     // check of the required marks shows its share on the window's own bar.
@@ -158,7 +171,7 @@ std::optional<int> MainWindow::MatchSpecies(const matching::MatchCriteria& crite
     };
 
     matching::MatchResult result =
-        matching::Match(matching::TablesOf(program_), matching::RequestFor(program_, criteria, percentText), watch);
+        matching::Match(matching::TablesOf(program_), matching::RequestFor(program_, criteria, percentText, reduce), watch);
     if (result.outcome == matching::MatchOutcome::NoSpecies) return std::nullopt;
     const bool undoOffered = matching::RecordMatch(program_, result);
     SetBusy(false);
@@ -181,11 +194,10 @@ void MainWindow::ShowMatchResult(const matching::MatchResult& result, bool undoO
     if (undoOffered) SetMenuEnabled("mnuSorvantaUndoLastMatch", true);
     // The status line makes room for the Reduce button and its caption; they
     // are placed again only when one of them changed.
-    const bool shown = cmdReduce_->isHidden() || lblPercentUsed_->isHidden();
+    const bool wasHidden = cmdReduce_->isHidden() || lblPercentUsed_->isHidden();
     cmdReduce_->show();
     lblPercentUsed_->show();
-    if (shown) PlaceReduceControls();
-    ShowPercentUsed(result.percentUsed);
+    if (SetPercentUsedCaption(result.percentUsed) || wasHidden) PlaceReduceControls();
     SetMenuEnabled("mnuListSelectedSpecies", true);
     ShowMatchedList();
 }
@@ -198,10 +210,14 @@ void MainWindow::ShowMatchedList() {
 }
 
 void MainWindow::ShowPercentUsed(int percent) {
+    if (SetPercentUsedCaption(percent)) PlaceReduceControls();
+}
+
+bool MainWindow::SetPercentUsedCaption(int percent) {
     const QString caption = ToQString("Matched at " + platform::IntText(percent) + " %");
-    if (lblPercentUsed_->text() == caption) return;
+    if (lblPercentUsed_->text() == caption) return false;
     lblPercentUsed_->setText(caption);
-    PlaceReduceControls();
+    return true;
 }
 
 void MainWindow::mnuSorvantaUndoLastMatch_Click() {
@@ -246,11 +262,9 @@ void MainWindow::mnuSorvantaMatchAllSpecies_Click() {
 
 void MainWindow::mnuSorvantaRevertToGenusOnly_Click() {
     LeaveGlossaryMode();
-    std::string genus = program_.match.GenusFilter;
-    mnuSorvantaMakeaNewMatch_Click();
-    if (!framework_) return;
-    framework_->Form().SetText(matching::Named("TextSpecies"), genus);
-    framework_->cmdShowMatches_Click();
+    if (!PromptSaveChanges()) return;
+    HideWelcomePanel();
+    if (framework_) framework_->RevertToGenusOnly(program_.match.GenusFilter);
 }
 
 void MainWindow::cmdReducePercentBy10_Click() {
@@ -258,11 +272,9 @@ void MainWindow::cmdReducePercentBy10_Click() {
     // The percent box of the form (a form SHOW MATCHES unloaded comes back
     // with its design percent) less 10 starts the rerun of the last match,
     // which keeps lowering the threshold until more species match than last time.
-    const std::optional<int> percent = matching::ParsePercentText(framework_->Form().Text(matching::Named("PercentMatch")));
+    const std::optional<int> percent = matching::ParsePercentText(framework_->Form().Text(entryforms::Named("PercentMatch")));
     if (!percent || *percent < 11) return;
-    program_.match.ReduceRematch = store::kTrue;
-    framework_->Rematch(program_.match.LastMatchCriteria, std::to_string(*percent - 10));
-    program_.match.ReduceRematch = store::kFalse;
+    framework_->Rematch(program_.match.LastMatchCriteria, std::to_string(*percent - 10), true);
 }
 
 }  // namespace mainwindow

@@ -4,18 +4,13 @@
 #include "editing/RestoreOriginals.h"
 #include "mainwindow/ListRows.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/WindowStatus.h"
 
 namespace mainwindow {
 
-class RestoreWindowServices final : public editing::RestoreServices {
+class RestoreWindowServices final : public WindowStatus<editing::RestoreServices> {
 public:
-    explicit RestoreWindowServices(MainWindow& main) : main_(main) {}
-    void ShowStatus(const std::string& text) override { main_.ShowStatus(text); }
-    void HideStatus() override { main_.HideStatus(); }
-    void ShowProgressBar() override { main_.ShowProgressBar(); }
-    void SetProgressFill(double fraction) override { main_.SetProgressFill(fraction); }
-    void HideProgressBar() override { main_.HideProgressBar(); }
-    void SetBusy(bool busy) override { main_.SetBusy(busy); }
+    explicit RestoreWindowServices(MainWindow& main) : WindowStatus(main), main_(main) {}
     void UnloadSecondaryForms() override { main_.UnloadSecondaryForms(); }
     void LoadUserSettings() override { main_.LoadUserSettings(); }
     void ListCategory() override {

@@ -172,6 +172,11 @@ void NormaliseSizeTexts(std::string& minText, std::string& maxText) {
         maxText = minText;
 }
 
+void NormaliseSizePairs(std::array<std::string, kBoxes>& texts, int measurementCount) {
+    const int pairs = std::min(measurementCount, kBoxes) / 2;
+    for (int j = 0; j < pairs; ++j)
+        NormaliseSizeTexts(texts[static_cast<std::size_t>(2 * j)], texts[static_cast<std::size_t>(2 * j + 1)]);
+}
 
 TextFilters TextFiltersOf(const MatchState& m) {
     TextFilters f;
@@ -496,7 +501,7 @@ MatchTables TablesOf(const Program& program) {
     return MatchTables{program.category, main.CurrentCategory, main.CategoryFiles.DataFile, main.DataFolder};
 }
 
-MatchRequest RequestFor(const Program& program, MatchCriteria criteria, std::string percentText) {
+MatchRequest RequestFor(const Program& program, MatchCriteria criteria, std::string percentText, bool reduce) {
     MatchRequest request;
     request.criteria = std::move(criteria);
     request.percentText = std::move(percentText);
@@ -504,7 +509,7 @@ MatchRequest RequestFor(const Program& program, MatchCriteria criteria, std::str
     request.filters = TextFiltersOf(program.match);
     request.commonOnly = program.settings.ShowCommonOnly != 0 || program.main.MatchCommonOnly != 0;
     request.shortDescriptions = program.settings.ShortDescriptions != 0;
-    request.reduce = program.match.ReduceRematch != 0;
+    request.reduce = reduce;
     request.lastMatchCount = program.match.LastMatchCount;
     return request;
 }

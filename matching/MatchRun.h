@@ -6,6 +6,7 @@
 // returns the flags and percents with the threshold it ended at. Keeping the
 // result (the undo copies, the criteria of the last match) and undoing it
 // are the other half of this file.
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -59,6 +60,8 @@ std::optional<int> ParsePercentText(const std::string& text);
 // else a maximum of "0" takes the minimum's ("<5" beside an empty maximum
 // gives "<5" in both).
 void NormaliseSizeTexts(std::string& minText, std::string& maxText);
+// The same for every pair of the first `measurementCount` boxes.
+void NormaliseSizePairs(std::array<std::string, kBoxes>& texts, int measurementCount);
 
 // The word search and the family and genus filters of a match (their
 // texts as ParseSearchText left them in MatchState).
@@ -150,8 +153,10 @@ void ListedSpecies(const MatchState& match, int speciesCount, std::vector<std::i
 bool ResetCandidatesForNewMatch(Program& program);
 
 // What a run's request takes from the program: the filters, the marks of
-// the sizes, the common-only option and the Reduce mode.
-MatchRequest RequestFor(const Program& program, MatchCriteria criteria, std::string percentText);
+// the sizes, the common-only option and the count of the last match.
+// `reduce` for Reduce % and ReMatch (MatchRequest::reduce).
+MatchRequest RequestFor(const Program& program, MatchCriteria criteria, std::string percentText,
+                        bool reduce = false);
 MatchTables TablesOf(const Program& program);
 
 // Keeps a run's result as the last match: the undo copies, the criteria

@@ -1,3 +1,2 @@
 #include "matching/MatchState.h"
 #include "matching/Program.h"
-#include "matching/EntryFormControls.h"

@@ -73,7 +73,6 @@ struct MatchState {
 
     std::int16_t CriteriaCount = 0;
     std::int16_t LastMatchCount = 0;
-    Flag ReduceRematch = kFalse;
     Flag MatchMade = kFalse;
     Flag SearchNegated = kFalse;
 

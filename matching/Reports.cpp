@@ -300,11 +300,11 @@ std::int16_t RescaledPercent(int p, int C) {
     return static_cast<std::int16_t>(RoundHalfEven(met * 100.0 / (C + 1)));
 }
 
-void ApplyBestCharacter(Program& program, EntryFormControls& form, MatchServices& services, int row) {
+std::optional<int> ApplyBestCharacter(Program& program, int row) {
     MatchState& m = program.match;
     store::MainState& main = program.main;
     const store::CategoryState& cat = program.category;
-    if (row < 0 || row >= m.BestCharacterCount) return;
+    if (row < 0 || row >= m.BestCharacterCount) return std::nullopt;
     const int ch = m.BestCharacterIndex[static_cast<std::size_t>(row)];
     const int C = m.CriteriaCount;
     // The flag value that takes a species off the listed match: a negated
@@ -335,10 +335,7 @@ void ApplyBestCharacter(Program& program, EntryFormControls& form, MatchServices
     m.CriteriaCount = static_cast<std::int16_t>(m.CriteriaCount + 1);
     if (count >= 1) list.resize(static_cast<std::size_t>(count));
     m.LastMatchCriteria.Checked[static_cast<std::size_t>(ch)] = 1;
-    form.SetValue(check(ch), 1);
-    services.ListSelectedSpecies();
-    services.UnloadWindow(kWindowBestChar);
-    services.ShowListStatus();
+    return ch;
 }
 
 // ---- Characters checked ----
@@ -452,7 +449,7 @@ bool CompareSpecies(Program& program, const FormCaptionSource& captions, MatchSe
     }
     services.SetBusy(true);
     CompareReport report = CompareLines(program, captions, a, b);
-    if (!services.WindowLoaded(kWindowCompare)) {
+    if (!services.CompareWindowOpen()) {
         program.match.SavedDescriptionWindowLimit = static_cast<std::uint8_t>(program.settings.DescriptionWindowLimit);
         services.UseTwoDescriptionWindows();
     }

@@ -3,11 +3,11 @@
 // columns are padded with blanks (a longer field is never cut and pushes the
 // rest of its line to the right): the best characters of the last match,
 // the characters checked in it, and the comparison of two species.
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "matching/EntryFormControls.h"
 #include "matching/MatchServices.h"
 #include "matching/Program.h"
 
@@ -41,27 +41,6 @@ private:
     static std::string At(const std::vector<std::string>& v, int i) {
         return i >= 0 && static_cast<std::size_t>(i) < v.size() ? v[static_cast<std::size_t>(i)] : std::string();
     }
-};
-
-// Check-box and label captions read from the live form (check(i),
-// LabelAbove(k)); frame and tab captions from the form's definition.
-class EntryFormCaptions : public FormCaptionSource {
-public:
-    EntryFormCaptions(const EntryFormControls& form, std::vector<std::string> frameOfCharacter,
-                      std::vector<std::string> tabCaptions)
-        : form_(form), frames_(std::move(frameOfCharacter)), tabs_(std::move(tabCaptions)) {}
-    std::string CheckCaption(int i) const override { return form_.Text(check(i)); }
-    std::string FrameCaption(int i) const override { return At(frames_, i); }
-    std::string LabelAboveCaption(int k) const override { return form_.Text({"LabelAbove", k}); }
-    std::string TabCaption(int t) const override { return At(tabs_, t); }
-
-private:
-    static std::string At(const std::vector<std::string>& v, int i) {
-        return i >= 0 && static_cast<std::size_t>(i) < v.size() ? v[static_cast<std::size_t>(i)] : std::string();
-    }
-    const EntryFormControls& form_;
-    std::vector<std::string> frames_;
-    std::vector<std::string> tabs_;
 };
 
 // ---- Character groups and frame captions ----
@@ -99,8 +78,9 @@ void FillBestCharacterList(Program& program, const FormCaptionSource& captions, 
                            bool sortedByPercent);
 // A click on row `row` of the list: the listed species lacking the
 // character leave the match, the others' percents are rescaled with one
-// more criterion, the character is ticked in the last match and on the form.
-void ApplyBestCharacter(Program& program, EntryFormControls& form, MatchServices& services, int row);
+// more criterion, and the character is ticked in the last match. Returns
+// the character, for the form to tick it too; none for a row beyond the list.
+std::optional<int> ApplyBestCharacter(Program& program, int row);
 // The rescaled percent of a species at p % of C criteria that has one more.
 std::int16_t RescaledPercent(int p, int C);
 

@@ -27,7 +27,7 @@
 namespace entryforms::defs {
 
 // Packed red + 256 x green + 65536 x blue, the same packing as
-// matching::Colour; the &HBBGGRR hexadecimal notation reads the same number.
+// entryforms::Colour; the &HBBGGRR hexadecimal notation reads the same number.
 using Colour = std::int32_t;
 
 struct Rect {

@@ -2,13 +2,13 @@
 
 namespace entryforms::defs {
 
-void GoodCharactersOn(const EntryFormDefinition& form, matching::EntryFormControls& controls) {
+void GoodCharactersOn(const EntryFormDefinition& form, entryforms::EntryFormControls& controls) {
     for (int i = 0; i < form.CharacterCount(); ++i)
-        if (!form.IsGoodCharacter(i)) controls.SetEnabled(matching::check(i), false);
+        if (!form.IsGoodCharacter(i)) controls.SetEnabled(entryforms::check(i), false);
 }
 
-void GoodCharactersOff(const EntryFormDefinition& form, matching::EntryFormControls& controls) {
-    for (int i = 0; i < form.CharacterCount(); ++i) controls.SetEnabled(matching::check(i), true);
+void GoodCharactersOff(const EntryFormDefinition& form, entryforms::EntryFormControls& controls) {
+    for (int i = 0; i < form.CharacterCount(); ++i) controls.SetEnabled(entryforms::check(i), true);
 }
 
 std::vector<std::string> PageCaptions(const EntryFormDefinition& form) {

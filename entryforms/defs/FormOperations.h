@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "entryforms/defs/EntryFormDefinition.h"
-#include "matching/EntryFormControls.h"
+#include "entryforms/EntryFormControls.h"
 
 namespace entryforms::defs {
 
 // Disables every check box outside the form's GoodCharacterSet; boxes in the
 // set are not touched (one that something else disabled stays disabled).
-void GoodCharactersOn(const EntryFormDefinition& form, matching::EntryFormControls& controls);
+void GoodCharactersOn(const EntryFormDefinition& form, entryforms::EntryFormControls& controls);
 // Enables every check box of the form.
-void GoodCharactersOff(const EntryFormDefinition& form, matching::EntryFormControls& controls);
+void GoodCharactersOff(const EntryFormDefinition& form, entryforms::EntryFormControls& controls);
 // The captions of the form's pages in order: what SetTabs stores in
 // TabCaptions 0 .. N - 1 on a form whose CopiesTabCaptions is true.
 std::vector<std::string> PageCaptions(const EntryFormDefinition& form);

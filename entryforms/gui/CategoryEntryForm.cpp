@@ -40,13 +40,8 @@ static void InitPictureResources() { Q_INIT_RESOURCE(pictures); }
 namespace entryforms {
 
 using namespace formwidgets;
-using matching::check;
-using matching::Colour;
-using matching::ControlRef;
-using matching::Named;
 using platform::FromQString;
 using platform::ToQString;
-
 
 CategoryEntryForm::CategoryEntryForm(const FormDesign& design, std::function<Framework*()> framework, QWidget* owner,
                                      float screenScale, int twipsPerPixel, std::function<QRect()> workArea)
@@ -77,7 +72,7 @@ EntryForms::Builder CategoryEntryForm::Builder(std::function<Framework*()> frame
         WriteDesignValues(*form, design);
         form->currentScale_ = screenScale;
         form->RememberDesign();
-        return EntryForms::FormPtr(form, [](matching::EntryFormControls* p) {
+        return EntryForms::FormPtr(form, [](entryforms::EntryFormControls* p) {
             auto* f = static_cast<CategoryEntryForm*>(p);
             f->Detach();
             f->hide();
@@ -913,7 +908,7 @@ void CategoryEntryForm::FocusFirstOn(QWidget* page) {
 
 void CategoryEntryForm::closeEvent(QCloseEvent* event) {
     Framework* f = fw();
-    if (f && f->FormLoaded() && &f->Form() == static_cast<matching::EntryFormControls*>(this)) {
+    if (f && f->FormLoaded() && &f->Form() == static_cast<entryforms::EntryFormControls*>(this)) {
         event->ignore();  // the unload discards the window
         f->UnloadForm();
         return;

@@ -12,7 +12,7 @@
 
 #include "entryforms/EntryForms.h"
 #include "entryforms/FormDesign.h"
-#include "matching/EntryFormControls.h"
+#include "entryforms/EntryFormControls.h"
 #include "platform/ProgressPaint.h"
 
 class QMenu;
@@ -35,7 +35,7 @@ public:
 
 class Framework;
 
-class CategoryEntryForm : public QWidget, public matching::EntryFormControls, public FormWindow {
+class CategoryEntryForm : public QWidget, public entryforms::EntryFormControls, public FormWindow {
 public:
     // `framework` answers the framework that serves the form's events (it is
     // built after the forms table). `owner` is the main window.
@@ -46,32 +46,32 @@ public:
     ~CategoryEntryForm() override;
 
     // EntryFormControls
-    std::int16_t Value(const matching::ControlRef& c) const override;
-    void SetValue(const matching::ControlRef& c, std::int16_t value) override;
-    std::string Text(const matching::ControlRef& c) const override;
+    std::int16_t Value(const entryforms::ControlRef& c) const override;
+    void SetValue(const entryforms::ControlRef& c, std::int16_t value) override;
+    std::string Text(const entryforms::ControlRef& c) const override;
     std::optional<platform::CharacterOutsideCp1252> CharacterOutsideCodePage(
-        const matching::ControlRef& c) const override;
-    void SetText(const matching::ControlRef& c, const std::string& text) override;
-    bool Visible(const matching::ControlRef& c) const override;
-    void SetVisible(const matching::ControlRef& c, bool visible) override;
-    bool Enabled(const matching::ControlRef& c) const override;
-    void SetEnabled(const matching::ControlRef& c, bool enabled) override;
-    matching::Colour ForeColour(const matching::ControlRef& c) const override;
-    void SetForeColour(const matching::ControlRef& c, matching::Colour colour) override;
-    matching::Colour BackColour(const matching::ControlRef& c) const override;
-    void SetBackColour(const matching::ControlRef& c, matching::Colour colour) override;
-    bool Locked(const matching::ControlRef& c) const override;
-    void SetLocked(const matching::ControlRef& c, bool locked) override;
-    void SelectAll(const matching::ControlRef& c) override;
-    void SetFont(const matching::ControlRef& c, const std::string& family, int points) override;
-    void SetDefaultButton(const matching::ControlRef& c) override;
-    void SetFocus(const matching::ControlRef& c) override;
-    void SetEvents(matching::EntryFormEvents* events) override { events_ = events; }
+        const entryforms::ControlRef& c) const override;
+    void SetText(const entryforms::ControlRef& c, const std::string& text) override;
+    bool Visible(const entryforms::ControlRef& c) const override;
+    void SetVisible(const entryforms::ControlRef& c, bool visible) override;
+    bool Enabled(const entryforms::ControlRef& c) const override;
+    void SetEnabled(const entryforms::ControlRef& c, bool enabled) override;
+    entryforms::Colour ForeColour(const entryforms::ControlRef& c) const override;
+    void SetForeColour(const entryforms::ControlRef& c, entryforms::Colour colour) override;
+    entryforms::Colour BackColour(const entryforms::ControlRef& c) const override;
+    void SetBackColour(const entryforms::ControlRef& c, entryforms::Colour colour) override;
+    bool Locked(const entryforms::ControlRef& c) const override;
+    void SetLocked(const entryforms::ControlRef& c, bool locked) override;
+    void SelectAll(const entryforms::ControlRef& c) override;
+    void SetFont(const entryforms::ControlRef& c, const std::string& family, int points) override;
+    void SetDefaultButton(const entryforms::ControlRef& c) override;
+    void SetFocus(const entryforms::ControlRef& c) override;
+    void SetEvents(entryforms::EntryFormEvents* events) override { events_ = events; }
     // The progress bar's fill (shape3, Shape6) as a share of its track; a
     // long run repaints it now and then, so the user sees it move.
-    void SetFillFraction(const matching::ControlRef& fill, double fraction) override;
-    void SetTop(const matching::ControlRef& c, int twips) override;
-    void SetLeft(const matching::ControlRef& c, int twips) override;
+    void SetFillFraction(const entryforms::ControlRef& fill, double fraction) override;
+    void SetTop(const entryforms::ControlRef& c, int twips) override;
+    void SetLeft(const entryforms::ControlRef& c, int twips) override;
 
     // FormWindow
     void ShowModeless() override;
@@ -81,7 +81,7 @@ public:
     bool Park() override;
 
     // The widget of a control (nullptr when the form has none of that name).
-    QWidget* Widget(const matching::ControlRef& c) const;
+    QWidget* Widget(const entryforms::ControlRef& c) const;
     // Every widget of the form, on every page.
     QList<QWidget*> AllWidgets() const { return findChildren<QWidget*>(); }
     // A widget of the form by its object name, on whichever page it stands.
@@ -119,8 +119,8 @@ private:
         QWidget* widget = nullptr;
         bool visible = true;
         bool enabled = true;
-        matching::Colour fore = 0;
-        matching::Colour back = 0xFFFFFF;
+        entryforms::Colour fore = 0;
+        entryforms::Colour back = 0xFFFFFF;
         bool locked = false;
     };
     // A control as a fresh build leaves it, for ResetToDesign.
@@ -135,8 +135,8 @@ private:
 
     // The builder's last step: what ResetToDesign puts back.
     void RememberDesign();
-    Control* Find(const matching::ControlRef& c);
-    const Control* Find(const matching::ControlRef& c) const;
+    Control* Find(const entryforms::ControlRef& c);
+    const Control* Find(const entryforms::ControlRef& c) const;
 
     void Build();
     QRect WorkArea() const;
@@ -151,9 +151,9 @@ private:
                      const QRect& unit);
     void WirePicture(ShapePictureBase* picture, const PictureDesign& p);
     QWidget* NewCharacterBox(int i, QWidget* frame);
-    QWidget* Add(const matching::ControlRef& ref, QWidget* widget);
-    void Raise(const matching::ControlRef& c);  // a Click of a check box
-    void RaiseChange(const matching::ControlRef& c);
+    QWidget* Add(const entryforms::ControlRef& ref, QWidget* widget);
+    void Raise(const entryforms::ControlRef& c);  // a Click of a check box
+    void RaiseChange(const entryforms::ControlRef& c);
     void ApplyColours(Control& control);
     QPushButton* DefaultButton() const;
     // The description panel's stops of the Tab key: its shown fields in
@@ -170,12 +170,12 @@ private:
 
     FormDesign design_;
     std::function<Framework*()> framework_;
-    matching::EntryFormEvents* events_ = nullptr;
+    entryforms::EntryFormEvents* events_ = nullptr;
     float scale_;
     int tpp_;
     std::function<QRect()> workArea_;
     bool detached_ = false;
-    std::map<matching::ControlRef, Control> controls_;
+    std::map<entryforms::ControlRef, Control> controls_;
     // The character boxes by index: the engine and the clicks address
     // hundreds of them on every match, a name lookup each would add up.
     std::vector<Control*> checks_;

@@ -19,9 +19,6 @@
 
 namespace entryforms {
 
-using matching::ControlRef;
-using matching::Named;
-
 namespace {
 
 // The text a control shows, as Qt holds it.

@@ -29,7 +29,7 @@
 
 namespace entryforms::formwidgets {
 
-using matching::Colour;
+using entryforms::Colour;
 using platform::FromQString;
 using platform::ToQString;
 

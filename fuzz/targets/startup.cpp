@@ -39,7 +39,7 @@
 #include "mainwindow/StartUp.h"
 #include "mainwindow/UserSettingsFile.h"
 #include "matching/CategorySwitch.h"
-#include "matching/EntryFormControls.h"
+#include "entryforms/EntryFormControls.h"
 #include "matching/MatchRun.h"
 #include "matching/WordSearch.h"
 #include "platform/Files.h"

@@ -476,29 +476,29 @@ TEST_F(BoleteForm, AnOverlapRunsEachBoxThroughTheArmedClickInTurn) {
     real.Picture_MouseDown("imgPoreShape1", 870, 1000);
     EXPECT_EQ(working().OrPartner[81], 82);
     EXPECT_EQ(working().OrPartner[82], 81);
-    EXPECT_EQ(real.Form().Value(matching::check(81)), 1);
+    EXPECT_EQ(real.Form().Value(entryforms::check(81)), 1);
 }
 
 TEST_F(BoleteForm, PressesLeaveABoxThatGoodCharactersOnlyDisabled) {
     real.GoodCharactersOn();
     // Flesh colours are not good characters: the swatch leaves White alone.
     real.Frame_MouseDown(3, 1200, 300);
-    EXPECT_EQ(real.Form().Value(matching::check(40)), 0);
+    EXPECT_EQ(real.Form().Value(entryforms::check(40)), 0);
     EXPECT_EQ(working().Checked[40], 0);
     // Cap white is one: its swatch ticks it.
     real.Frame_MouseDown(0, 1300, 300);
-    EXPECT_EQ(real.Form().Value(matching::check(0)), 1);
+    EXPECT_EQ(real.Form().Value(entryforms::check(0)), 1);
     // A press on a picture region of a disabled box does nothing either.
     real.Picture_MouseDown("imgPoreShape1", 1300, 1600);  // "< 1 per mm", 83
-    EXPECT_EQ(real.Form().Value(matching::check(83)), 0);
+    EXPECT_EQ(real.Form().Value(entryforms::check(83)), 0);
 }
 
 TEST_F(BoleteForm, AGrayedBoxBecomesTickedAndASecondPressClearsIt) {
-    real.Form().SetValue(matching::check(17), 2);
+    real.Form().SetValue(entryforms::check(17), 2);
     real.Frame_MouseDown(0, 3200, 3100);  // column 2, row 7: Gray Brown, 17
-    EXPECT_EQ(real.Form().Value(matching::check(17)), 1);
+    EXPECT_EQ(real.Form().Value(entryforms::check(17)), 1);
     real.Frame_MouseDown(0, 3200, 3100);
-    EXPECT_EQ(real.Form().Value(matching::check(17)), 0);
+    EXPECT_EQ(real.Form().Value(entryforms::check(17)), 0);
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST_F(Boxes, ShiftSetsTheTopValueOfTheUnitsAndLeavesThePartner) {
 TEST_F(Boxes, AHeldButtonRepeatsFromTheTwentySecondTick) {
     fw.SpinButtonDown(3, false);
     EXPECT_EQ(text("size", 1), "0.1");
-    EXPECT_TRUE(form().Enabled(matching::Named("Timer2")));
+    EXPECT_TRUE(form().Enabled(entryforms::Named("Timer2")));
     for (int t = 1; t <= 21; ++t) fw.SpinTimerTick();
     EXPECT_EQ(text("size", 1), "0.1");
     fw.SpinTimerTick();  // 22nd
@@ -110,7 +110,7 @@ TEST_F(Boxes, AHeldButtonRepeatsFromTheTwentySecondTick) {
     fw.SpinTimerTick();
     EXPECT_EQ(text("size", 1), "0.3");
     fw.SpinButtonUp(3);
-    EXPECT_FALSE(form().Enabled(matching::Named("Timer2")));
+    EXPECT_FALSE(form().Enabled(entryforms::Named("Timer2")));
     fw.SpinTimerTick();
     EXPECT_EQ(text("size", 1), "0.3");
     // A new press starts the count again.

@@ -19,15 +19,15 @@ struct Press {
 };
 
 // Forwards the form's clicks to the framework and keeps their order.
-class ClickRecorder : public matching::EntryFormEvents {
+class ClickRecorder : public entryforms::EntryFormEvents {
 public:
     explicit ClickRecorder(Framework& fw) : fw_(fw) {}
     std::vector<int> clicks;
-    void Click(const matching::ControlRef& c) override {
+    void Click(const entryforms::ControlRef& c) override {
         if (c.name == "check") clicks.push_back(c.index);
         fw_.Click(c);
     }
-    void Change(const matching::ControlRef& c) override { fw_.Change(c); }
+    void Change(const entryforms::ControlRef& c) override { fw_.Change(c); }
 
 private:
     Framework& fw_;
@@ -46,7 +46,7 @@ inline void CheckPresses(store::CategoryIndex category, const std::vector<Press>
         Framework& fw = stage.fw;
         stage.program.main.CurrentCategory = category;
         stage.program.main.ScreenScale = press.Scale;
-        matching::EntryFormControls& form = fw.Form();
+        entryforms::EntryFormControls& form = fw.Form();
         ClickRecorder recorder(fw);
         form.SetEvents(&recorder);
         if (press.Frame >= 0) fw.Frame_MouseDown(press.Frame, press.X, press.Y);
@@ -54,7 +54,7 @@ inline void CheckPresses(store::CategoryIndex category, const std::vector<Press>
         EXPECT_EQ(recorder.clicks, press.Toggled);
         for (int i = 0; i < fw.Design().CharacterCount(); ++i) {
             const bool toggled = std::find(press.Toggled.begin(), press.Toggled.end(), i) != press.Toggled.end();
-            EXPECT_EQ(form.Value(matching::check(i)), toggled ? 1 : 0) << "box " << i;
+            EXPECT_EQ(form.Value(entryforms::check(i)), toggled ? 1 : 0) << "box " << i;
         }
         form.SetEvents(&fw);
     }

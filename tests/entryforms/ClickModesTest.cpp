@@ -208,7 +208,7 @@ TEST_F(ClickModes, RestoreLastMatchReloadsTheFormWithTheLastMatch) {
     EXPECT_EQ(text("TextSearch"), "Will Show Species with spore");
     EXPECT_EQ(text("TextFamily"), "");
     EXPECT_EQ(text("PercentMatch"), "80");
-    EXPECT_EQ(form().Value(matching::Named("chkWholeWord")), 1);
+    EXPECT_EQ(form().Value(entryforms::Named("chkWholeWord")), 1);
 }
 
 // A mode button pressed and never used is not applied to the ticks the
@@ -259,7 +259,7 @@ TEST_F(ClickModes, SwatchPressCountsAsTheClickForALinkAndSkipsDisabledBoxes) {
     fw.Frame_MouseDown(1, 1000, 300);     // row 0: White, 13
     fw.Frame_MouseDown(1, 3000, 300);     // row 10 of the second column: 23
     EXPECT_EQ(working().OrPartner[13], 23);
-    form().SetEnabled(matching::check(14), false);
+    form().SetEnabled(entryforms::check(14), false);
     fw.Frame_MouseDown(1, 1000, 700);
     EXPECT_EQ(value(14), 0);
 }

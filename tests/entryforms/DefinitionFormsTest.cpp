@@ -11,7 +11,7 @@ protected:
 
     int EnabledCount() {
         int n = 0;
-        for (int i = 0; i < fw.Design().CharacterCount(); ++i) n += fw.Form().Enabled(matching::check(i)) ? 1 : 0;
+        for (int i = 0; i < fw.Design().CharacterCount(); ++i) n += fw.Form().Enabled(entryforms::check(i)) ? 1 : 0;
         return n;
     }
 };
@@ -69,13 +69,13 @@ TEST_F(DefinitionForms, GoodCharactersOnlyOnEveryForm) {
         SCOPED_TRACE(fw.Design().FormName);
         int outside = 0;
         while (fw.Design().IsGood(outside)) ++outside;
-        fw.Form().SetValue(matching::check(outside), 1);
+        fw.Form().SetValue(entryforms::check(outside), 1);
         fw.GoodCharactersOn();
         EXPECT_EQ(EnabledCount(), count);
         fw.GoodCharactersOn();
         EXPECT_EQ(EnabledCount(), count);
-        EXPECT_FALSE(fw.Form().Enabled(matching::check(outside)));
-        EXPECT_EQ(fw.Form().Value(matching::check(outside)), 1);
+        EXPECT_FALSE(fw.Form().Enabled(entryforms::check(outside)));
+        EXPECT_EQ(fw.Form().Value(entryforms::check(outside)), 1);
         fw.GoodCharactersOff();
         EXPECT_EQ(EnabledCount(), fw.Design().CharacterCount());
     }
@@ -103,7 +103,7 @@ TEST_F(DefinitionForms, TabCaptionsKeepWhatAShorterFormDidNotWrite) {
     fw.Form();
     EXPECT_EQ(program.main.TabCaptions[0], " ");
     EXPECT_EQ(program.main.TabCaptions[1], "STEM");
-    EXPECT_EQ(fw.Form().Value(matching::Named("SSTab1")), 0);
+    EXPECT_EQ(fw.Form().Value(entryforms::Named("SSTab1")), 0);
 }
 
 TEST_F(DefinitionForms, WhatsThisLinesOfTheRelabelledCaptions) {
@@ -136,14 +136,14 @@ TEST_F(DefinitionForms, WhatsThisLinesOfTheRelabelledCaptions) {
 TEST_F(DefinitionForms, GilledSwatchGridAndVolvaPicture) {
     program.main.CurrentCategory = store::kGilled;
     fw.Frame_MouseDown(1, 3000, 1800);
-    EXPECT_EQ(fw.Form().Value(matching::check(27)), 1);
+    EXPECT_EQ(fw.Form().Value(entryforms::check(27)), 1);
     fw.Frame_MouseDown(5, 1000, 3000);  // between the gilled colour-change rows
-    EXPECT_EQ(fw.Form().Value(matching::check(444)), 0);
+    EXPECT_EQ(fw.Form().Value(entryforms::check(444)), 0);
     fw.Picture_Click("imgVolva2");
-    EXPECT_EQ(fw.Form().Value(matching::check(217)), 1);
+    EXPECT_EQ(fw.Form().Value(entryforms::check(217)), 1);
     program.main.CurrentCategory = store::kVeined;
     fw.Frame_MouseDown(5, 1000, 3000);
-    EXPECT_EQ(fw.Form().Value(matching::check(444)), 1);
+    EXPECT_EQ(fw.Form().Value(entryforms::check(444)), 1);
 }
 
 }  // namespace

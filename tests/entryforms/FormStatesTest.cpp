@@ -4,7 +4,7 @@
 namespace entryforms::testing {
 namespace {
 
-using matching::Named;
+using entryforms::Named;
 namespace CC = CaptionColour;
 
 class FormStates : public FrameworkTest {
@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(FormStates, ResetHidesEverythingAndBlackensCaptions) {
-    form().SetForeColour(matching::check(3), CC::Blue);
+    form().SetForeColour(entryforms::check(3), CC::Blue);
     form().SetForeColour({"LabelAbove", 1}, CC::Cyan);
     setText("txtAddSpeciesText", "old", 2);
     session.OpenFields();
@@ -85,17 +85,17 @@ TEST_F(FormStates, GoodCharactersOnlyRestrictsIdentifyModeOnly) {
     program.settings.GoodCharactersOnly = kTrue;
     fw.LoadSpeciesIntoForm();
     int enabled = 0;
-    for (int i = 0; i < 498; ++i) enabled += form().Enabled(matching::check(i)) ? 1 : 0;
+    for (int i = 0; i < 498; ++i) enabled += form().Enabled(entryforms::check(i)) ? 1 : 0;
     EXPECT_EQ(enabled, 10);
-    EXPECT_TRUE(form().Enabled(matching::check(36)));
-    EXPECT_FALSE(form().Enabled(matching::check(37)));
+    EXPECT_TRUE(form().Enabled(entryforms::check(36)));
+    EXPECT_FALSE(form().Enabled(entryforms::check(37)));
     fw.GoodCharactersOn();
     enabled = 0;
-    for (int i = 0; i < 498; ++i) enabled += form().Enabled(matching::check(i)) ? 1 : 0;
+    for (int i = 0; i < 498; ++i) enabled += form().Enabled(entryforms::check(i)) ? 1 : 0;
     EXPECT_EQ(enabled, 10);
     program.match.EntryMode = matching::ShowCharacters;
     fw.LoadSpeciesIntoForm();
-    for (int i = 0; i < 498; ++i) ASSERT_TRUE(form().Enabled(matching::check(i)));
+    for (int i = 0; i < 498; ++i) ASSERT_TRUE(form().Enabled(entryforms::check(i)));
 }
 
 TEST_F(FormStates, MatchedCharactersAreColouredAgainstTheLastMatch) {
@@ -149,14 +149,14 @@ TEST_F(FormStates, ShowSpeciesCharactersIsReadOnlyUntilUnloaded) {
     EXPECT_TRUE(form().Visible(Named("cmdTextSpeciesNext")));
     EXPECT_FALSE(form().Visible(Named("cmdShowMatches")));
     EXPECT_FALSE(form().Enabled({"cmdChangeNum", 0}));
-    EXPECT_TRUE(form().Locked(matching::size(0)));
+    EXPECT_TRUE(form().Locked(entryforms::size(0)));
     EXPECT_EQ(text("TextSpecies"), "Russula emetica");
     EXPECT_EQ(text("size", 1), "5");
     // Unloading in this mode enables and unlocks what the mode took away.
     auto& f = form();
     fw.EntryFormUnload();
     EXPECT_TRUE(f.Enabled({"cmdChangeNum", 19}));
-    EXPECT_FALSE(f.Locked(matching::size(9)));
+    EXPECT_FALSE(f.Locked(entryforms::size(9)));
 }
 
 TEST_F(FormStates, ARerunAfterShowingASpeciesKeepsTheCharactersOfTheMatch) {

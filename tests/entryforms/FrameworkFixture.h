@@ -33,6 +33,7 @@ public:
     // What the last run was given, and the percent it reports back.
     matching::MatchCriteria matchedCriteria;
     std::string matchedPercent;
+    bool matchedReduce = false;
     std::optional<int> percentUsed = 100;
     std::function<void()> onPrompt;
     std::function<void(int)> onSelect;
@@ -64,10 +65,11 @@ public:
     }
     void ParseSearchText() override { ++parses; }
     std::optional<int> MatchSpecies(const matching::MatchCriteria& criteria, const std::string& percentText,
-                                    const std::function<void(double)>& progress) override {
+                                    bool reduce, const std::function<void(double)>& progress) override {
         ++matchRuns;
         matchedCriteria = criteria;
         matchedPercent = percentText;
+        matchedReduce = reduce;
         if (progress) progress(0.5);
         if (onMatch) onMatch();
         return percentUsed;
@@ -84,13 +86,13 @@ protected:
     EntryForms forms{[](store::CategoryIndex c) { return SampleDesign(c); }, EntryForms::HeadlessBuilder()};
     Framework fw{program, state, session, host, forms, prompter};
 
-    matching::EntryFormControls& form() { return fw.Form(); }
-    std::int16_t value(int i) { return form().Value(matching::check(i)); }
-    matching::Colour colour(int i) { return form().ForeColour(matching::check(i)); }
-    void tick(int i) { form().SetValue(matching::check(i), 1); }
-    void untick(int i) { form().SetValue(matching::check(i), 0); }
+    entryforms::EntryFormControls& form() { return fw.Form(); }
+    std::int16_t value(int i) { return form().Value(entryforms::check(i)); }
+    entryforms::Colour colour(int i) { return form().ForeColour(entryforms::check(i)); }
+    void tick(int i) { form().SetValue(entryforms::check(i), 1); }
+    void untick(int i) { form().SetValue(entryforms::check(i), 0); }
     // The user clicks box i: its value flips.
-    void click(int i) { form().SetValue(matching::check(i), static_cast<std::int16_t>(1 - value(i))); }
+    void click(int i) { form().SetValue(entryforms::check(i), static_cast<std::int16_t>(1 - value(i))); }
     std::string text(const std::string& name, int index = -1) { return form().Text({name, index}); }
     void setText(const std::string& name, const std::string& t, int index = -1) { form().SetText({name, index}, t); }
     matching::MatchCriteria& working() { return program.match.WorkingCriteria; }

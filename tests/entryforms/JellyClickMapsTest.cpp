@@ -160,9 +160,9 @@ TEST_F(JellyForm, TheSameSwatchTwiceLeavesTheBoxAsItWasWithTwoClicks) {
     ClickRecorder recorder(real);
     real.Form().SetEvents(&recorder);
     real.Frame_MouseDown(1, 3270, 3967.5f);  // Black, 28
-    EXPECT_EQ(real.Form().Value(matching::check(28)), 1);
+    EXPECT_EQ(real.Form().Value(entryforms::check(28)), 1);
     real.Frame_MouseDown(1, 3270, 3967.5f);
-    EXPECT_EQ(real.Form().Value(matching::check(28)), 0);
+    EXPECT_EQ(real.Form().Value(entryforms::check(28)), 0);
     EXPECT_EQ(recorder.clicks, (std::vector<int>{28, 28}));
     real.Form().SetEvents(&real);
 }
@@ -171,23 +171,23 @@ TEST_F(JellyForm, PressesLeaveABoxThatGoodCharactersOnlyDisabled) {
     real.GoodCharactersOn();
     // Spatula (5) is no good character, Fan (6) neither; Convoluted (3) is.
     real.Picture_MouseDown("imgFruitbodyShape", 500, 2450);
-    EXPECT_EQ(real.Form().Value(matching::check(5)), 0);
-    EXPECT_EQ(real.Form().Value(matching::check(6)), 0);
+    EXPECT_EQ(real.Form().Value(entryforms::check(5)), 0);
+    EXPECT_EQ(real.Form().Value(entryforms::check(6)), 0);
     real.Picture_MouseDown("imgFruitbodyShape", 900, 1650);
-    EXPECT_EQ(real.Form().Value(matching::check(3)), 1);
+    EXPECT_EQ(real.Form().Value(entryforms::check(3)), 1);
     // Cream (10) is not one; Yellow (11) is.
     real.Frame_MouseDown(1, 1260, 847.5f);
-    EXPECT_EQ(real.Form().Value(matching::check(10)), 0);
+    EXPECT_EQ(real.Form().Value(entryforms::check(10)), 0);
     real.Frame_MouseDown(1, 1260, 1237.5f);
-    EXPECT_EQ(real.Form().Value(matching::check(11)), 1);
+    EXPECT_EQ(real.Form().Value(entryforms::check(11)), 1);
     // A ticked box that good characters only disabled stays ticked.
     real.GoodCharactersOff();
     real.Picture_MouseDown("imgSpores", 1627, 1417);  // 2-5-septate, 48: a good one
     real.Picture_MouseDown("imgSpores", 1627, 285);   // Non-septate, 46: not one
     real.GoodCharactersOn();
     real.Picture_MouseDown("imgSpores", 1627, 285);
-    EXPECT_EQ(real.Form().Value(matching::check(46)), 1);
-    EXPECT_EQ(real.Form().Value(matching::check(48)), 1);
+    EXPECT_EQ(real.Form().Value(entryforms::check(46)), 1);
+    EXPECT_EQ(real.Form().Value(entryforms::check(48)), 1);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 namespace entryforms::testing {
 namespace {
 
-using matching::Named;
+using entryforms::Named;
 
 class ShowMatchesTest : public FrameworkTest {
 protected:
@@ -95,7 +95,7 @@ TEST_F(ShowMatchesTest, TheRunGetsWhatTheFormHoldsAndItsProgressBar) {
         double fill = -1.0;
         bool shown = false;
         host.onMatch = [&] {
-            auto& f = dynamic_cast<matching::HeadlessEntryForm&>(form());
+            auto& f = dynamic_cast<entryforms::HeadlessEntryForm&>(form());
             top = f.Top(Named("shape2"));
             left = f.Left(Named("shape3"));
             fill = f.FillFraction(Named("shape3"));
@@ -118,6 +118,39 @@ TEST_F(ShowMatchesTest, TheRunGetsWhatTheFormHoldsAndItsProgressBar) {
     }
 }
 
+// Revert to Genus Only is a new match on the genus alone: every mark, size
+// mark, word and family filter of the match before is gone, the run is at
+// 100 % without lowering, and the form is never shown.
+TEST_F(ShowMatchesTest, RevertToGenusOnlyRunsANewMatchOnTheGenusAlone) {
+    program.match.MatchFlags = {0, 1, 0, 1};
+    program.match.WorkingCriteria.Required[13] = 1;
+    program.match.WorkingCriteria.AnyRequired = store::kTrue;
+    program.match.SizeRequired[2] = 1;
+    program.match.SearchText = "spore";
+    program.match.FamilyFilter = "Amanitaceae";
+    program.match.GenusFilter = "Amanita";
+    program.match.EntryMode = matching::Inert;
+    state.NeverArmed = store::kTrue;
+    bool formShown = true;
+    host.onMatch = [&] { formShown = fw.FormLoaded(); };
+
+    fw.RevertToGenusOnly(program.match.GenusFilter);
+    EXPECT_EQ(host.matchRuns, 1);
+    EXPECT_FALSE(formShown);
+    EXPECT_EQ(host.matchedPercent, "100");
+    EXPECT_FALSE(host.matchedReduce);
+    EXPECT_EQ(host.matchedCriteria.Checked, (matching::MatchCriteria().Checked));
+    EXPECT_EQ(host.matchedCriteria.Required[13], 0);
+    EXPECT_EQ(host.matchedCriteria.TextSpecies, std::string(kWillShowOnly) + "Amanita");
+    EXPECT_EQ(program.match.GenusFilter, "Amanita");
+    EXPECT_EQ(program.match.FamilyFilter, "");
+    EXPECT_EQ(program.match.SearchText, "");
+    EXPECT_EQ(program.match.SizeRequired[2], 0);
+    EXPECT_EQ(program.match.EntryMode, matching::Identify);
+    EXPECT_EQ(state.NeverArmed, store::kFalse);
+    EXPECT_FALSE(host.menus.at("mnuSorvantaUndoLastMatch"));  // a new match: the undo copy is taken anew
+}
+
 TEST_F(ShowMatchesTest, ARerunSetsTheFiltersFromTheKeptBoxesWithoutTheForm) {
     matching::MatchCriteria kept;
     kept.Checked[13] = 1;
@@ -129,7 +162,7 @@ TEST_F(ShowMatchesTest, ARerunSetsTheFiltersFromTheKeptBoxesWithoutTheForm) {
     program.match.SearchText.clear();  // as Make a New Match leaves it
     tick(20);                          // an open form's own ticks are not the match's
     state.RequiredArmed = store::kTrue;  // armed but never used
-    fw.Rematch(kept, "70");
+    fw.Rematch(kept, "70", false);
     EXPECT_EQ(host.matchRuns, 1);
     EXPECT_EQ(program.match.SearchText, "spore");
     EXPECT_EQ(host.parses, 1);

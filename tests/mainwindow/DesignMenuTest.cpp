@@ -50,12 +50,12 @@ TEST_F(DesignMenu, HoldsItsItemsInOrderWithSeparators) {
 TEST_F(DesignMenu, ModeSwitchesFlipTheirModesAndCheckMarks) {
     QAction* sort = h.main->Action("mnuImageSort");
     sort->trigger();
-    EXPECT_EQ(h.main->ImageSortMode(), store::kTrue);  // the gallery's reorder mode
+    EXPECT_EQ(h.main->Pictures().SortMode(), store::kTrue);  // the gallery's reorder mode
     EXPECT_TRUE(sort->isChecked());
     ASSERT_EQ(h.prompter.messages.size(), 1u);
     EXPECT_EQ(h.prompter.messages[0].text, "To rearrange or delete photos, choose 'Illustrations/All Illustrations'");
     sort->trigger();
-    EXPECT_EQ(h.main->ImageSortMode(), store::kFalse);
+    EXPECT_EQ(h.main->Pictures().SortMode(), store::kFalse);
     EXPECT_FALSE(sort->isChecked());
     EXPECT_EQ(h.prompter.messages.size(), 1u);  // switching off says nothing
 

@@ -29,8 +29,8 @@
 #include "tests/support/TempDir.h"
 
 using namespace mainwindow;
-using matching::check;
-using matching::Named;
+using entryforms::check;
+using entryforms::Named;
 
 namespace {
 
@@ -421,7 +421,7 @@ TEST(Identification, APickLoadsTheSpeciesIntoTheForm) {
         shown += has;
     }
     EXPECT_GT(shown, 0);
-    EXPECT_FLOAT_EQ(std::stof(form.Text(matching::size(0))), p.program.category.Measurements.Get(s, 0));
+    EXPECT_FLOAT_EQ(std::stof(form.Text(entryforms::size(0))), p.program.category.Measurements.Get(s, 0));
     for (int i = 0; i < 498; ++i) EXPECT_EQ(p.program.match.WorkingCriteria.Never[static_cast<std::size_t>(i)], 0);
 
     // Show Species Characters, then a pick: green where the species has a
@@ -562,5 +562,76 @@ TEST(Identification, TheWindowOffersWhatMayFollowAMatch) {
     fw->Form().SetText(Named("PercentMatch"), "10");
     p.main->cmdReducePercentBy10()->click();
     EXPECT_EQ(p.Rows(), common);
-    EXPECT_EQ(p.program.match.ReduceRematch, store::kFalse);
+}
+
+// Revert to Genus Only runs the genus-only match again without the form:
+// the list is the one a new match on the genus alone gives, at 100 %, and
+// the form stays closed.
+TEST(Identification, RevertToGenusOnlyListsTheGenusAlone) {
+    SampleProgram p;
+    const int target = p.Species("Amanita muscaria");
+    int tick = -1;
+    for (int i = 0; i < 498 && tick < 0; ++i)
+        if (p.program.category.Characters.Get(target, i) == 1 && p.program.category.Characters.Get(0, i) == 0) tick = i;
+    ASSERT_GE(tick, 0);
+    auto genusMatch = [&](bool ticked, const std::string& percent) {
+        p.main->mnuSorvantaMakeaNewMatch_Click();
+        auto& form = p.main->Framework()->Form();
+        form.SetText(Named("TextSpecies"), "amanita");
+        if (ticked) form.SetValue(check(tick), 1);
+        form.SetText(Named("PercentMatch"), percent);
+        p.main->Framework()->cmdShowMatches_Click();
+        return p.Rows();
+    };
+    const auto genusOnly = genusMatch(false, "100");
+    ASSERT_FALSE(genusOnly.empty());
+    const auto narrowed = genusMatch(true, "50");
+    ASSERT_EQ(p.program.match.GenusFilter, "Amanita");
+    ASSERT_NE(narrowed, genusOnly);
+
+    p.main->mnuSorvantaOpening();
+    ASSERT_TRUE(p.main->Action("mnuSorvantaRevertToGenusOnly")->isEnabled());
+    p.main->Action("mnuSorvantaRevertToGenusOnly")->trigger();
+    EXPECT_EQ(p.Rows(), genusOnly);
+    EXPECT_EQ(p.main->lblPercentUsed()->text().toStdString(), "Matched at 100 %");
+    EXPECT_EQ(p.program.match.GenusFilter, "Amanita");
+    EXPECT_EQ(p.program.match.LastMatchCriteria.Checked[static_cast<std::size_t>(tick)], 0);
+    auto* window = dynamic_cast<entryforms::CategoryEntryForm*>(&p.main->Framework()->Form());
+    EXPECT_TRUE(window == nullptr || !window->isVisible());
+    // Undo brings the narrowed match back.
+    ASSERT_TRUE(p.main->Action("mnuSorvantaUndoLastMatch")->isEnabled());
+    p.main->mnuSorvantaUndoLastMatch_Click();
+    EXPECT_EQ(p.Rows(), narrowed);
+}
+
+// A click on a line of Best Characters adds its character to the match: the
+// list keeps the species that have it, the window of best characters closes
+// and Change the Match shows the character ticked.
+TEST(Identification, ABestCharacterClickNarrowsTheMatchAndTicksTheForm) {
+    SampleProgram p;
+    const int target = p.Species("Amanita muscaria");
+    int tick = -1;
+    for (int i = 0; i < 498 && tick < 0; ++i)
+        if (p.program.category.Characters.Get(target, i) == 1) tick = i;
+    ASSERT_GE(tick, 0);
+    p.main->mnuSorvantaMakeaNewMatch_Click();
+    p.main->Framework()->Form().SetValue(check(tick), 1);
+    p.main->Framework()->cmdShowMatches_Click();
+    const auto before = p.Rows();
+
+    p.main->Action("mnuSorvantaBestCharacters")->trigger();
+    views::BestCharWindow* w = p.main->Reports().BestChar();
+    ASSERT_NE(w, nullptr);
+    ASSERT_GT(w->List1->count(), 0);
+    const int character = p.program.match.BestCharacterIndex[0];
+    QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {}, w->List1->visualItemRect(w->List1->item(0)).center());
+
+    EXPECT_FALSE(p.main->Reports().WindowLoaded("BestChar"));
+    const auto after = p.Rows();
+    EXPECT_LT(after.size(), before.size());
+    for (int s : p.program.main.MatchedSpecies) EXPECT_EQ(p.program.category.Characters.Get(s, character), 1) << s;
+    EXPECT_EQ(p.program.match.LastMatchCriteria.Checked[static_cast<std::size_t>(character)], 1);
+    p.main->mnuSorvantaChangeTheMatch_Click();
+    EXPECT_EQ(p.main->Framework()->Form().Value(check(character)), 1);
+    EXPECT_EQ(p.main->Framework()->Form().Value(check(tick)), 1);
 }

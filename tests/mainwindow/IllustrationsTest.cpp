@@ -88,7 +88,7 @@ struct Pictures {
         QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, at);
     }
-    std::vector<views::ViewerWindow*> Open() { return main->Viewers().Open(); }
+    std::vector<views::ViewerWindow*> Open() { return main->Pictures().Viewers().Open(); }
     views::ViewerWindow* OnlyViewer() {
         auto open = Open();
         EXPECT_EQ(open.size(), 1u);
@@ -150,7 +150,7 @@ TEST(Illustrations, DoubleClickByIllustrationMode) {
         t.Start(c.mode);
         t.DoubleClick(c.row);
         EXPECT_EQ(t.Open().size(), c.viewers);
-        EXPECT_EQ(t.main->Gallery() != nullptr && t.main->Gallery()->isVisible(), c.gallery);
+        EXPECT_EQ(t.main->Pictures().Gallery() != nullptr && t.main->Pictures().Gallery()->isVisible(), c.gallery);
         EXPECT_EQ(t.notices, 0);
     }
 }
@@ -159,23 +159,23 @@ TEST(Illustrations, AllIllustrationsShowTheGalleryAndBackReturnsToIt) {
     Pictures t;
     t.Start(1);
     t.DoubleClick(1);
-    views::GalleryWindow* gallery = t.main->Gallery();
+    views::GalleryWindow* gallery = t.main->Pictures().Gallery();
     ASSERT_NE(gallery, nullptr);
     ASSERT_TRUE(gallery->WaitForThumbnails(10000));
     EXPECT_EQ(gallery->numImages(), 3);
     EXPECT_EQ(gallery->parentWidget(), t.main.get());  // owned by the main window
     QTest::mouseClick(gallery->imgAllImage[1], Qt::LeftButton);
     ProcessDeletes();
-    EXPECT_EQ(t.main->Gallery(), nullptr);  // it closed when the viewer opened
+    EXPECT_EQ(t.main->Pictures().Gallery(), nullptr);  // it closed when the viewer opened
     views::ViewerWindow* v = t.OnlyViewer();
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->Label1[0]->text(), platform::ToQString("\xA9 Bo Chen"));
     QTest::mouseClick(v->cmdBack, Qt::LeftButton);
-    ASSERT_NE(t.main->Gallery(), nullptr);
-    EXPECT_TRUE(t.main->Gallery()->isVisible());
-    EXPECT_EQ(t.main->Gallery()->numImages(), 3);
+    ASSERT_NE(t.main->Pictures().Gallery(), nullptr);
+    EXPECT_TRUE(t.main->Pictures().Gallery()->isVisible());
+    EXPECT_EQ(t.main->Pictures().Gallery()->numImages(), 3);
     // The secondary windows go with a category switch.
-    QPointer<views::GalleryWindow> last(t.main->Gallery());
+    QPointer<views::GalleryWindow> last(t.main->Pictures().Gallery());
     t.main->SwitchCategory(store::kBoletes);
     ProcessDeletes();
     EXPECT_TRUE(last.isNull());
@@ -199,7 +199,7 @@ TEST(Illustrations, MenuItemsFollowThePickedRow) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
-        t.main->SetImageSortMode(c.sortMode);
+        t.main->Pictures().SetSortMode(c.sortMode);
         t.main->comboBox1()->SetListIndex(c.row);
         t.main->mnuIllustrations_Click();
         EXPECT_EQ(main->isEnabled(), c.main);
@@ -345,7 +345,7 @@ TEST(Illustrations, GlossaryTermsShowTheirPictureInOneSharedWindow) {
     glossary->SetListIndex(1);
     views::ViewerWindow* v = t.OnlyViewer();
     ASSERT_NE(v, nullptr);
-    EXPECT_EQ(v, t.main->Viewers().Shared());
+    EXPECT_EQ(v, t.main->Pictures().Viewers().Shared());
     EXPECT_EQ(v->windowTitle(), "Volva");
     EXPECT_EQ(v->Label1[0]->text(), platform::ToQString("\xA9 Ann Lee"));
     EXPECT_EQ(v->Model().Slot(), 1);

@@ -531,7 +531,7 @@ TEST(OptionsMenu, CommonOnlyAndAllSpeciesRelistOrRematch) {
     // A match is run again under the new setting, and cannot be undone.
     h.Trigger("mnuOptionsShowAllSpecies");
     h.Trigger("mnuSorvantaMakeANewMatch");
-    h.main->Framework()->Form().SetValue(matching::check(0), 1);  // every species shows character 0
+    h.main->Framework()->Form().SetValue(entryforms::check(0), 1);  // every species shows character 0
     h.main->Framework()->cmdShowMatches_Click();
     ASSERT_EQ(h.program.main.CurrentListMode, ListSelectedSpecies);
     ASSERT_EQ(h.main->comboBox1()->ListCount(), 4);

@@ -26,7 +26,7 @@
 #include "views/ViewerWindow.h"
 
 using namespace mainwindow;
-using matching::check;
+using entryforms::check;
 
 namespace {
 
@@ -104,12 +104,12 @@ TEST(SecondaryWindows, EachBelongsToItsOwnerAndOpensOnTheWorkArea) {
 
     // The pictures.
     main.Action("mnuIllustrationsMainIllustration")->trigger();
-    ASSERT_EQ(main.Viewers().OpenCount(), 1);
-    ExpectOwned(main.Viewers().Open()[0], &main, "picture window");
+    ASSERT_EQ(main.Pictures().Viewers().OpenCount(), 1);
+    ExpectOwned(main.Pictures().Viewers().Open()[0], &main, "picture window");
     main.Action("mnuIllustrationsAllIllustrations")->trigger();
-    ExpectOwned(main.Gallery(), &main, "gallery");
-    main.UnloadGallery();
-    main.UnloadDisplayForms();
+    ExpectOwned(main.Pictures().Gallery(), &main, "gallery");
+    main.Pictures().CloseGallery();
+    main.Pictures().CloseViewers();
 
     // The range map, below the main window's menus.
     main.mnuRange_Click();
@@ -198,7 +198,7 @@ TEST(SecondaryWindows, EntryFormFitsALowWorkArea) {
     for (const char* name : {"cmdShowMatches", "TextSpecies", "TextFamily", "TextSearch", "cmdLinkOr", "cmdNegative",
                              "PercentMatch"}) {
         SCOPED_TRACE(name);
-        const QWidget* w = form->Widget(matching::Named(name));
+        const QWidget* w = form->Widget(entryforms::Named(name));
         ASSERT_TRUE(w);
         EXPECT_TRUE(form->rect().contains(QRect(w->mapTo(form, QPoint(0, 0)), w->size())))
             << Where(QRect(w->mapTo(form, QPoint(0, 0)), w->size()));
@@ -211,7 +211,7 @@ TEST(SecondaryWindows, EntryFormFitsALowWorkArea) {
             ++ticked;
         }
     main.Framework()->cmdShowMatches_Click();
-    const QWidget* bar = form->Widget(matching::Named("shape2"));
+    const QWidget* bar = form->Widget(entryforms::Named("shape2"));
     ASSERT_TRUE(bar);
     EXPECT_LE(bar->mapTo(form, QPoint(0, bar->height())).y(), form->height());
 }
@@ -285,7 +285,7 @@ TEST(TextAtLargerFonts, TheDescriptionFields) {
         main.Action("mnuAdvancedEditDescription")->trigger();
         auto* form = dynamic_cast<entryforms::CategoryEntryForm*>(&main.Framework()->Form());
         ASSERT_TRUE(form);
-        const QWidget* panel = form->Widget(matching::Named("Frame4"));
+        const QWidget* panel = form->Widget(entryforms::Named("Frame4"));
         ASSERT_TRUE(panel && panel->isVisible());
         QCoreApplication::processEvents();
         EXPECT_TRUE(d.area.contains(form->frameGeometry())) << Where(form->frameGeometry());

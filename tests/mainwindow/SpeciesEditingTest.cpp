@@ -26,15 +26,15 @@
 
 namespace {
 
-using matching::check;
-using matching::Named;
-using matching::size;
+using entryforms::check;
+using entryforms::Named;
+using entryforms::size;
 using mainwindowtest::SampleProgram;
 using platform::Answer;
 
 struct Editing : SampleProgram {
     Editing() { main->SwitchCategory(store::kBoletes); }
-    matching::EntryFormControls& Form() { return main->Framework()->Form(); }
+    entryforms::EntryFormControls& Form() { return main->Framework()->Form(); }
     QWidget& FormWidget() { return dynamic_cast<QWidget&>(Form()); }
     void Press(const char* button) {
         auto* b = FormWidget().findChild<QPushButton*>(button);
@@ -124,7 +124,7 @@ const char* const kModeControls[] = {
     "cmdRequired",   "cmdNegative",      "TextSearch",         "TextFamily",      "chkMatchCase",
     "chkWholeWord",  "cmdTextSpeciesStart", "cmdTextSpeciesPrevious", "cmdTextSpeciesNext", "cmdTextSpeciesEnd"};
 
-void ExpectShowsExactly(matching::EntryFormControls& form, const std::set<std::string>& shown) {
+void ExpectShowsExactly(entryforms::EntryFormControls& form, const std::set<std::string>& shown) {
     for (const char* name : kModeControls)
         EXPECT_EQ(form.Visible(Named(name)), shown.count(name) == 1) << name;
 }

@@ -1,13 +1,12 @@
 #pragma once
-// A small category in memory, a headless entry form and recording main-window
-// services: the stage on which the engine tests run a match.
+// A small category in memory, what an entry form would hold and recording
+// main-window services: the stage on which the engine tests run a match.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "matching/EntryFormControls.h"
 #include "matching/MatchRun.h"
 #include "matching/Program.h"
 #include "tests/support/MatchingFakes.h"
@@ -24,8 +23,7 @@ protected:
     // word options (the marks come from WorkingCriteria, as on the form).
     MatchCriteria entered;
     std::string percentText = "100";
-    // The form and the window as the reports see them.
-    HeadlessEntryForm form;
+    // The window as the reports see it.
     testsupport::RecordingMatchServices services;
     MatchResult result;
     bool undoOffered = false;
@@ -71,11 +69,8 @@ protected:
     // Show Matches as the form runs it: the pairs tidied, the undo copy kept
     // and the candidates reset, the run on what the form holds, its result
     // kept.
-    void Run() {
-        const int boxes = store::Category(program.main.CurrentCategory).MeasurementCount;
-        for (int j = 0; j < boxes / 2; ++j)
-            NormaliseSizeTexts(entered.SizeText[static_cast<std::size_t>(2 * j)],
-                               entered.SizeText[static_cast<std::size_t>(2 * j + 1)]);
+    void Run(bool reduce = false) {
+        NormaliseSizePairs(entered.SizeText, store::Category(program.main.CurrentCategory).MeasurementCount);
         MatchCriteria criteria = program.match.WorkingCriteria;
         criteria.Checked = entered.Checked;
         criteria.SizeText = entered.SizeText;
@@ -88,7 +83,7 @@ protected:
         MatchProgress progress;
         progress.stage = [this](MatchStage s) { stages.push_back(s); };
         progress.fraction = [this](double f) { fractions.push_back(f); };
-        result = Match(TablesOf(program), RequestFor(program, criteria, percentText), progress);
+        result = Match(TablesOf(program), RequestFor(program, criteria, percentText, reduce), progress);
         undoOffered = RecordMatch(program, result);
         messages.insert(messages.end(), result.problems.begin(), result.problems.end());
         // The window lists the matched species.
@@ -102,9 +97,7 @@ protected:
         program.match.WorkingCriteria = program.match.LastMatchCriteria;
         Percent(percent);
         program.main.RefiningMatch = 1;
-        program.match.ReduceRematch = store::kTrue;
-        Run();
-        program.match.ReduceRematch = store::kFalse;
+        Run(true);
     }
 
     std::vector<int> Listed() const {

@@ -107,7 +107,7 @@ TEST_F(ReportFixture, NegatedSearchCountsTheListedSpecies) {
     ComputeBestCharacters(program, captions, services);
     EXPECT_EQ(Percents(), (std::vector<std::string>{"50"}));
 
-    ApplyBestCharacter(program, form, services, 0);
+    EXPECT_EQ(ApplyBestCharacter(program, 0), 5);
     EXPECT_EQ(Listed(), (Ints{2}));  // species 3 lacks it and leaves the negated list
 }
 
@@ -128,9 +128,8 @@ TEST_F(ReportFixture, ApplyingACharacterNarrowsAndRescales) {
     captions.Checks.assign(10, "c");
     ComputeBestCharacters(program, captions, services);
     ASSERT_EQ(program.match.BestCharacterCount, 1);
-    services.loadedWindows.insert(kWindowBestChar);
 
-    ApplyBestCharacter(program, form, services, 0);
+    EXPECT_EQ(ApplyBestCharacter(program, 0), 6);
     EXPECT_EQ(program.match.MatchPercent[0], 80);
     EXPECT_EQ(program.match.MatchPercent[1], 100);
     EXPECT_EQ(program.match.MatchPercent[3], 50);
@@ -138,9 +137,6 @@ TEST_F(ReportFixture, ApplyingACharacterNarrowsAndRescales) {
     EXPECT_EQ(Listed(), (Ints{0, 1, 2}));
     EXPECT_EQ(program.match.CriteriaCount, 5);
     EXPECT_EQ(program.match.LastMatchCriteria.Checked[6], 1);
-    EXPECT_EQ(form.Value(check(6)), 1);
-    EXPECT_FALSE(services.WindowLoaded(kWindowBestChar));
-    EXPECT_EQ(services.calls.back(), "ShowListStatus");
 }
 
 TEST_F(ReportFixture, ApplyingACharacterNoneHasEmptiesTheList) {
@@ -148,10 +144,11 @@ TEST_F(ReportFixture, ApplyingACharacterNoneHasEmptiesTheList) {
     ListFirst(3);
     program.match.BestCharacterCount = 1;
     program.match.BestCharacterIndex[0] = 9;
-    ApplyBestCharacter(program, form, services, 0);
+    EXPECT_EQ(ApplyBestCharacter(program, 0), 9);
     EXPECT_TRUE(Listed().empty());
     // A bad row does nothing.
-    ApplyBestCharacter(program, form, services, 5);
+    EXPECT_EQ(ApplyBestCharacter(program, 5), std::nullopt);
+    EXPECT_TRUE(Listed().empty());
 }
 
 TEST(CharacterGroups, TabsByCategory) {
@@ -372,7 +369,7 @@ TEST_F(CompareFixture, PickThatIsNoSpeciesOfTheCategoryIsRefused) {
     EXPECT_FALSE(CompareSpecies(program, captions, services, 7));  // no such row
     program.main.CurrentListMode = 11;                             // rows of all categories
     EXPECT_FALSE(CompareSpecies(program, captions, services, 1));
-    EXPECT_FALSE(services.WindowLoaded(kWindowCompare));
+    EXPECT_FALSE(services.compareOpen);
     EXPECT_NE(services.status.find("compare"), std::string::npos);
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 // Main-window services for report tests: remember what the reports asked for
 // and keep the matched list as the main window keeps it.
-#include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -22,9 +20,8 @@ public:
     std::vector<double> fills;
     bool progressVisible = false;
     bool busy = false;
-    std::set<std::string> loadedWindows;
-    std::vector<std::string> unloaded;
-    std::vector<std::string> calls;  // ShowListStatus, ListSelectedSpecies, ...
+    bool compareOpen = false;
+    std::vector<std::string> calls;  // UseTwoDescriptionWindows
 
     std::vector<std::string> bestLines;
     std::string bestFootnote;
@@ -43,38 +40,24 @@ public:
     void HideProgressBar() override { progressVisible = false; }
     void SetBusy(bool b) override { busy = b; }
 
-    void ShowListStatus() override { calls.push_back("ShowListStatus"); }
-    void ListSelectedSpecies() override {
-        calls.push_back("ListSelectedSpecies");
-        if (program) {
-            program->main.CurrentListMode = 4;
-            RebuildMatchedList();
-        }
-    }
     void UseTwoDescriptionWindows() override {
         calls.push_back("UseTwoDescriptionWindows");
         if (program) program->settings.DescriptionWindowLimit = 2;
     }
-    bool WindowLoaded(const std::string& window) const override { return loadedWindows.count(window) > 0; }
-    void UnloadWindow(const std::string& window) override {
-        unloaded.push_back(window);
-        loadedWindows.erase(window);
-    }
+    bool CompareWindowOpen() const override { return compareOpen; }
     void ShowBestCharacters(const std::vector<std::string>& lines, const std::string& footnote,
                             bool sortedByPercent) override {
         bestLines = lines;
         bestFootnote = footnote;
         bestSortedByPercent = sortedByPercent;
-        loadedWindows.insert(matching::kWindowBestChar);
     }
     void ShowCharactersChecked(const std::vector<std::string>& lines) override {
         checkedLines = lines;
-        loadedWindows.insert(matching::kWindowCharactersChecked);
     }
     void ShowCompare(const std::string& title, const std::vector<std::string>& lines) override {
         compareTitle = title;
         compareLines = lines;
-        loadedWindows.insert(matching::kWindowCompare);
+        compareOpen = true;
     }
 
     // The listed species of kind 4, as the main window lists them.

@@ -14,7 +14,6 @@
 #include "matching/Reports.h"
 #include "platform/gui/QtText.h"
 #include "store/TextHelpers.h"
-#include "tests/support/MatchingFakes.h"
 #include "tests/support/TextFit.h"
 #include "views/ReportWindows.h"
 
@@ -273,54 +272,6 @@ TEST(CompareWindow, EveryWayOfClosingRunsTheUnloadOnce) {
     windows.ShowCompare(title, lines);
     windows.Compare()->close();  // the close box
     EXPECT_EQ(unloads, 3);
-    ProcessDeletes();
-}
-
-// The engine fills the windows through the main window's services.
-class WindowServices : public testsupport::RecordingMatchServices {
-public:
-    ReportWindows* windows = nullptr;
-    void ShowBestCharacters(const std::vector<std::string>& lines, const std::string& footnote,
-                            bool sortedByPercent) override {
-        windows->ShowBestCharacters(lines, footnote, sortedByPercent);
-    }
-    bool WindowLoaded(const std::string& window) const override { return windows->WindowLoaded(window); }
-    void UnloadWindow(const std::string& window) override { windows->Unload(window); }
-};
-
-TEST(BestCharWindow, AClickAppliesTheCharacterAndClosesTheWindow) {
-    matching::Program program;
-    program.main.CurrentCategory = store::kGilled;
-    program.category.SpeciesCount = 4;
-    program.category.Characters.Reset(4);
-    program.category.Characters.Set(0, 20, 1);
-    program.category.Characters.Set(1, 20, 1);
-    program.match.RecreateMatchArrays(4);
-    program.match.MatchFlags = {1, 1, 1, 1};
-    program.match.MatchPercent = {100, 100, 100, 100};
-    program.match.CriteriaCount = 2;
-    program.main.MatchedSpecies = {0, 1, 2, 3};
-    program.main.MatchedSpeciesCount = 4;
-    matching::CaptionTables captions;
-    captions.Checks.assign(498, "");
-    captions.Checks[20] = "Red";
-    matching::HeadlessEntryForm form;
-
-    ReportWindows windows(nullptr, TestScreen);
-    WindowServices services;
-    services.program = &program;
-    services.windows = &windows;
-    windows.ApplyBestCharacter = [&](int row) { matching::ApplyBestCharacter(program, form, services, row); };
-
-    matching::ComputeBestCharacters(program, captions, services);
-    BestCharWindow* w = windows.BestChar();
-    ASSERT_NE(w, nullptr);
-    ASSERT_EQ(w->List1->count(), 1);
-    EXPECT_TRUE(platform::FromQString(w->List1->item(0)->text()).ends_with("Red" + std::string(28, ' ') + "50"));
-    QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {}, w->List1->visualItemRect(w->List1->item(0)).center());
-    EXPECT_FALSE(windows.WindowLoaded("BestChar"));
-    EXPECT_EQ(program.main.MatchedSpecies, (std::vector<std::int16_t>{0, 1}));
-    EXPECT_EQ(form.Value(matching::check(20)), 1);
     ProcessDeletes();
 }
 

@@ -6,9 +6,9 @@ using namespace entryforms::defs;
 
 namespace {
 
-int EnabledCount(const matching::HeadlessEntryForm& controls, int count) {
+int EnabledCount(const entryforms::HeadlessEntryForm& controls, int count) {
     int n = 0;
-    for (int i = 0; i < count; ++i) n += controls.Enabled(matching::check(i));
+    for (int i = 0; i < count; ++i) n += controls.Enabled(entryforms::check(i));
     return n;
 }
 
@@ -16,7 +16,7 @@ int EnabledCount(const matching::HeadlessEntryForm& controls, int count) {
 
 TEST(FormOperations, GoodCharactersOnLeavesExactlyTheSetUsable) {
     for (auto [c, expected] : {std::pair{store::kGilled, 223}, std::pair{store::kVeined, 53}}) {
-        matching::HeadlessEntryForm controls;
+        entryforms::HeadlessEntryForm controls;
         const auto& form = FormDefinition(c);
         GoodCharactersOn(form, controls);
         EXPECT_EQ(EnabledCount(controls, 498), expected);
@@ -28,11 +28,11 @@ TEST(FormOperations, GoodCharactersOnLeavesExactlyTheSetUsable) {
 }
 
 TEST(FormOperations, GoodCharactersOnNeverReEnablesABoxOfTheSet) {
-    matching::HeadlessEntryForm controls;
-    controls.SetEnabled(matching::check(5), false);  // 5 is a good gilled character
+    entryforms::HeadlessEntryForm controls;
+    controls.SetEnabled(entryforms::check(5), false);  // 5 is a good gilled character
     GoodCharactersOn(FormDefinition(store::kGilled), controls);
-    EXPECT_FALSE(controls.Enabled(matching::check(5)));
-    EXPECT_TRUE(controls.Enabled(matching::check(13)));
+    EXPECT_FALSE(controls.Enabled(entryforms::check(5)));
+    EXPECT_TRUE(controls.Enabled(entryforms::check(13)));
 }
 
 TEST(FormOperations, PageCaptions) {

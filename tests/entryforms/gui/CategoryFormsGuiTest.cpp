@@ -27,8 +27,8 @@
 namespace entryforms::testing {
 namespace {
 
-using matching::check;
-using matching::Named;
+using entryforms::check;
+using entryforms::Named;
 
 struct Screen {
     float scale;

@@ -23,8 +23,8 @@
 namespace entryforms::testing {
 namespace {
 
-using matching::check;
-using matching::Named;
+using entryforms::check;
+using entryforms::Named;
 namespace CC = CaptionColour;
 
 // A new match with a required size, an OR pair and never marks: what the
@@ -113,10 +113,10 @@ TEST_F(QtForm, EveryControlStandsUnderItsName) {
 
 TEST_F(QtForm, ProgramChangesRaiseOneClickEach) {
     int clicks = 0;
-    struct Counter : matching::EntryFormEvents {
+    struct Counter : entryforms::EntryFormEvents {
         int* n;
-        void Click(const matching::ControlRef&) override { ++*n; }
-        void Change(const matching::ControlRef&) override {}
+        void Click(const entryforms::ControlRef&) override { ++*n; }
+        void Change(const entryforms::ControlRef&) override {}
     } counter;
     counter.n = &clicks;
     fw.Form().SetEvents(&counter);

@@ -15,7 +15,7 @@
 
 #include "platform/Text.h"
 
-namespace matching {
+namespace entryforms {
 
 struct ControlRef {
     std::string name;  // "check", "size", "PercentMatch", "LabelAbove" ...
@@ -171,4 +171,4 @@ private:
     EntryFormEvents* events_ = nullptr;
 };
 
-}  // namespace matching
+}  // namespace entryforms
