@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "entryforms/CaptionColour.h"
+#include "store/ListMode.h"
 
 namespace entryforms {
 
@@ -289,7 +290,7 @@ void Framework::LoadSpeciesIntoForm() {
 
 void Framework::ColourMatchedCharacters() {
     const store::MainState& main = program_.main;
-    if (main.CurrentListMode != 4 || main.CurrentSpecies < 0) return;
+    if (main.CurrentListMode != store::ListSelectedSpecies || main.CurrentSpecies < 0) return;
     const FormDesign& design = Design();
     if (design.IsOther()) return;
     const store::CategoryState& category = program_.category;

@@ -5,6 +5,7 @@
 
 #include "matching/MatchRun.h"
 #include "platform/Text.h"
+#include "store/ListMode.h"
 #include "store/TextHelpers.h"
 
 namespace matching {
@@ -443,7 +444,7 @@ bool CompareSpecies(Program& program, const FormCaptionSource& captions, MatchSe
         b = main.ListItemSpecies[static_cast<std::size_t>(pickedRow)];
     // Only the species lists hold species of the current category.
     const int kind = main.CurrentListMode;
-    const bool speciesList = (kind >= 0 && kind <= 4) || kind == 8 || kind == 10;
+    const bool speciesList = store::IsSpeciesKind(kind);
     const int n = std::min<int>({cat.SpeciesCount, cat.Characters.SpeciesCount(), cat.Measurements.SpeciesCount()});
     auto valid = [&](int s) { return s >= 0 && s < n; };
     if (!speciesList || !valid(a) || !valid(b)) {

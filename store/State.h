@@ -10,6 +10,7 @@
 
 #include "platform/FileStamp.h"
 #include "store/CategoryTable.h"
+#include "store/ListMode.h"
 #include "store/NameTable.h"
 #include "store/TextHelpers.h"
 
@@ -25,7 +26,7 @@ struct MainState {
     std::string DataFolder;             // no trailing separator; set once at start-up
     CategoryIndex CurrentCategory = kGilled;
     std::int16_t StartCategory = 14;    // in StartupKindOrder
-    std::int16_t CurrentListMode = 0;   // ListMode 0..11
+    std::int16_t CurrentListMode = ListCategory;  // a ListMode
     std::int16_t CurrentSpecies = -1;   // -1 none
     std::string CurrentSpeciesName;
     std::int16_t PickedSpecies = -1;
