@@ -379,7 +379,7 @@ void Framework::ShowWhatsThis() {
     int n = -1;
     const std::string& index = state_.HelpLineIndex;
     std::from_chars(index.data(), index.data() + index.size(), n);
-    const auto& lines = program_.main.ContextHelpLines;
+    const auto& lines = state_.ContextHelpLines;
     const std::string line = n >= 0 && n < static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(n)] : "";
     const std::size_t found = line.find('\\');
     if (found == std::string::npos) {

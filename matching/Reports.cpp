@@ -211,7 +211,7 @@ std::string CharacterContainerCaption(store::CategoryIndex category, int n, cons
 void ComputeBestCharacters(Program& program, const FormCaptionSource& captions, MatchServices& services) {
     MatchState& m = program.match;
     const store::CategoryState& cat = program.category;
-    const store::MainState& main = program.main;
+    const MainState& main = program.main;
     services.SetBusy(true);
     m.BestCharacterCount = 0;
     m.BestCharacterIndex.assign(kCharacters, 0);
@@ -303,7 +303,7 @@ std::int16_t RescaledPercent(int p, int C) {
 
 void ApplyBestCharacter(Program& program, EntryFormControls& form, MatchServices& services, int row) {
     MatchState& m = program.match;
-    store::MainState& main = program.main;
+    MainState& main = program.main;
     const store::CategoryState& cat = program.category;
     if (row < 0 || row >= m.BestCharacterCount) return;
     const int ch = m.BestCharacterIndex[static_cast<std::size_t>(row)];
@@ -436,7 +436,7 @@ CompareReport CompareLines(const Program& program, const FormCaptionSource& capt
 }
 
 bool CompareSpecies(Program& program, const FormCaptionSource& captions, MatchServices& services, int pickedRow) {
-    store::MainState& main = program.main;
+    MainState& main = program.main;
     const store::CategoryState& cat = program.category;
     const int a = main.PickedSpecies;
     int b = -1;
