@@ -3,6 +3,7 @@
 // the link being made, the held spin button, the context help, the screen
 // the forms are laid out for. It outlives every form: unloading a form
 // resets none of it.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ struct FormState {
     std::string HelpLineIndex;
     // Context help lines 0..2824, read at start-up.
     std::vector<std::string> ContextHelpLines = std::vector<std::string>(2825);
+    // Tab-page captions of the entry form that last copied them (0..12).
+    std::array<std::string, 13> TabCaptions{};
 
     // The screen the forms are laid out for, as the main window measured it
     // (platform::GetScreenMetrics): the scale of their twips and whether

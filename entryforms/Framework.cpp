@@ -79,8 +79,8 @@ void Framework::RunLoadSteps(EntryFormControls& form, store::CategoryIndex categ
         // SetTabs copies every page's caption; the Other form stores only
         // that of its first page.
         const std::size_t copied = design.IsOther() ? 1 : design.TabCaptions.size();
-        for (std::size_t t = 0; t < copied && t < design.TabCaptions.size() && t < main.TabCaptions.size(); ++t)
-            program_.main.TabCaptions[t] = design.TabCaptions[t];
+        for (std::size_t t = 0; t < copied && t < design.TabCaptions.size() && t < state_.TabCaptions.size(); ++t)
+            state_.TabCaptions[t] = design.TabCaptions[t];
     }
     form.SetValue(Named("SSTab1"), 0);
     form.SetEvents(this);

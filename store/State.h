@@ -38,8 +38,6 @@ struct MainState {
     Flag DescriptionEditing = kFalse;
     std::array<Flag, 21> DescriptionFieldChanged{};
     Flag ArrowNavigation = kFalse;  // a species arrow ran in ChangeCharacters mode
-    // Tab-page captions of the entry form that last copied them (0..12).
-    std::array<std::string, 13> TabCaptions{};
     // The record file of the current category and its temporary copy.
     CategoryFilePaths CategoryFiles;
 };
