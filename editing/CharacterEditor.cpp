@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "editing/SpeciesWriter.h"
+#include "matching/Program.h"
 #include "store/CategoryTable.h"
 #include "store/TextHelpers.h"
 

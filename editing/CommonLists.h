@@ -15,10 +15,13 @@
 #include <string_view>
 #include <vector>
 
-#include "matching/Program.h"
 #include "platform/FileCommit.h"
 #include "platform/Prompter.h"
 #include "store/MainServices.h"
+
+namespace matching {
+struct Program;  // matching/Program.h
+}  // namespace matching
 
 namespace editing {
 

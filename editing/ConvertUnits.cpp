@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "matching/CategorySwitch.h"
+#include "matching/Program.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"

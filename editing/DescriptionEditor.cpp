@@ -9,6 +9,7 @@
 #include "platform/Text.h"
 #include "store/CategoryLoad.h"
 #include "store/Description.h"
+#include "store/ListMode.h"
 #include "store/RecordFile.h"
 #include "store/Regions.h"
 #include "store/TextHelpers.h"
@@ -149,7 +150,7 @@ DescriptionSaveOutcome SaveEditedDescription(EditContext& ctx, const Description
     out.UnloadForm = true;
     if (isChanged(2)) {
         matching::RefreshCurrentCategory(p, ctx.services, ctx.prompter);
-        if (p.main.CurrentListMode == 3) {
+        if (p.main.CurrentListMode == store::ListEnglishNames) {
             out.ListCategory = true;
             out.ShowList = true;
         } else {

@@ -8,9 +8,14 @@
 #include <vector>
 
 #include "editing/EditSession.h"
-#include "matching/Program.h"
 #include "platform/Prompter.h"
+#include "store/CategoryTable.h"
+#include "store/Flag.h"
 #include "store/MainServices.h"
+
+namespace matching {
+struct Program;  // matching/Program.h
+}  // namespace matching
 
 namespace editing {
 

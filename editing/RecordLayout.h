@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "platform/Prompter.h"
-#include "store/State.h"
+#include "store/CategoryTable.h"
+#include "store/Flag.h"
 
 namespace editing {
 

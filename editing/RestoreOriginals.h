@@ -21,10 +21,13 @@
 #include <optional>
 #include <string>
 
-#include "matching/Program.h"
 #include "platform/Prompter.h"
 #include "store/CategoryTable.h"
 #include "store/MainServices.h"
+
+namespace matching {
+struct Program;  // matching/Program.h
+}  // namespace matching
 
 namespace editing {
 

@@ -263,13 +263,13 @@ void Framework::Frame_MouseDown(int frame, float x, float y) {
     const SwatchGrid* grid = Design().GridOfFrame(frame);
     if (!grid) return;
     // Each hit's click runs to its end before the next box is toggled.
-    for (int character : defs::ApplySwatchGrid(*grid, x, y, program_.main.ScreenScale)) ToggleCharacter(character);
+    for (int character : defs::ApplySwatchGrid(*grid, x, y, state_.ScreenScale)) ToggleCharacter(character);
 }
 
 void Framework::Picture_MouseDown(const std::string& picture, float x, float y) {
     for (const PictureDesign& design : Design().Pictures) {
         if (design.Name != picture || !design.HitMap || design.HitMap->Event != defs::PictureEvent::MouseDown) continue;
-        for (int character : defs::ApplyPictureHitMap(*design.HitMap, x, y, program_.main.ScreenScale))
+        for (int character : defs::ApplyPictureHitMap(*design.HitMap, x, y, state_.ScreenScale))
             ToggleCharacter(character);
     }
 }
@@ -277,7 +277,7 @@ void Framework::Picture_MouseDown(const std::string& picture, float x, float y) 
 void Framework::Picture_Click(const std::string& picture) {
     for (const PictureDesign& design : Design().Pictures) {
         if (design.Name != picture || !design.HitMap || design.HitMap->Event != defs::PictureEvent::Click) continue;
-        for (int character : defs::ApplyPictureHitMap(*design.HitMap, 0, 0, program_.main.ScreenScale))
+        for (int character : defs::ApplyPictureHitMap(*design.HitMap, 0, 0, state_.ScreenScale))
             ToggleCharacter(character);
     }
 }

@@ -1,11 +1,14 @@
 #pragma once
 // Program-wide state of the entry-form framework: the armed click modes and
-// the link being made, the held spin button, the context-help line. It
-// outlives every form: unloading a form resets none of it.
+// the link being made, the held spin button, the context help, the screen
+// the forms are laid out for. It outlives every form: unloading a form
+// resets none of it.
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "store/State.h"
+#include "store/Flag.h"
 
 namespace entryforms {
 
@@ -36,6 +39,16 @@ struct FormState {
 
     // Decimal number of the help line the last right click chose.
     std::string HelpLineIndex;
+    // Context help lines 0..2824, read at start-up.
+    std::vector<std::string> ContextHelpLines = std::vector<std::string>(2825);
+    // Tab-page captions of the entry form that last copied them (0..12).
+    std::array<std::string, 13> TabCaptions{};
+
+    // The screen the forms are laid out for, as the main window measured it
+    // (platform::GetScreenMetrics): the scale of their twips and whether
+    // the screen is a large one.
+    std::int16_t LargeScreen = 1;
+    float ScreenScale = 1.0f;
 
     // The four arm flags, both link counters and both first-chosen flags.
     void DisarmClickModes() {

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "entryforms/CaptionColour.h"
+#include "store/ListMode.h"
 
 namespace entryforms {
 
@@ -74,8 +75,8 @@ void Framework::RunLoadSteps(EntryFormControls& form, store::CategoryIndex categ
         // SetTabs copies every page's caption; the Other form stores only
         // that of its first page.
         const std::size_t copied = design.IsOther() ? 1 : design.TabCaptions.size();
-        for (std::size_t t = 0; t < copied && t < design.TabCaptions.size() && t < main.TabCaptions.size(); ++t)
-            program_.main.TabCaptions[t] = design.TabCaptions[t];
+        for (std::size_t t = 0; t < copied && t < design.TabCaptions.size() && t < state_.TabCaptions.size(); ++t)
+            state_.TabCaptions[t] = design.TabCaptions[t];
     }
     form.SetValue(Named("SSTab1"), 0);
     form.SetEvents(this);
@@ -277,7 +278,7 @@ void Framework::LoadSpeciesIntoForm() {
 
 void Framework::ColourMatchedCharacters() {
     const store::MainState& main = program_.main;
-    if (main.CurrentListMode != 4 || main.CurrentSpecies < 0) return;
+    if (main.CurrentListMode != store::ListSelectedSpecies || main.CurrentSpecies < 0) return;
     const FormDesign& design = Design();
     if (design.IsOther()) return;
     const store::CategoryState& category = program_.category;
@@ -366,7 +367,7 @@ void Framework::ShowWhatsThis() {
     int n = -1;
     const std::string& index = state_.HelpLineIndex;
     std::from_chars(index.data(), index.data() + index.size(), n);
-    const auto& lines = program_.main.ContextHelpLines;
+    const auto& lines = state_.ContextHelpLines;
     const std::string line = n >= 0 && n < static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(n)] : "";
     const std::size_t found = line.find('\\');
     if (found == std::string::npos) {

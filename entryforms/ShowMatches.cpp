@@ -198,8 +198,8 @@ void Framework::RunMatchOnForm(const matching::MatchCriteria& criteria) {
     // A form scaled down to fit a low work area is shorter than the bar's
     // place: the bar then keeps its distance from the form's bottom edge.
     const ControlRef track = Named("shape2"), fill = Named("shape3");
-    const float scale = program_.main.ScreenScale;
-    const bool compact = scale == 0.8f && program_.main.LargeScreen == 0;
+    const float scale = state_.ScreenScale;
+    const bool compact = scale == 0.8f && state_.LargeScreen == 0;
     const int top = compact ? 6725 : std::min(8200, static_cast<int>(std::lround(9000.0f * scale)) - 800);
     for (const ControlRef& c : {track, fill}) {
         form.SetTop(c, top);
@@ -274,7 +274,7 @@ void Framework::SpeciesBoxKeyPress(int& key) {
         return;
     }
     if (mode != matching::ShowCharacters && mode != matching::ChangeCharacters) return;
-    store::MainState& main = program_.main;
+    matching::MainState& main = program_.main;
     main.CurrentSpeciesName = form.Text(Named("TextSpecies"));
     const int rows = host_.ListCount();
     for (int row = 0; row < rows; ++row) {

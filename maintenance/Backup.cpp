@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "matching/Program.h"
 #include "platform/FileCommit.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"

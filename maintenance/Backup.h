@@ -29,8 +29,11 @@
 
 #include "editing/RestoreOriginals.h"
 #include "maintenance/MaintenanceState.h"
-#include "matching/Program.h"
 #include "platform/Prompter.h"
+
+namespace matching {
+struct Program;  // matching/Program.h
+}  // namespace matching
 
 namespace maintenance {
 

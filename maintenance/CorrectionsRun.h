@@ -13,7 +13,7 @@
 
 #include "maintenance/MaintenanceSettings.h"
 #include "platform/Prompter.h"
-#include "store/State.h"
+#include "store/Flag.h"
 
 namespace maintenance {
 

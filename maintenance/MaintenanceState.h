@@ -5,7 +5,7 @@
 // FirstDescriptionField, live in store::MainState.)
 #include <string>
 
-#include "store/State.h"
+#include "store/Flag.h"
 
 namespace maintenance {
 

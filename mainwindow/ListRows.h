@@ -8,30 +8,17 @@
 #include <vector>
 
 #include "matching/MatchState.h"
+#include "store/ListMode.h"
 #include "store/State.h"
 #include "store/TextHelpers.h"
 
 namespace mainwindow {
 
-// ListMode values.
-enum ListMode : std::int16_t {
-    ListCategory = 0,
-    ListBySpecies = 1,
-    ListAlternate = 2,
-    ListEnglishNames = 3,
-    ListSelectedSpecies = 4,
-    ListGenera = 5,
-    ListFamilies = 6,
-    ListGlossary = 7,
-    ListIllustratedSpecies = 8,
-    ListAllGallery = 9,
-    ListSimilarSpecies = 10,
-    ListAllSpecies = 11,
-};
-
-// Single-category species kinds (0-4, 8, 10) and the all-category kinds (9, 11).
-inline bool IsSpeciesKind(int kind) { return (kind >= 0 && kind <= 4) || kind == 8 || kind == 10; }
-inline bool IsAllCategoryKind(int kind) { return kind == 9 || kind == 11; }
+// The list kinds are the data store's; the window code names them unqualified.
+using store::ListMode;
+using enum store::ListMode;
+using store::IsAllCategoryKind;
+using store::IsSpeciesKind;
 
 struct ListRow {
     std::string text;

@@ -30,6 +30,7 @@
 #include "platform/ProgressPaint.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/PictureWindows.h"
+#include "mainwindow/WindowState.h"
 #include "matching/CategorySwitch.h"
 #include "matching/MatchRun.h"
 #include "matching/Program.h"
@@ -268,6 +269,7 @@ public:
     // Ctrl+R restore of the latest backup, Ctrl+D the Design Phase menu.
     void MaintainerKeyDown(int keyCode, int shift);
     maintenance::MaintenanceState& Maintenance() { return maintenance_; }
+    mainwindow::WindowState& WindowState() { return windowState_; }
     // Options menu: the commands other parts of the program run too.
     void mnuOptions2DescriptionWindows_Click();
     void mnuOptionsShowCommonOnly_Click();
@@ -491,6 +493,8 @@ private:
 
     // The maintainers' switches of this run.
     maintenance::MaintenanceState maintenance_;
+    // What the window keeps between its commands.
+    mainwindow::WindowState windowState_;
 
     // Busy pointer nesting.
     int busy_ = 0;

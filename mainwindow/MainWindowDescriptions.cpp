@@ -55,7 +55,7 @@ void MainWindow::KeepTextClearOfClose(int i) {
 }
 
 void MainWindow::NextDescriptionWindow() {
-    auto& n = program_.main.OpenDescriptionWindows;
+    auto& n = windowState_.OpenDescriptionWindows;
     const int limit = program_.settings.DescriptionWindowLimit;
     if (n < 3 && n < limit) {
         ++n;
@@ -70,7 +70,7 @@ void MainWindow::NextDescriptionWindow() {
 }
 
 void MainWindow::cmdClose_Click(int index) {
-    auto& n = program_.main.OpenDescriptionWindows;
+    auto& n = windowState_.OpenDescriptionWindows;
     if (index < 0 || index >= n) return;
     for (int i = index; i + 1 < n; ++i) CopyPane(i + 1, i);
     EmptyPane(n - 1);
@@ -80,14 +80,14 @@ void MainWindow::cmdClose_Click(int index) {
 }
 
 void MainWindow::CloseDescriptionWindows() {
-    auto& n = program_.main.OpenDescriptionWindows;
+    auto& n = windowState_.OpenDescriptionWindows;
     if (n == 3) cmdClose_Click(2);
     if (n == 2) cmdClose_Click(1);
     if (n == 1) cmdClose_Click(0);
 }
 
 void MainWindow::CloseExtraDescriptionWindows() {
-    auto& n = program_.main.OpenDescriptionWindows;
+    auto& n = windowState_.OpenDescriptionWindows;
     const int limit = program_.settings.DescriptionWindowLimit;
     if (limit == 1) {
         if (n == 3) cmdClose_Click(0);
@@ -100,7 +100,7 @@ void MainWindow::CloseExtraDescriptionWindows() {
 void MainWindow::RefreshDescription() {
     auto& m = program_.main;
     const int kind = m.CurrentListMode;
-    if (m.OpenDescriptionWindows == 0 || kind == ListGenera || kind == ListFamilies || kind == ListGlossary) return;
+    if (windowState_.OpenDescriptionWindows == 0 || kind == ListGenera || kind == ListFamilies || kind == ListGlossary) return;
     CloseDescriptionWindows();
     auto saved = m.CompareArmed;
     m.CompareArmed = 0;
@@ -142,8 +142,8 @@ void MainWindow::FormatDescription(const std::string& text, int window) {
         cur.mergeCharFormat(f);
     };
     const int kind = m.CurrentListMode;
-    if (kind == ListGenera || kind == ListFamilies || m.GlossaryMode == -1) {
-        colour(FirstLineSpan(plain, m.GlossaryMode == -1), FromBgr(s.SpeciesNameColor));
+    if (kind == ListGenera || kind == ListFamilies || windowState_.GlossaryMode == -1) {
+        colour(FirstLineSpan(plain, windowState_.GlossaryMode == -1), FromBgr(s.SpeciesNameColor));
     } else {
         for (const auto& span : DescriptionSpans(plain, m.CurrentSpeciesName))
             colour(span, FromBgr(span.kind == ColourSpan::Heading ? s.HeadingColor : s.SpeciesNameColor));

@@ -45,9 +45,9 @@ void MainWindow::GetScreenMetrics() {
     if (const QMargins frame = platform::FrameMargins(this); !frame.isNull() && !screenOverride_)
         info.frameHeightPx = frame.top() + frame.bottom();
     platform::ScreenValues v = platform::GetScreenMetrics(info);
-    program_.main.LargeScreen = v.LargeScreen;
-    program_.main.ScreenScale = v.ScreenScale;
-    program_.main.WorkArea = v.WorkArea;
+    formState_.LargeScreen = v.LargeScreen;
+    formState_.ScreenScale = v.ScreenScale;
+    windowState_.WorkArea = v.WorkArea;
     tppX_ = v.twipsPerPixelX > 0 ? v.twipsPerPixelX : 15;
     tppY_ = v.twipsPerPixelY > 0 ? v.twipsPerPixelY : 15;
 }
@@ -55,9 +55,9 @@ void MainWindow::GetScreenMetrics() {
 platform::ScreenValues MainWindow::MeasuredScreen() {
     GetScreenMetrics();
     platform::ScreenValues v;
-    v.LargeScreen = program_.main.LargeScreen;
-    v.ScreenScale = program_.main.ScreenScale;
-    v.WorkArea = program_.main.WorkArea;
+    v.LargeScreen = formState_.LargeScreen;
+    v.ScreenScale = formState_.ScreenScale;
+    v.WorkArea = windowState_.WorkArea;
     v.twipsPerPixelX = tppX_;
     v.twipsPerPixelY = tppY_;
     return v;
@@ -73,7 +73,7 @@ MainLayoutInput MainWindow::LayoutInput() const {
     in.width = Twips(std::max(width(), frameGeometry().width()));
     in.height = (client_->height() + menuBar()->height() + titlePx) * tppY_;
     in.twipsPerPixel = tppX_;
-    in.largeScreen = program_.main.LargeScreen;
+    in.largeScreen = formState_.LargeScreen;
     in.picture1 = picture1_;
     in.closeButtonWidth = Twips(cmdClose_[0]->sizeHint().width());
     return in;
@@ -141,7 +141,7 @@ void MainWindow::PlaceReduceControls(const MainLayout& L) {
 }
 
 void MainWindow::ArrangeDescriptionWindows() {
-    int n = program_.main.OpenDescriptionWindows;
+    int n = windowState_.OpenDescriptionWindows;
     std::int32_t clientH = client_->height() * tppY_;
     std::int32_t a = clientH > 450 ? clientH - 450 : 0;
     auto setPane = [this](int i, std::int32_t top, std::int32_t height) {

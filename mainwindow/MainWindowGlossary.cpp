@@ -18,7 +18,7 @@ using platform::ToQString;
 
 void MainWindow::mnuListGlossary_Click() {
     auto& m = program_.main;
-    if (m.GlossaryMode == -1) {
+    if (windowState_.GlossaryMode == -1) {
         // Already shown: keep the state to return to.
         comboBox2_->ListWidget()->setFocus();
         UncheckListMenus();
@@ -33,7 +33,7 @@ void MainWindow::mnuListGlossary_Click() {
         return;
     }
     HideWelcomePanel();
-    m.GlossaryMode = -1;
+    windowState_.GlossaryMode = -1;
     savedListMode_ = m.CurrentListMode;
     savedStatus_ = statusText_;
     savedListIndex_ = comboBox1_->ListIndex() >= 0 ? comboBox1_->ListIndex() : pickedListIndex_;
@@ -81,15 +81,15 @@ void MainWindow::ComboBox2_Click() {
     glossaryPickText_ = platform::FromQString(comboBox2_->List(i));
     NextDescriptionWindow();
     FormatDescription(GlossaryHeading(e.Term) + "\r\n" + ParagraphBreaks(e.Definition),
-                      program_.main.OpenDescriptionWindows - 1);
+                      windowState_.OpenDescriptionWindows - 1);
     SetBusy(false);
     if (program_.settings.IllustrationMode == 4) ShowIllustrations(false);
 }
 
 void MainWindow::LeaveGlossaryMode() {
     auto& m = program_.main;
-    if (m.GlossaryMode != -1) return;
-    m.GlossaryMode = 0;
+    if (windowState_.GlossaryMode != -1) return;
+    windowState_.GlossaryMode = 0;
     CloseDescriptionWindows();
     comboBox2_->hide();
     comboBox1_->show();

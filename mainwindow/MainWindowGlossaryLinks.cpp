@@ -37,7 +37,7 @@ void MainWindow::SetGlossaryHyperlinks(bool on) {
     // The refresh shows species again; other descriptions get their links here.
     QTextBrowser* newest = NewestPane();
     if (on && newest && glossaryLinker_ && glossaryLinker_->Watched() != newest)
-        ApplyGlossary(program_.main.OpenDescriptionWindows - 1);
+        ApplyGlossary(windowState_.OpenDescriptionWindows - 1);
 }
 
 }  // namespace mainwindow

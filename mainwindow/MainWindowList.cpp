@@ -39,13 +39,13 @@ void MainWindow::ShowTaxonList(bool genera) {
         prompter_.MsgBox(std::string("The ") + (genera ? "genus" : "family") + " list \"" + prefix +
                              (genera ? "_Genera.txt" : "_Family.txt") + "\" could not be read.",
                          platform::Buttons::Ok, "", platform::Icon::Warning);
-        ShowStatus(TaxonStatusText("0", genera, tppX_, m.LargeScreen));
+        ShowStatus(TaxonStatusText("0", genera, tppX_, formState_.LargeScreen));
         return;
     }
     QStringList rows;
     for (const auto& e : taxonFile_->entries) rows << ToQString(TaxonRow(e.nameLine, genera));
     comboBox1_->AddItems(rows);
-    ShowStatus(TaxonStatusText(taxonFile_->firstLine, genera, tppX_, m.LargeScreen));
+    ShowStatus(TaxonStatusText(taxonFile_->firstLine, genera, tppX_, formState_.LargeScreen));
 }
 
 void MainWindow::ShowList() {
@@ -129,7 +129,7 @@ void MainWindow::ShowListStatus() {
     in.kind = m.CurrentListMode;
     in.rowCount = comboBox1_->ListCount();
     in.commonOnly = program_.settings.ShowCommonOnly == -1;
-    in.largeScreen = m.LargeScreen;
+    in.largeScreen = formState_.LargeScreen;
     in.illustrationMode = program_.settings.IllustrationMode;
     in.gilledCurrent = m.CurrentCategory == store::kGilled;
     in.gilledPhotoCount = program_.category.GilledPhotoCount;
@@ -170,10 +170,10 @@ void MainWindow::ComboBox1_Click() {
     SetBusy(true);
     HideWelcomePanel();
     // The pictures of the species picked before go, unless several may stay.
-    if (program_.settings.AllowMultipleIllustrations == 0 || m.GlossaryMode == store::kTrue) pictures_.CloseViewers();
+    if (program_.settings.AllowMultipleIllustrations == 0 || windowState_.GlossaryMode == store::kTrue) pictures_.CloseViewers();
     UnloadRange();  // the map shows the species picked before
     NextDescriptionWindow();
-    const int window = m.OpenDescriptionWindows - 1;
+    const int window = windowState_.OpenDescriptionWindows - 1;
     store::StoreContext ctx = StoreContext();
     if (speciesRow) {
         if (auto text = store::ShowListedSpecies(ctx, m.ListItemSpecies[row])) {

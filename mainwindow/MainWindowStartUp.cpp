@@ -106,11 +106,11 @@ bool MainWindow::FormLoad(const StartOptions& options) {
     SetBusy(true);
     // 5. Size and place the window in the work area: the frame, title bar
     // and borders included, stays inside it, clear of every panel.
-    TwipRect place = MainWindowPlacement(m.WorkArea, m.LargeScreen, tppX_);
+    TwipRect place = MainWindowPlacement(windowState_.WorkArea, formState_.LargeScreen, tppX_);
     platform::PlaceWindow(this,
                           QRect(Px(place.left), platform::TwipsToPixels(place.top, tppY_), Px(place.width),
                                 platform::TwipsToPixels(place.height, tppY_) - menuBar()->sizeHint().height()),
-                          platform::WorkAreaPixels(m.WorkArea, tppX_, tppY_));
+                          platform::WorkAreaPixels(windowState_.WorkArea, tppX_, tppY_));
     // 6-7. Splash, then one timer tick.
     if (options.showSplash) {
         auto* splash = new SplashWindow();
@@ -148,7 +148,7 @@ bool MainWindow::FormLoad(const StartOptions& options) {
     // 15. Normal pointer.
     SetBusy(false);
     // 16. Context help; a missing file leaves every entry empty.
-    ReadContextHelp(m.DataFolder, m.ContextHelpLines);
+    ReadContextHelp(m.DataFolder, formState_.ContextHelpLines);
     // 17. The chooser.
     if (options.showChooser) ShowChooser();
     return true;

@@ -80,7 +80,7 @@ void MainWindow::mnuAdvancedAddNewSpecies_Click() {
     if (!framework_ || !Confirmed(prompter_, kCloseOthers)) return;
     if (!PromptSaveChanges()) return;
     const platform::ScreenValues screen = MeasuredScreen();
-    const int points = screen.twipsPerPixelX == 12 && program_.main.LargeScreen == 0 ? 10 : 12;
+    const int points = screen.twipsPerPixelX == 12 && formState_.LargeScreen == 0 ? 10 : 12;
     framework_->ShowAddSpeciesMode(points);
 }
 

@@ -32,7 +32,7 @@ void MainWindow::BuildEditMenu(QMenuBar* bar) {
 }
 
 void MainWindow::mnuEdit_Click() {
-    const bool pane = program_.main.OpenDescriptionWindows > 0;
+    const bool pane = windowState_.OpenDescriptionWindows > 0;
     Action("mnuEditFind")->setEnabled(pane);
     Action("mnuEditFindNext")->setEnabled(pane && findHistory_.findNum > 0);
 }
@@ -52,12 +52,12 @@ void MainWindow::mnuEditCopy_Click() {
 }
 
 QTextBrowser* MainWindow::NewestPane() const {
-    const int n = program_.main.OpenDescriptionWindows;
+    const int n = windowState_.OpenDescriptionWindows;
     return n >= 1 && n <= 3 ? text1_[static_cast<std::size_t>(n - 1)] : nullptr;
 }
 
 void MainWindow::mnuEditFind_Click() {
-    if (program_.main.OpenDescriptionWindows < 1) return;  // Ctrl+F with no description
+    if (windowState_.OpenDescriptionWindows < 1) return;  // Ctrl+F with no description
     if (!findBox_) {
         const auto& last = program_.match.LastMatchCriteria;
         views::FindDefaults defaults{last.MatchCase != 0, last.WholeWord != 0, program_.match.SearchText};

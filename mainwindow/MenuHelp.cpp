@@ -75,8 +75,8 @@ void MainWindow::mnuHelpGlossary_Click() { views::OpenHelpDocument(Launcher(), p
 // The page is built afresh for every opening and shown modally; the
 // command returns when it closes.
 void MainWindow::ShowAboutPage(int page) {
-    program_.main.AboutPage = static_cast<std::int16_t>(page);
-    views::About2 about(this, program_.main.AboutPage, program_.main.DataFolder, prompter_, tppX_);
+    windowState_.AboutPage = static_cast<std::int16_t>(page);
+    views::About2 about(this, windowState_.AboutPage, program_.main.DataFolder, prompter_, tppX_);
     about2_ = &about;
     if (runAbout2)
         runAbout2(about);
@@ -121,7 +121,7 @@ bool MainWindow::ShowPageReader(const std::string& path) {
     // One reader window, made at its first page and kept for the next.
     if (!pageReader_)
         pageReader_ = new views::PageReader(this, Launcher(), prompter_,
-                                            platform::WorkAreaPixels(program_.main.WorkArea, tppX_, tppY_));
+                                            platform::WorkAreaPixels(windowState_.WorkArea, tppX_, tppY_));
     return pageReader_->ShowPage(path);
 }
 

@@ -100,7 +100,7 @@ void MainWindow::ShowIllustrations(bool all) {
     const auto& s = program_.settings;
     QPointer<MainWindow> self(this);
     auto keys = [self](int& key, int& shift) { return self && self->DisplayListKey(key, shift); };
-    if (m.GlossaryMode == store::kTrue) {
+    if (windowState_.GlossaryMode == store::kTrue) {
         const auto& entries = program_.category.GlossaryEntries;
         const auto i = static_cast<std::size_t>(glossaryPickIndex_);
         const std::string term = glossaryPickIndex_ >= 0 && i < entries.size() ? entries[i].Term : std::string();
@@ -139,7 +139,7 @@ void MainWindow::ShowIllustrations(bool all) {
 void MainWindow::ComboBox1_DblClick() {
     const auto& m = program_.main;
     const auto& s = program_.settings;
-    if (s.AllowMultipleIllustrations == 0 || m.GlossaryMode == store::kTrue) pictures_.CloseViewers();
+    if (s.AllowMultipleIllustrations == 0 || windowState_.GlossaryMode == store::kTrue) pictures_.CloseViewers();
     if (m.CurrentListMode == ListGenera || m.CurrentListMode == ListFamilies) return;
     FindSpeciesImages();
     if (s.IllustrationMode == 1)

@@ -78,10 +78,10 @@ views::AllCategoryWindows& MainWindow::AllCategories() {
 }
 
 void MainWindow::ShowTree(bool allCategories) {
-    program_.main.TreeAllCategories = allCategories ? 1 : 0;
+    windowState_.TreeAllCategories = allCategories ? 1 : 0;
     views::TaxonTreeRequest request;
     request.DataFolder = program_.main.DataFolder;
-    request.AllCategories = program_.main.TreeAllCategories != 0;
+    request.AllCategories = windowState_.TreeAllCategories != 0;
     request.CurrentCategory = program_.main.CurrentCategory;
     request.CurrentSpeciesName = program_.main.CurrentSpeciesName;
     request.SpeciesCount = program_.category.SpeciesCount;

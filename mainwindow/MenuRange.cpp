@@ -25,7 +25,7 @@ void MainWindow::mnuRangeMapForSpecies_Click() {
     const auto& flags = program_.category.RegionFlags;
     if (species < 0 || static_cast<std::size_t>(species) >= flags.size()) return;
     GetScreenMetrics();
-    views::ShowCurrentSpeciesMap(range_, this, flags[static_cast<std::size_t>(species)], program_.main.WorkArea, tppX_,
+    views::ShowCurrentSpeciesMap(range_, this, flags[static_cast<std::size_t>(species)], windowState_.WorkArea, tppX_,
                                  tppY_);
 }
 

@@ -9,7 +9,7 @@
 
 #include "platform/Prompter.h"
 #include "store/CategoryTable.h"
-#include "store/State.h"
+#include "store/UserSettings.h"
 
 namespace mainwindow {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "store/State.h"
+#include "store/UserSettings.h"
 
 namespace mainwindow {
 

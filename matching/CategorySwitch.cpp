@@ -3,6 +3,7 @@
 #include "store/AllSpecies.h"
 #include "store/CategoryLoad.h"
 #include "store/KeyArrays.h"
+#include "store/ListMode.h"
 
 namespace matching {
 
@@ -23,7 +24,7 @@ void PrepareCategoryChange(Program& program, CategorySwitchServices& services, p
 bool ChangeCategory(Program& program, store::CategoryIndex chosen, CategorySwitchServices& services,
                     platform::Prompter& prompter) {
     store::StoreContext ctx = MakeStoreContext(program, services, prompter);
-    program.main.CurrentListMode = 0;
+    program.main.CurrentListMode = store::ListCategory;
     program.match.EntryMode = Identify;
     program.match.GenusFilter.clear();
     program.match.FamilyFilter.clear();

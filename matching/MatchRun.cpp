@@ -556,7 +556,7 @@ bool RecordMatch(Program& program, MatchResult& result) {
 
 int UndoLastMatch(Program& program) {
     MatchState& mt = program.match;
-    store::MainState& m = program.main;
+    MainState& m = program.main;
     mt.LastMatchCriteria = mt.UndoCriteria;
     const std::size_t n = std::min({static_cast<std::size_t>(std::max<int>(program.category.SpeciesCount, 0)),
                                     mt.MatchFlags.size(), mt.UndoMatchFlags.size()});

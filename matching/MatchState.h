@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "store/State.h"
+#include "store/CategoryTable.h"
+#include "store/Flag.h"
 
 namespace matching {
 

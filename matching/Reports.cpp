@@ -5,6 +5,7 @@
 
 #include "matching/MatchRun.h"
 #include "platform/Text.h"
+#include "store/ListMode.h"
 #include "store/TextHelpers.h"
 
 namespace matching {
@@ -210,7 +211,7 @@ std::string CharacterContainerCaption(store::CategoryIndex category, int n, cons
 void ComputeBestCharacters(Program& program, const FormCaptionSource& captions, MatchServices& services) {
     MatchState& m = program.match;
     const store::CategoryState& cat = program.category;
-    const store::MainState& main = program.main;
+    const MainState& main = program.main;
     services.SetBusy(true);
     m.BestCharacterCount = 0;
     m.BestCharacterIndex.assign(kCharacters, 0);
@@ -302,7 +303,7 @@ std::int16_t RescaledPercent(int p, int C) {
 
 std::optional<int> ApplyBestCharacter(Program& program, int row) {
     MatchState& m = program.match;
-    store::MainState& main = program.main;
+    MainState& main = program.main;
     const store::CategoryState& cat = program.category;
     if (row < 0 || row >= m.BestCharacterCount) return std::nullopt;
     const int ch = m.BestCharacterIndex[static_cast<std::size_t>(row)];
@@ -432,7 +433,7 @@ CompareReport CompareLines(const Program& program, const FormCaptionSource& capt
 }
 
 bool CompareSpecies(Program& program, const FormCaptionSource& captions, MatchServices& services, int pickedRow) {
-    store::MainState& main = program.main;
+    MainState& main = program.main;
     const store::CategoryState& cat = program.category;
     const int a = main.PickedSpecies;
     int b = -1;
@@ -440,7 +441,7 @@ bool CompareSpecies(Program& program, const FormCaptionSource& captions, MatchSe
         b = main.ListItemSpecies[static_cast<std::size_t>(pickedRow)];
     // Only the species lists hold species of the current category.
     const int kind = main.CurrentListMode;
-    const bool speciesList = (kind >= 0 && kind <= 4) || kind == 8 || kind == 10;
+    const bool speciesList = store::IsSpeciesKind(kind);
     const int n = std::min<int>({cat.SpeciesCount, cat.Characters.SpeciesCount(), cat.Measurements.SpeciesCount()});
     auto valid = [&](int s) { return s >= 0 && s < n; };
     if (!speciesList || !valid(a) || !valid(b)) {

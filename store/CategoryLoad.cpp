@@ -8,6 +8,7 @@
 #include "store/CategoryChange.h"
 #include "store/CommonList.h"
 #include "store/KeyArrays.h"
+#include "store/ListMode.h"
 #include "store/NameLists.h"
 #include "store/Photos.h"
 #include "store/RecordFile.h"
@@ -282,8 +283,8 @@ bool ReadGilledRecords(StoreContext& ctx) {
 
 bool LoadGilledRecords(StoreContext& ctx) {
     int mode = ctx.main.CurrentListMode;
-    bool kindShowsDescriptions = (mode >= 0 && mode <= 4) || (mode >= 8 && mode <= 11);
-    bool needsGilled = ctx.main.CurrentCategory == kGilled || mode == 9 || mode == 11;
+    bool kindShowsDescriptions = IsSpeciesKind(mode) || IsAllCategoryKind(mode);
+    bool needsGilled = ctx.main.CurrentCategory == kGilled || IsAllCategoryKind(mode);
     if (!kindShowsDescriptions || !needsGilled) return true;
     // Held records of the file as it is now are not read again: every list
     // refresh comes here, and the file changes only when species are edited.

@@ -1,8 +1,8 @@
 #pragma once
-// The program-wide state the core works on, as plain structs. Each struct has
-// one owner that creates and specifies it; the others read and write it by
-// reference. No hidden globals: the Program object (matching/Program.h) holds
-// one of each and hands out the parts a procedure needs.
+// The program-wide state the data store works on, as plain structs: the
+// main window's values it reads, the loaded category's tables and what is
+// kept across categories. Higher layers take them by reference; no hidden
+// globals. The user's options are in store/UserSettings.h.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -10,89 +10,27 @@
 
 #include "platform/FileStamp.h"
 #include "store/CategoryTable.h"
+#include "store/Flag.h"
+#include "store/ListMode.h"
 #include "store/NameTable.h"
 #include "store/TextHelpers.h"
 
 namespace store {
 
-using Flag = std::int16_t;  // -1 true, 0 false: the only two values ever stored
-inline constexpr Flag kTrue = -1;
-inline constexpr Flag kFalse = 0;
-
-// The main window's global values that the core reads or writes. The main
-// window owns them; they live here so the core can take them by reference.
+// The main window's values the data store reads: where the data lives and
+// what the window shows now. Higher layers extend it with what they read
+// (matching/Program.h); the window keeps its own state itself.
 struct MainState {
     std::string DataFolder;             // no trailing separator; set once at start-up
     CategoryIndex CurrentCategory = kGilled;
-    std::int16_t StartCategory = 14;    // in StartupKindOrder
-    std::int16_t CurrentListMode = 0;   // ListMode 0..11
+    std::int16_t CurrentListMode = ListCategory;  // a ListMode
     std::int16_t CurrentSpecies = -1;   // -1 none
     std::string CurrentSpeciesName;
-    std::int16_t PickedSpecies = -1;
-    std::vector<std::int16_t> ListItemSpecies;
-    std::vector<std::int16_t> MatchedSpecies;
-    std::int16_t MatchedSpeciesCount = 0;
-    std::int16_t OpenDescriptionWindows = 0;
-    std::int16_t TreeAllCategories = 0;  // 1: the tree window shows all categories
-    Flag CompareArmed = kFalse;
-    std::int16_t RefiningMatch = 0;
-    Flag MatchCommonOnly = kFalse;
-    Flag UndoMatchCommonOnly = kFalse;
-    Flag GlossaryMode = kFalse;
-    // Screen metrics (platform::GetScreenMetrics).
-    std::int16_t LargeScreen = 1;
-    float ScreenScale = 1.0f;
-    std::array<std::int32_t, 4> WorkArea{};
-    // Context help lines 0..2824, read at start-up.
-    std::vector<std::string> ContextHelpLines = std::vector<std::string>(2825);
-    // The about-and-help page to show next (0..6), set by the command that opens it.
-    std::int16_t AboutPage = 0;
     // Maintainer switches read by the store.
     Flag VerifyCommonMode = kFalse;
     std::string FirstDescriptionField;
-    // Tab-page captions of the entry form that last copied them (0..12).
-    std::array<std::string, 13> TabCaptions{};
     // The record file of the current category and its temporary copy.
     CategoryFilePaths CategoryFiles;
-};
-
-// The user's options (user.txt, 28 lines). The main window reads and writes
-// the file; the core reads the values it needs.
-// The settings file of the data folder (user.txt), one value per line.
-inline constexpr const char* kUserSettingsFileName = "user.txt";
-
-struct UserSettings {
-    std::int16_t StartCategory = 14;          // line 1, StartupKindOrder
-    std::int16_t MeasurementUnits = 0;        // line 2: 0 cm, 1 inches
-    std::int16_t DescriptionWindowLimit = 3;  // line 15: 1..3
-    Flag GoodCharactersOnly = kFalse;         // line 20
-    Flag CompareAllFeatures = kFalse;         // line 21
-    Flag CompareDifferences = kTrue;          // line 22
-    Flag ShortDescriptions = kFalse;          // line 25
-    Flag ShowCommonOnly = kFalse;             // line 26
-    std::string CommonListFile;               // line 28: full path, may be empty
-
-    // The other lines of user.txt (the main window reads and writes them).
-    std::int16_t DefaultListFont = -1;               // line 3: non-zero = Times New Roman 12
-    std::int16_t DefaultDescriptionFont = -1;        // line 4
-    std::string ListFontName = "Times New Roman";    // line 5
-    std::int16_t ListFontSize = 12;                  // line 6
-    std::int16_t ListFontItalic = 0;                 // line 7: -1 italic
-    std::int16_t ListFontBold = 0;                   // line 8: -1 bold
-    std::string DescriptionFontName = "Times New Roman";  // line 9
-    std::int16_t DescriptionFontSize = 12;           // line 10
-    std::int16_t DescriptionFontItalic = 0;          // line 11
-    std::int16_t DescriptionFontBold = 0;            // line 12
-    std::int32_t HeadingColor = 255;                 // line 13: 0x00BBGGRR, red
-    std::int32_t SpeciesNameColor = 16711680;        // line 14: blue
-    Flag AllowMultipleIllustrations = kFalse;        // line 16
-    std::int16_t ShowInstructions = 1;               // line 17: 1 ticked, 0 not
-    Flag ShowRequiredButton = kTrue;                 // line 18
-    Flag ShowNeverButton = kTrue;                    // line 19
-    std::int16_t IllustrationMode = 1;               // line 23: 1..4
-    std::int16_t IllustrationPosition = 1;           // line 24: 1..3
-    std::int16_t ShowGlossaryHyperlinks = kTrue;     // line 27: exactly -1 = on
-    friend bool operator==(const UserSettings&, const UserSettings&) = default;
 };
 
 // One byte (0 or 1) per species and character, stored character-major as in

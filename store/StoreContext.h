@@ -6,6 +6,7 @@
 #include "platform/Prompter.h"
 #include "store/MainServices.h"
 #include "store/State.h"
+#include "store/UserSettings.h"
 
 namespace store {
 

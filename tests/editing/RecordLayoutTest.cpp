@@ -4,6 +4,7 @@
 
 #include "editing/RecordLayout.h"
 #include "platform/Prompter.h"
+#include "platform/Text.h"
 #include "store/CategoryTable.h"
 #include "store/RecordFile.h"
 

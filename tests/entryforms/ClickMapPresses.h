@@ -45,7 +45,7 @@ inline void CheckPresses(store::CategoryIndex category, const std::vector<Press>
         DefinitionStage stage;
         Framework& fw = stage.fw;
         stage.program.main.CurrentCategory = category;
-        stage.program.main.ScreenScale = press.Scale;
+        stage.state.ScreenScale = press.Scale;
         entryforms::EntryFormControls& form = fw.Form();
         ClickRecorder recorder(fw);
         form.SetEvents(&recorder);

@@ -243,7 +243,7 @@ struct SwatchCase {
 class SwatchPress : public FrameworkTest, public ::testing::WithParamInterface<SwatchCase> {};
 
 TEST_P(SwatchPress, TogglesTheBoxOfTheRowHit) {
-    program.main.ScreenScale = GetParam().scale;
+    state.ScreenScale = GetParam().scale;
     fw.Frame_MouseDown(1, GetParam().x, GetParam().y);
     for (int i = 13; i <= 32; ++i) EXPECT_EQ(value(i), i == GetParam().toggled ? 1 : 0) << i;
 }
@@ -269,15 +269,15 @@ TEST_F(ClickModes, RightClickChoosesTheCharactersHelpLine) {
     EXPECT_EQ(state.HelpLineIndex, "");
     fw.CharacterRightClick(298, 2);
     EXPECT_EQ(state.HelpLineIndex, "1198");
-    program.main.ContextHelpLines[1198] = "Fishy  \\ Smells of fish";
+    state.ContextHelpLines[1198] = "Fishy  \\ Smells of fish";
     fw.ShowWhatsThis();
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_EQ(prompter.messages[0].title, "Fishy ");
     EXPECT_EQ(prompter.messages[0].text, "Smells of fish");
-    program.main.ContextHelpLines[1198] = "\\x";
+    state.ContextHelpLines[1198] = "\\x";
     fw.ShowWhatsThis();
     EXPECT_EQ(prompter.messages[1].title, "");
-    program.main.ContextHelpLines[1198] = "";
+    state.ContextHelpLines[1198] = "";
     fw.ShowWhatsThis();
     EXPECT_EQ(prompter.messages[2].text, "No \\ in line 1198");
 }

@@ -32,10 +32,10 @@ TEST_F(DefinitionForms, GoodCharactersLeaveTheGoodSetOfEachForm) {
 TEST_F(DefinitionForms, TheVeinedFormCopiesItsPageCaptionsAndTheGilledFormDoesNot) {
     program.main.CurrentCategory = store::kVeined;
     fw.Form();
-    EXPECT_EQ(program.main.TabCaptions[2], "UNDERSIDE");
+    EXPECT_EQ(state.TabCaptions[2], "UNDERSIDE");
     program.main.CurrentCategory = store::kGilled;
     fw.Form();
-    EXPECT_EQ(program.main.TabCaptions[2], "UNDERSIDE");
+    EXPECT_EQ(state.TabCaptions[2], "UNDERSIDE");
     EXPECT_EQ(fw.Form().Text({"lblAddSpeciesLabel", 7}), "MILK");
     program.main.CurrentCategory = store::kVeined;
     EXPECT_EQ(fw.Form().Text({"lblAddSpeciesLabel", 7}), "UNDERSIDE");
@@ -90,19 +90,19 @@ TEST_F(DefinitionForms, TabCaptionsKeepWhatAShorterFormDidNotWrite) {
     fw.Form();
     program.main.CurrentCategory = store::kPolypores;
     fw.Form();
-    EXPECT_EQ(program.main.TabCaptions[12], "HYPHAE");
+    EXPECT_EQ(state.TabCaptions[12], "HYPHAE");
     program.main.CurrentCategory = store::kJelly;
     fw.UnloadAllForms();
     fw.Form();
     const std::array<std::string, 13> expected = {"FRUITBODY", "STEM",          "HABITAT",     "MICROSCOPIC", "HABITAT",
                                                   "ODOR",      "TASTE",         "SPORE DEPOSIT", "CHEMICAL",
                                                   "COLOR CHANGES", "SPORES",    "HYMENIUM",    "HYPHAE"};
-    EXPECT_EQ(program.main.TabCaptions, expected);
+    EXPECT_EQ(state.TabCaptions, expected);
     // The Other form stores its first page's caption only.
     program.main.CurrentCategory = store::kOther;
     fw.Form();
-    EXPECT_EQ(program.main.TabCaptions[0], " ");
-    EXPECT_EQ(program.main.TabCaptions[1], "STEM");
+    EXPECT_EQ(state.TabCaptions[0], " ");
+    EXPECT_EQ(state.TabCaptions[1], "STEM");
     EXPECT_EQ(fw.Form().Value(entryforms::Named("SSTab1")), 0);
 }
 

@@ -84,8 +84,8 @@ TEST_F(ShowMatchesTest, TheRunGetsWhatTheFormHoldsAndItsProgressBar) {
                           Case{0.8f, 1, 7200 - 800}}) {
         SCOPED_TRACE(k.scale);
         const bool compact = k.scale == 0.8f && k.largeScreen == 0;
-        program.main.ScreenScale = k.scale;
-        program.main.LargeScreen = k.largeScreen;
+        state.ScreenScale = k.scale;
+        state.LargeScreen = k.largeScreen;
         tick(13);
         setText("size", "2", 0);
         setText("PercentMatch", "70");

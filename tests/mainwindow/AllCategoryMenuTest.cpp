@@ -48,7 +48,7 @@ TEST(ListMenuAllCategories, EachWindowOpensFromItsItem) {
     }
 
     main.Action("mnuListTreeViewGroup")->trigger();
-    EXPECT_EQ(program.main.TreeAllCategories, 0);
+    EXPECT_EQ(main.WindowState().TreeAllCategories, 0);
     ASSERT_NE(main.AllCategories().Tree(), nullptr);
     EXPECT_EQ(main.AllCategories().Tree()->TreeView1->topLevelItem(0)->text(0).toStdString(),
               store::CategoryTitle(open));
@@ -56,7 +56,7 @@ TEST(ListMenuAllCategories, EachWindowOpensFromItsItem) {
 
     main.Action("mnuListTreeViewAll")->trigger();
     ProcessDeletes();
-    EXPECT_EQ(program.main.TreeAllCategories, 1);
+    EXPECT_EQ(main.WindowState().TreeAllCategories, 1);
     EXPECT_EQ(program.category.AllSpeciesLoaded[1], store::kTrue);  // every category refreshed first
     EXPECT_EQ(main.AllCategories().Tree()->TreeView1->topLevelItem(0)->text(0), "Nongilled and gilled");
     EXPECT_EQ(program.main.CurrentCategory, open);

@@ -180,7 +180,7 @@ TEST(HelpMenus, HelpItemsOpenTheirPages) {
         h.Trigger(action);
         ASSERT_FALSE(h.pagesShown.empty());
         EXPECT_EQ(h.pagesShown.back(), page) << action;
-        EXPECT_EQ(h.program.main.AboutPage, page) << action;
+        EXPECT_EQ(h.main->WindowState().AboutPage, page) << action;
     }
     EXPECT_EQ(h.captionsShown, (std::vector<std::string>{"Beginners", "Topics of Interest", "Orvendal", "Lumewick",
                                                          "Brantel", "Photographers", "The Authors"}));

@@ -226,7 +226,7 @@ TEST(Identification, TypingInTheEditLineBringsTheFirstMatchingRowIntoView) {
     ASSERT_EQ(first, muscaria);
     combo->SetListIndex(0);  // a species is current until the user types
     ASSERT_GE(p.program.main.CurrentSpecies, 0);
-    const int panes = p.program.main.OpenDescriptionWindows;
+    const int panes = p.main->WindowState().OpenDescriptionWindows;
 
     struct Case {
         const char* typed;
@@ -247,7 +247,7 @@ TEST(Identification, TypingInTheEditLineBringsTheFirstMatchingRowIntoView) {
             EXPECT_TRUE(list->selectedItems().isEmpty()) << c.typed;
         }
     }
-    EXPECT_EQ(p.program.main.OpenDescriptionWindows, panes);  // typing opened nothing
+    EXPECT_EQ(p.main->WindowState().OpenDescriptionWindows, panes);  // typing opened nothing
 
     // Down picks the highlighted row; Down again the row below it.
     combo->Edit()->clear();
@@ -458,7 +458,7 @@ TEST(Identification, LastLineOfAPaneScrollsClearOfItsCloseButton) {
     p.main->show();
     QCoreApplication::processEvents();
     for (int row : {0, 1, 2, 3}) p.main->comboBox1()->SetListIndex(row);  // the fourth moves the texts down
-    ASSERT_EQ(p.program.main.OpenDescriptionWindows, 3);
+    ASSERT_EQ(p.main->WindowState().OpenDescriptionWindows, 3);
     QCoreApplication::processEvents();
     for (int i = 0; i < 3; ++i) {
         QTextBrowser* pane = p.main->Text1(i);

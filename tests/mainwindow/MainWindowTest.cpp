@@ -46,7 +46,7 @@ TEST(MainWindowStart, ChooserButtonSixOpensThePuffballs) {
     // The start category in user.txt is unchanged without the tick.
     EXPECT_EQ(platform::ReadLines(h.data.dir / "user.txt")->at(0), " 0 ");
     // Start-up read the context help and removed the browse markers.
-    EXPECT_EQ(h.program.main.ContextHelpLines[3], "Topic 3 \\ Help 3.");
+    EXPECT_EQ(h.main->FormState().ContextHelpLines[3], "Topic 3 \\ Help 3.");
     EXPECT_FALSE(platform::FileExists(h.data.dir / "browse/gilled.htm"));
     EXPECT_FALSE(platform::FileExists(h.data.dir / "browse/bol.htm"));
     EXPECT_EQ(h.main->property("SORVANTA_APPLICATION").toInt(), 1);
@@ -93,7 +93,7 @@ TEST(MainWindowStart, MissingFilesNeverEndTheProgram) {
     ASSERT_EQ(h.prompter.messages.size(), 1u);  // said once
     EXPECT_NE(h.prompter.messages[0].text.find("standard settings"), std::string::npos);
     EXPECT_EQ(h.program.main.CurrentCategory, store::kGilled);  // the built-in start category
-    EXPECT_EQ(h.program.main.ContextHelpLines[0], "");
+    EXPECT_EQ(h.main->FormState().ContextHelpLines[0], "");
 }
 
 // A data folder that is missing, or holds no species, stops the start-up
@@ -142,7 +142,7 @@ TEST(MainWindowList, PickShowsColouredDescriptionInPanes) {
     list->SetListIndex(1);
     EXPECT_EQ(h.program.main.CurrentSpecies, 1);
     EXPECT_EQ(h.program.main.CurrentSpeciesName, "Amanita muscaria");
-    EXPECT_EQ(h.program.main.OpenDescriptionWindows, 1);
+    EXPECT_EQ(h.main->WindowState().OpenDescriptionWindows, 1);
     QString text = h.main->Text1(0)->toPlainText();
     EXPECT_TRUE(text.startsWith("LATIN NAME(S)  Amanita muscaria (L.) Fr.")) << text.toStdString();
     EXPECT_TRUE(text.contains("\tMargin inrolled."));
@@ -158,7 +158,7 @@ TEST(MainWindowList, PickShowsColouredDescriptionInPanes) {
     // Three panes, newest on top; a fourth pick drops the oldest text.
     list->SetListIndex(2);
     list->SetListIndex(3);
-    EXPECT_EQ(h.program.main.OpenDescriptionWindows, 3);
+    EXPECT_EQ(h.main->WindowState().OpenDescriptionWindows, 3);
     EXPECT_LT(h.main->Text1(2)->y(), h.main->Text1(1)->y());
     EXPECT_LT(h.main->Text1(1)->y(), h.main->Text1(0)->y());
     list->SetListIndex(0);
@@ -167,18 +167,18 @@ TEST(MainWindowList, PickShowsColouredDescriptionInPanes) {
     EXPECT_TRUE(h.main->Text1(0)->toPlainText().contains("Coprinus comatus"));
     // Closing the bottom pane moves the others down.
     QTest::mouseClick(h.main->cmdClose(0), Qt::LeftButton);
-    EXPECT_EQ(h.program.main.OpenDescriptionWindows, 2);
+    EXPECT_EQ(h.main->WindowState().OpenDescriptionWindows, 2);
     EXPECT_TRUE(h.main->Text1(0)->toPlainText().contains("Russula emetica"));
     EXPECT_TRUE(h.main->Text1(1)->toPlainText().contains("Agaricus campestris"));
     EXPECT_FALSE(h.main->Text1(2)->isVisible());
     // Lowering the limit to one keeps the newest text only.
     h.program.settings.DescriptionWindowLimit = 1;
     h.main->CloseExtraDescriptionWindows();
-    EXPECT_EQ(h.program.main.OpenDescriptionWindows, 1);
+    EXPECT_EQ(h.main->WindowState().OpenDescriptionWindows, 1);
     EXPECT_TRUE(h.main->Text1(0)->toPlainText().contains("Agaricus campestris"));
     // A refill closes every pane and leaves no current species.
     h.main->ListCommand(ListBySpecies);
-    EXPECT_EQ(h.program.main.OpenDescriptionWindows, 0);
+    EXPECT_EQ(h.main->WindowState().OpenDescriptionWindows, 0);
     EXPECT_EQ(h.program.main.CurrentSpecies, -1);
     EXPECT_EQ(list->List(0).toStdString(), "campestris, Agaricus");
     EXPECT_TRUE(h.main->Action("mnuListBySpecies")->isChecked());
@@ -276,7 +276,7 @@ TEST(MainWindowList, GlossaryEscRestoresTheList) {
     h.main->activateWindow();
     glossary->ListWidget()->setFocus();
     QTest::keyClick(glossary->ListWidget(), Qt::Key_Escape);
-    EXPECT_EQ(h.program.main.GlossaryMode, 0);
+    EXPECT_EQ(h.main->WindowState().GlossaryMode, 0);
     EXPECT_EQ(h.program.main.CurrentListMode, ListCategory);
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(list->ListIndex(), 2);

@@ -187,11 +187,11 @@ TEST(OptionsMenu, FewerDescriptionWindowsCloseTheOldestPanes) {
     OptionsHarness h;
     auto* list = h.main->comboBox1();
     for (int row : {0, 1, 2}) list->SetListIndex(row);
-    ASSERT_EQ(h.program.main.OpenDescriptionWindows, 3);
+    ASSERT_EQ(h.main->WindowState().OpenDescriptionWindows, 3);
     h.Trigger("mnuOptions3DescriptionWindows");
-    EXPECT_EQ(h.program.main.OpenDescriptionWindows, 3);  // closes nothing, opens nothing
+    EXPECT_EQ(h.main->WindowState().OpenDescriptionWindows, 3);  // closes nothing, opens nothing
     h.Trigger("mnuOptions1DescriptionWindow");
-    EXPECT_EQ(h.program.main.OpenDescriptionWindows, 1);
+    EXPECT_EQ(h.main->WindowState().OpenDescriptionWindows, 1);
     EXPECT_TRUE(h.Pane(0).contains("Coprinus comatus"));  // the newest stays
     EXPECT_FALSE(h.main->Text1(1)->isVisible());
     // The comparison switches to two windows through the same command.
@@ -415,7 +415,7 @@ TEST(OptionsMenu, UnitsConvertTheDataAfterConfirmation) {
     EXPECT_EQ(h.prompter.messages[0].text, "You are about to change the measurement format from cm to inches.");
     EXPECT_EQ(h.prompter.messages[0].buttons, platform::Buttons::OkCancel);
     EXPECT_FALSE(h.SettingsOnDisk());
-    EXPECT_EQ(h.program.main.OpenDescriptionWindows, 1);
+    EXPECT_EQ(h.main->WindowState().OpenDescriptionWindows, 1);
 
     h.Trigger("mnuOptionsInches");
     EXPECT_EQ(h.prompter.messages.size(), 2u);
@@ -426,7 +426,7 @@ TEST(OptionsMenu, UnitsConvertTheDataAfterConfirmation) {
     EXPECT_EQ(h.program.category.Measurements.Get(0, 0), 1.2f);  // 3 cm
     EXPECT_EQ(h.program.category.Measurements.Get(1, 1), 3.6f);  // 9 cm
     // Secondary windows and panes closed, the list shown again.
-    EXPECT_EQ(h.program.main.OpenDescriptionWindows, 0);
+    EXPECT_EQ(h.main->WindowState().OpenDescriptionWindows, 0);
     EXPECT_FALSE(h.main->Framework()->FormLoaded());
     EXPECT_EQ(h.main->comboBox1()->ListCount(), 4);
     EXPECT_EQ(h.main->comboBox1()->ListIndex(), -1);

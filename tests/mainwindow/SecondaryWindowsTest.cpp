@@ -194,7 +194,7 @@ TEST(SecondaryWindows, EntryFormFitsALowWorkArea) {
     ASSERT_TRUE(form);
     ExpectOwned(form, &main, "entry form", area);
     EXPECT_LE(form->height() + screen.frameHeightPx, area.height());
-    EXPECT_LT(p.program.main.ScreenScale, 1.0f);
+    EXPECT_LT(p.main->FormState().ScreenScale, 1.0f);
     for (const char* name : {"cmdShowMatches", "TextSpecies", "TextFamily", "TextSearch", "cmdLinkOr", "cmdNegative",
                              "PercentMatch"}) {
         SCOPED_TRACE(name);

@@ -739,6 +739,6 @@ TEST(DescriptionForm, TheSavedDescriptionIsShownAfterDone) {
         EXPECT_FALSE(p.main->Framework()->FormLoaded());
         EXPECT_EQ(p.program.main.CurrentSpecies, p.Species(c.species));
         EXPECT_TRUE(p.main->Text1(0)->toPlainText().contains(c.typed)) << p.main->Text1(0)->toPlainText().toStdString();
-        EXPECT_EQ(p.program.main.OpenDescriptionWindows, 1);
+        EXPECT_EQ(p.main->WindowState().OpenDescriptionWindows, 1);
     }
 }

@@ -45,12 +45,12 @@ protected:
     Framework* framework = nullptr;
     EntryForms forms{DefinitionDesigns(),
                      CategoryEntryForm::Builder([this] { return framework; }, nullptr,
-                                                [this] { return program.main.ScreenScale; }, GetParam().twipsPerPixel)};
+                                                [this] { return state.ScreenScale; }, GetParam().twipsPerPixel)};
     Framework fw{program, state, session, host, forms, prompter};
 
     void SetUp() override {
         framework = &fw;
-        program.main.ScreenScale = GetParam().scale;
+        state.ScreenScale = GetParam().scale;
     }
     void TearDown() override {
         fw.UnloadAllForms();

@@ -52,7 +52,7 @@ protected:
     Framework* framework = nullptr;
     EntryForms forms{DefinitionDesigns(),
                      CategoryEntryForm::Builder([this] { return framework; }, nullptr,
-                                                [this] { return program.main.ScreenScale; })};
+                                                [this] { return state.ScreenScale; })};
     Framework fw{program, state, session, host, forms, prompter};
 
     void SetUp() override { framework = &fw; }
@@ -395,7 +395,7 @@ TEST_F(QtForm, ANewMatchPutsTheLoadedWindowBackAsANewOne) {
     EXPECT_EQ(program.match.WorkingCriteria.Never[7], 1);
 
     // A form laid out for another screen scale is built anew.
-    program.main.ScreenScale = 0.8f;
+    state.ScreenScale = 0.8f;
     fw.MakeANewMatch();
     EXPECT_NE(&window(), &w);
 }
