@@ -552,6 +552,12 @@ struct DescriptionForm : Editing {
     }
     QWidget* Focused() { return FormWidget().focusWidget(); }
     void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(Focused(), key, mods); }
+    // Types over the whole text of field k.
+    void Retype(int k, const QString& text) {
+        Field(k)->setFocus();
+        Field(k)->selectAll();
+        QTest::keyClicks(Field(k), text);
+    }
     // Types at the end of field k.
     void TypeAtEnd(int k, const QString& text) {
         Field(k)->setFocus();
@@ -670,9 +676,7 @@ TEST(DescriptionForm, EnterInAOneLineFieldPressesDone) {
         SCOPED_TRACE(c.typed);
         DescriptionForm p;
         p.Open(c.category, c.species);
-        p.Field(c.field)->setFocus();
-        p.Field(c.field)->selectAll();
-        QTest::keyClicks(p.Field(c.field), c.typed);
+        p.Retype(c.field, c.typed);
         p.Key(Qt::Key_Return);
         EXPECT_TRUE(p.prompter.messages.empty()) << p.prompter.messages[0].text;
         EXPECT_FALSE(p.main->Framework()->FormLoaded());
@@ -731,9 +735,7 @@ TEST(DescriptionForm, TheSavedDescriptionIsShownAfterDone) {
         SCOPED_TRACE(c.typed);
         DescriptionForm p;
         p.Open(c.category, c.species);
-        p.Field(c.field)->setFocus();
-        p.Field(c.field)->selectAll();
-        QTest::keyClicks(p.Field(c.field), c.typed);
+        p.Retype(c.field, c.typed);
         p.Press("cmdAddFieldsDone");
         EXPECT_TRUE(p.prompter.messages.empty()) << p.prompter.messages[0].text;
         EXPECT_FALSE(p.main->Framework()->FormLoaded());
