@@ -264,7 +264,10 @@ void MainWindow::mnuSorvantaRevertToGenusOnly_Click() {
     LeaveGlossaryMode();
     if (!PromptSaveChanges()) return;
     HideWelcomePanel();
-    if (framework_) framework_->RevertToGenusOnly(program_.match.GenusFilter);
+    if (!framework_) return;
+    framework_->RevertToGenusOnly(program_.match.GenusFilter);
+    // A new match on the genus: the instructions open as for Make a New Match.
+    if (program_.settings.ShowInstructions == 1) mnuHelpShowInstructions_Click();
 }
 
 void MainWindow::cmdReducePercentBy10_Click() {

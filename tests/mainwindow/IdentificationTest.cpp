@@ -591,7 +591,10 @@ TEST(Identification, RevertToGenusOnlyListsTheGenusAlone) {
 
     p.main->mnuSorvantaOpening();
     ASSERT_TRUE(p.main->Action("mnuSorvantaRevertToGenusOnly")->isEnabled());
+    p.main->UnloadInstructions();
+    p.program.settings.ShowInstructions = 1;
     p.main->Action("mnuSorvantaRevertToGenusOnly")->trigger();
+    EXPECT_TRUE(p.main->Instructions());  // as a new match opens them
     EXPECT_EQ(p.Rows(), genusOnly);
     EXPECT_EQ(p.main->lblPercentUsed()->text().toStdString(), "Matched at 100 %");
     EXPECT_EQ(p.program.match.GenusFilter, "Amanita");
