@@ -124,6 +124,27 @@ startup_seed 4 5 pol 1 19 forward-pol
 startup_seed 20 26 cor 8 19 backward-cor
 startup_seed 12 41 jel 10 11 forward-all-jel
 startup_seed 28 22 bir 12 15 backward-all-bir
+# The quiz's readers: choices (the category in the quiz's order, 14 the
+# gilled one; 16 the name files given; 32 a main photograph), the record
+# file and the character file, then for given name files the Latin names,
+# English names and Latin-all files (fuzz/targets/quiz_readers.cpp).
+quiz_seed() {  # quiz_seed <choices> <code> <lines per record> <name> [own]
+  { printf "\\x$(printf %02x "$1")"; records "$2" "$3"; printf %s "$mark"; characters "$2"
+    if [ -n "${5:-}" ]; then
+      printf %s "$mark"; head_of "$s/$2_Latin_names.txt" 3; printf %s "$mark"
+      head_of "$s/$2_English_names.txt" 1 | sed 's/.*/4\r/'; sed -n '2,9p' "$s/$2_English_names.txt" 2>/dev/null
+      printf %s "$mark"; head_of "$s/$2_Latin_all.txt" 3
+    fi
+  } | seed quiz_readers "$1" - "$4"
+}
+quiz_seed 14 gil 19 gil
+quiz_seed 46 gil 19 gil-photo
+quiz_seed 0 bol 19 bol
+quiz_seed 33 pol 19 pol-photo
+quiz_seed 10 jel 11 jel
+quiz_seed 12 bir 15 bir
+quiz_seed 30 gil 19 gil-own own
+quiz_seed 16 bol 19 bol-own own
 # Journals: the text, then the files it names in order ("!" for none).
 journal_seed() {  # journal_seed <choices> <name> <journal text> <file>...
   local c="$1" n="$2" text="$3"; shift 3
