@@ -1,6 +1,7 @@
 #include "fuzz/FuzzSupport.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
@@ -63,6 +64,11 @@ void ClearFolder(const std::string& folder, const std::function<bool(const std::
 }
 
 void WriteFile(const std::string& path, std::string_view bytes) {
+    // A new file rather than the old one cut short: on ext4 a file truncated
+    // to nothing and written again is pushed to the disk when it is closed,
+    // a new one is not, and inputs rewrite the same few files thousands of
+    // times a second.
+    std::remove(path.c_str());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
@@ -131,3 +137,10 @@ void Check(bool holds, const char* property) {
 }
 
 }  // namespace fuzzsupport
+
+// The fuzz build's file writes skip the flush to the device. A flush only
+// orders the disk's writes for a power failure, which no input can cause; the
+// writes, renames and removals the readers and settlers see are the same.
+// On a disk it costs milliseconds each, enough to set a target's pace.
+extern "C" int fsync(int fd) { return fd < 0 ? (errno = EBADF, -1) : 0; }
+extern "C" int fdatasync(int fd) { return fsync(fd); }

@@ -245,7 +245,12 @@ bool Settle(const std::string& folder, const std::string& mode, const std::vecto
             const std::string backup = e.Backup.empty() ? std::string() : In(folder, e.Backup);
             const std::string temp = e.Temporary.empty() ? std::string() : In(folder, e.Temporary);
             if (!temp.empty() && Exists(temp)) {
-                // Never put in place: the old file is still there.
+                // Never put in place: the old file is still there, and its
+                // kept copy goes with the new one. Kept, it would be put back
+                // by a second settle (the new copy gone, the step could not
+                // tell this file from one that was replaced), after a first
+                // that stopped at another file.
+                if (!backup.empty()) ::unlink(backup.c_str());
                 ::unlink(temp.c_str());
             } else if (!backup.empty()) {
                 if (!Exists(backup)) continue;
