@@ -1,5 +1,7 @@
 #include "fuzz/FuzzSupport.h"
 
+#include <dirent.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -56,11 +58,21 @@ const std::string& ScratchFolder() {
 }
 
 void ClearFolder(const std::string& folder, const std::function<bool(const std::string&)>& gone) {
+    // Names as the folder gives them, without a path made of each entry:
+    // the start-up target's folder holds a hundred files.
+    std::vector<std::string> names;
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            std::string name(entry->d_name);
+            if (name != "." && name != ".." && gone(name)) names.push_back(std::move(name));
+        }
+        ::closedir(dir);
+    }
     std::error_code ec;
-    std::vector<std::filesystem::path> paths;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-        if (gone(entry.path().filename().string())) paths.push_back(entry.path());
-    for (const auto& path : paths) std::filesystem::remove_all(path, ec);
+    for (const auto& name : names) {
+        const std::string path = platform::JoinPath(folder, name);
+        if (std::remove(path.c_str()) != 0) std::filesystem::remove_all(path, ec);
+    }
 }
 
 void WriteFile(const std::string& path, std::string_view bytes) {

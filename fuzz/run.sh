@@ -186,6 +186,11 @@ if [ ${#targets[@]} -eq 0 ]; then
   for f in "$root"/fuzz/targets/*.cpp; do targets+=("$(basename "$f" .cpp)"); done
 fi
 mkdir -p "$build/findings"
+# A sanitizer report's allocation and release stacks are kept to a few
+# frames: recording thirty for every allocation took a quarter of the time of
+# the targets that build a folder per input. A finding run again by hand
+# (fuzz/run.sh names its input) shows the whole stacks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-malloc_context_size=4}"
 # Leak checks stop the world through ptrace, which some containers forbid:
 # they run in long sessions only, unless FENDREL_FUZZ_LEAKS says otherwise.
 leaks="${FENDREL_FUZZ_LEAKS:-$([ "$seconds" -ge 60 ] && echo 1 || echo 0)}"

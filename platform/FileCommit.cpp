@@ -468,12 +468,11 @@ FolderSettlement SettleFolder(const std::string& folder) {
     for (const auto& entry : fs::directory_iterator(folder, ec))
         if (entry.is_regular_file(ec) && !entry.is_symlink(ec)) names.push_back(entry.path().filename().string());
     for (const auto& name : names) {
-        const std::string path = In(folder, name);
         if (IsChangeTemporaryName(name)) {
             // No change is under way while the lock is held: a copy that no
             // journal names was left by a change stopped before its journal.
-            if (known && !named.count(name) && ::unlink(path.c_str()) == 0) ++out.Removed;
-        } else if (IsRewriteTemporaryName(name) && RemoveAbandonedRewrite(path)) {
+            if (known && !named.count(name) && ::unlink(In(folder, name).c_str()) == 0) ++out.Removed;
+        } else if (IsRewriteTemporaryName(name) && RemoveAbandonedRewrite(In(folder, name))) {
             ++out.Removed;
         }
     }

@@ -16,7 +16,7 @@
 // journal and its copies are gone; a second settle changes nothing.
 //
 // Each input empties the journal's folder, builds it afresh, settles it
-// twice and lists the whole scratch folder three times to compare.
+// twice and reads the whole scratch folder twice to compare.
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -131,7 +131,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         before[names[i]] = std::string(parts[i + 1]);
     }
 
-    const Tree outside = [&] {
+    // What lies outside j is the same for every input.
+    static const Tree outside = [&] {
         Tree t = Snapshot(root);
         std::erase_if(t, [](const auto& kv) { return kv.first == "j" || kv.first.starts_with("j/"); });
         return t;
@@ -141,9 +142,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return platform::FinishInterruptedReplacement(journal);
     };
     const bool settled = settle();
-    Tree after = Snapshot(root);
+    const Tree after = Snapshot(root);
     for (const auto& [name, bytes] : outside)
-        Check(after.count(name) && after[name] == bytes, "settling never touches a file outside its folder");
+        Check(after.count(name) && after.at(name) == bytes, "settling never touches a file outside its folder");
     for (const auto& [name, bytes] : after)
         Check(name == "j" || name.starts_with("j/") || outside.count(name), "settling makes nothing outside its folder");
 
@@ -196,8 +197,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // A second settle changes nothing.
-    const Tree once = Snapshot(root);
+    // The checks above only read: the folder is as the settle left it.
     (void)settle();
-    Check(Snapshot(root) == once, "a second settle changes nothing");
+    Check(Snapshot(root) == after, "a second settle changes nothing");
     return 0;
 }
