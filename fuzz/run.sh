@@ -66,7 +66,7 @@ if [ -z "$place" ]; then
   [ -d /dev/shm ] && [ -w /dev/shm ] && [ "$(stat -f -c %T /dev/shm 2>/dev/null)" = tmpfs ] && place=/dev/shm
 fi
 work="$(mktemp -d -p "$place" fendrel-fuzz.XXXXXX)"
-trap 'rm -rf "$work"' EXIT
+[ -n "${FENDREL_FUZZ_KEEP:-}" ] || trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/tmp"
 export TMPDIR="$work/tmp"
 if [ "$(stat -f -c %T "$work" 2>/dev/null)" = tmpfs ]; then kind="memory-backed"; else kind="on disk"; fi
