@@ -45,7 +45,10 @@ quiz::SpeciesSet CheckQuizNames(const std::string& folder, const store::Category
         const bool illustrated = std::find(c.IllustratedSpecies.begin(), c.IllustratedSpecies.end(),
                                            static_cast<std::int16_t>(d)) != c.IllustratedSpecies.end();
         const std::string name = QuizEntryOfRow(rows[d].text, illustrated);
-        Check(illustrated ? entry.starts_with(name + " #") : entry == name,
+        // An illustrated entry is its photograph's name: the species' name,
+        // then " #" and the credit (the entry is trimmed: an empty name
+        // leaves the "#" first).
+        Check(illustrated ? entry.starts_with(name.empty() ? "#" : name + " #") : entry == name,
               "the quiz reads the Latin name the key listed");
     }
     std::vector<std::string> english(positions.size());
@@ -77,7 +80,8 @@ void CheckQuizFiles(const std::string& folder, const quiz::SpeciesSet& set, stor
         }
     if (first < 0) return;
     for (int s : {0, file.SpeciesCount - 1}) {
-        if (s < 0 || first + s >= set.LatinCount) continue;
+        // A species the key read: name files of their own may list more.
+        if (s < 0 || s >= file.SpeciesCount || first + s >= set.LatinCount) continue;
         for (int shortened : {0, 1}) {
             state.options.ShortDescriptions = static_cast<std::int16_t>(shortened);
             auto ind = static_cast<std::int16_t>(first + s);

@@ -263,7 +263,6 @@ if [ "$coverage" = 1 ]; then
   # Each target once over its seeds and kept corpus (-runs=0 runs the inputs
   # it is given and nothing more), every run writing its own profile.
   mkdir -p "$work/profiles"
-  objects=()
   for t in "${targets[@]}"; do
     mkdir -p "$work/$t" "$seeds/$t"
     cp -r "$s" "$work/$t/data"
@@ -272,23 +271,32 @@ if [ "$coverage" = 1 ]; then
     LLVM_PROFILE_FILE="$work/profiles/$t-%p.profraw" FENDREL_FUZZ_DATA="$work/$t/data" "$build/fuzz/fuzz_$t" -runs=0 \
       -max_len="$(max_len "$t")" -rss_limit_mb=2048 "${dirs[@]}" >"$work/$t/log" 2>&1 ||
       echo "fuzz_$t stopped on an input of its corpus (see fuzz/run.sh $t)" >&2
-    objects+=(-object "$build/fuzz/fuzz_$t")
   done
-  # (A function built alike in several targets may differ in one: its
-  # profiles are then not merged, which the merge says.)
-  llvm-profdata-14 merge -sparse "$work"/profiles/*.profraw -o "$work/all.profdata" 2>/dev/null
-  # The program's own files: not the tests' helpers, the targets or the
+  llvm-profdata-14 merge -sparse "$work"/profiles/*.profraw -o "$work/all.profdata"
+  # Each target's coverage on its own, then a line (or branch) counts as
+  # reached when any target reached it. One report over every target at
+  # once would take each function from the first target that names it, and
+  # a header's inline function a target never uses is named there with no
+  # counts ("mismatched data"): the other targets' counts of it were lost.
+  # The program's own files only: not the tests' helpers, the targets or the
   # files generated in the build folder (the sources are named through it,
-  # "<build>/../store/..."). The report names files from the folder they
-  # all share.
-  llvm-cov-14 report -instr-profile="$work/all.profdata" "${objects[@]:1}" \
-    -ignore-filename-regex='(^|/)(tests|fuzz)/|^/usr/|/build[^/]*/[^.]' >"$work/report.txt" 2>/dev/null
-  # Columns: file, regions (3), functions (3), lines (3), branches (3).
+  # "<build>/../store/...").
+  for t in "${targets[@]}"; do
+    llvm-cov-14 export -format=lcov -instr-profile="$work/all.profdata" "$build/fuzz/fuzz_$t" \
+      -ignore-filename-regex='(^|/)(tests|fuzz)/|^/usr/|/build[^/]*/[^.]' >"$work/$t.lcov"
+  done
   awk -v root="$root/" '
-    NF == 13 && $1 != "Filename" && $1 != "TOTAL" && $8 > $9 {
-      file = $1; if (index(file, root) == 1) file = substr(file, length(root) + 1)
-      printf "%s lines %5.1f %% branches %5.1f %%\n", file, 100 * ($8 - $9) / $8, ($11 > 0 ? 100 * ($11 - $12) / $11 : 100)
-    }' "$work/report.txt"
+    /^SF:/ { file = substr($0, 4); sub(/\/[^\/]+\/\.\.\//, "/", file); if (index(file, root) == 1) file = substr(file, length(root) + 1); files[file] = 1 }
+    /^DA:/ { split(substr($0, 4), f, ","); k = file SUBSEP f[1]; if (!(k in line)) { line[k] = 0; lines[file]++ }
+             if (f[2] > 0 && !line[k]) { line[k] = 1; hit[file]++ } }
+    /^BRDA:/ { split(substr($0, 6), f, ","); k = file SUBSEP f[1] SUBSEP f[2] SUBSEP f[3]
+               if (!(k in branch)) { branch[k] = 0; branches[file]++ }
+               if (f[4] != "-" && f[4] > 0 && !branch[k]) { branch[k] = 1; taken[file]++ } }
+    END {
+      for (file in files) if (hit[file] > 0)
+        printf "%s lines %5.1f %% branches %5.1f %%\n", file, 100 * hit[file] / lines[file],
+               (branches[file] > 0 ? 100 * taken[file] / branches[file] : 100)
+    }' "$work"/*.lcov | sort
   exit 0
 fi
 echo "== ${#targets[@]} targets, $seconds s each, $jobs at a time"
