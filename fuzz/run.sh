@@ -283,7 +283,7 @@ if [ "$coverage" = 1 ]; then
   # "<build>/../store/...").
   for t in "${targets[@]}"; do
     llvm-cov-14 export -format=lcov -instr-profile="$work/all.profdata" "$build/fuzz/fuzz_$t" \
-      -ignore-filename-regex='(^|/)(tests|fuzz)/|^/usr/|/build[^/]*/[^.]' >"$work/$t.lcov"
+      -ignore-filename-regex='(^|/)(tests|fuzz)/|^/usr/|/build[^/]*/[^.]' >"$work/$t.lcov" 2>/dev/null
   done
   awk -v root="$root/" '
     /^SF:/ { file = substr($0, 4); sub(/\/[^\/]+\/\.\.\//, "/", file); if (index(file, root) == 1) file = substr(file, length(root) + 1); files[file] = 1 }
