@@ -24,6 +24,7 @@
 // the quiz reads the character tables the key reads for the same count, and
 // says the file has the wrong size exactly when the key does.
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include "fuzz/FuzzSupport.h"
@@ -46,21 +47,24 @@ using fuzzsupport::Check;
 namespace {
 
 // Every category's name files, empty: the non-gilled set reads all of them.
-const std::string& Folder() {
-    static const std::string& folder = [] () -> const std::string& {
-        const std::string& f = fuzzsupport::ScratchFolder();
-        for (store::CategoryIndex c = 0; c < store::kCategoryCount; ++c) {
-            const std::string code = store::CategoryPrefix(c);
-            fuzzsupport::WriteFile(platform::JoinPath(f, code + std::string(store::kLatinNamesSuffix)), "");
-            fuzzsupport::WriteFile(platform::JoinPath(f, code + std::string(store::kEnglishNamesSuffix)), "0\r\n");
-        }
-        return f;
-    }();
-    return folder;
+const std::string& Folder() { return fuzzsupport::ScratchFolder(); }
+
+// Writes a file of the folder unless it holds these bytes already (from an
+// earlier input): most inputs change one or two of their files.
+void Write(const std::string& code, std::string_view suffix, std::string_view bytes) {
+    static std::map<std::string, std::string> held;
+    const std::string path = platform::JoinPath(Folder(), code + std::string(suffix));
+    const auto it = held.find(path);
+    if (it != held.end() && it->second == bytes) return;
+    fuzzsupport::WriteFile(path, bytes);
+    held[path] = std::string(bytes);
 }
 
-void Write(const std::string& code, std::string_view suffix, std::string_view bytes) {
-    fuzzsupport::WriteFile(platform::JoinPath(Folder(), code + std::string(suffix)), bytes);
+// The name files of a category as the folder began with them.
+void ResetNameFiles(store::CategoryIndex category) {
+    const std::string code = store::CategoryPrefix(category);
+    Write(code, store::kLatinNamesSuffix, "");
+    Write(code, store::kEnglishNamesSuffix, "0\r\n");
 }
 
 std::string_view Part(const std::vector<std::string_view>& parts, std::size_t i) {
@@ -154,6 +158,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const store::CategoryIndex category =
         which == 14 ? store::kGilled : *store::CategoryFromPrefix(quiz::kCategoryCodes[static_cast<std::size_t>(which)]);
     const std::string code = store::CategoryPrefix(category);
+    // Every other category's name files are as the folder began with them:
+    // the last input's category is set back when this one is another.
+    static std::optional<store::CategoryIndex> last;
+    if (!last)
+        for (store::CategoryIndex c = 0; c < store::kCategoryCount; ++c) ResetNameFiles(c);
+    else if (*last != category)
+        ResetNameFiles(*last);
+    last = category;
     const std::string_view records = Part(parts, 0);
     Write(code, ".txt", records);
     Write(code, "Data.dta", Part(parts, 1));
@@ -161,8 +173,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto whole = store::ParseRecordFile(records, store::Category(category).RecordLineCount, &error);
     if (choices & 16) OwnFiles(category, parts, whole);
     else if (whole) KeyWritten(category, records, *whole, (choices & 32) != 0);
-    // The next input starts from empty name files again.
-    Write(code, store::kLatinNamesSuffix, "");
-    Write(code, store::kEnglishNamesSuffix, "0\r\n");
     return 0;
 }

@@ -22,7 +22,8 @@
 // name row the record file holds (Latin, species, alternate and English
 // rows); the character file written back reads as the tables read; the quiz
 // reads back the Latin and English names the key listed, and reads a
-// species' description and the character tables as the key read them.
+// species' description and the character tables as the key read them; a
+// species picked in the list shows its record as the file holds it.
 //
 // Slow by nature, some hundred inputs a second rather than thousands: every
 // input makes its folder's files and runs the whole start-up over them, some
@@ -50,6 +51,7 @@
 #include "quiz/SpeciesData.h"
 #include "store/CategoryChange.h"
 #include "store/CategoryLoad.h"
+#include "store/Description.h"
 #include "store/KeyArrays.h"
 #include "store/NameLists.h"
 #include "store/RecordFile.h"
@@ -295,6 +297,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (int s = 0; s < whole->SpeciesCount; ++s)
                 Check(program.category.GilledRecords[static_cast<std::size_t>(s)] == fuzzsupport::RecordOf(*whole, s),
                       "the list's gilled descriptions are the file's records");
+    }
+    // A pick in the list shows the species' record as the file holds it.
+    for (int s : {0, whole->SpeciesCount - 1}) {
+        if (s < 0 || s >= whole->SpeciesCount) continue;
+        const auto species = static_cast<std::int16_t>(s);
+        const auto shown = store::ShowListedSpecies(ctx, species);
+        const std::vector<std::string> record = fuzzsupport::RecordOf(*whole, s);
+        Check(shown && *shown == store::ComposeDescription(record, category,
+                                                           store::DescriptionOptionsOf(program.main, program.settings)) &&
+                  program.main.CurrentSpecies == species &&
+                  std::equal(record.begin(), record.end(), program.category.ShownRecordLines.begin()),
+              "a species picked in the list shows its record");
     }
     std::vector<std::string> names;
     Check(store::ReadCategoryLatinNames(folder, names, category) == whole->SpeciesCount &&
