@@ -25,11 +25,13 @@
 // species' description and the character tables as the key read them; a
 // species picked in the list shows its record as the file holds it.
 //
-// Slow by nature, some hundred inputs a second rather than thousands: every
-// input makes its folder's files and runs the whole start-up over them, some
-// fifty file writes, renames and folder listings (the case-blind name
-// lookups list the folder), each with its buffers freshly allocated under
-// AddressSanitizer. Its depth comes from the shape of the input, not from
+// Slow by nature, a few hundred inputs a second rather than thousands, on a
+// disk or in memory alike: every input makes its folder's files and runs the
+// whole start-up over them, some fifty file writes, renames and folder
+// listings (the settling lists the folder three times, the case-blind name
+// lookups list it again), and some thousands of allocations, each of which
+// AddressSanitizer pads, records and holds back. Those allocations, not the
+// disk, set the pace; its depth comes from the shape of the input, not from
 // the number of runs.
 #include <algorithm>
 #include <filesystem>
