@@ -126,7 +126,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string path = folder + "/" + names[i];  // as the settling joins them
         std::error_code ec;
         fs::create_directories(fs::path(path).parent_path(), ec);
-        if (fs::is_directory(path, ec)) continue;
+        // A name below another the journal names as a file ("a" and "a/b")
+        // has no folder to lie in: it gets no file, as a name outside.
+        if (ec || fs::is_directory(path, ec)) continue;
         fuzzsupport::WriteFile(path, parts[i + 1]);
         before[names[i]] = std::string(parts[i + 1]);
     }
