@@ -1,6 +1,9 @@
 #include "fuzz/FuzzSupport.h"
 
+#include <dirent.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
@@ -55,14 +58,29 @@ const std::string& ScratchFolder() {
 }
 
 void ClearFolder(const std::string& folder, const std::function<bool(const std::string&)>& gone) {
+    // Names as the folder gives them, without a path made of each entry:
+    // the start-up target's folder holds a hundred files.
+    std::vector<std::string> names;
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            std::string name(entry->d_name);
+            if (name != "." && name != ".." && gone(name)) names.push_back(std::move(name));
+        }
+        ::closedir(dir);
+    }
     std::error_code ec;
-    std::vector<std::filesystem::path> paths;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-        if (gone(entry.path().filename().string())) paths.push_back(entry.path());
-    for (const auto& path : paths) std::filesystem::remove_all(path, ec);
+    for (const auto& name : names) {
+        const std::string path = platform::JoinPath(folder, name);
+        if (std::remove(path.c_str()) != 0) std::filesystem::remove_all(path, ec);
+    }
 }
 
 void WriteFile(const std::string& path, std::string_view bytes) {
+    // A new file rather than the old one cut short: on ext4 a file truncated
+    // to nothing and written again is pushed to the disk when it is closed,
+    // a new one is not, and inputs rewrite the same few files thousands of
+    // times a second.
+    std::remove(path.c_str());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
@@ -131,3 +149,10 @@ void Check(bool holds, const char* property) {
 }
 
 }  // namespace fuzzsupport
+
+// The fuzz build's file writes skip the flush to the device. A flush only
+// orders the disk's writes for a power failure, which no input can cause; the
+// writes, renames and removals the readers and settlers see are the same.
+// On a disk it costs milliseconds each, enough to set a target's pace.
+extern "C" int fsync(int fd) { return fd < 0 ? (errno = EBADF, -1) : 0; }
+extern "C" int fdatasync(int fd) { return fsync(fd); }

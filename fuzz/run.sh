@@ -66,7 +66,7 @@ if [ -z "$place" ]; then
   [ -d /dev/shm ] && [ -w /dev/shm ] && [ "$(stat -f -c %T /dev/shm 2>/dev/null)" = tmpfs ] && place=/dev/shm
 fi
 work="$(mktemp -d -p "$place" fendrel-fuzz.XXXXXX)"
-trap 'rm -rf "$work"' EXIT
+[ -n "${FENDREL_FUZZ_KEEP:-}" ] || trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/tmp"
 export TMPDIR="$work/tmp"
 if [ "$(stat -f -c %T "$work" 2>/dev/null)" = tmpfs ]; then kind="memory-backed"; else kind="on disk"; fi
@@ -124,6 +124,27 @@ startup_seed 4 5 pol 1 19 forward-pol
 startup_seed 20 26 cor 8 19 backward-cor
 startup_seed 12 41 jel 10 11 forward-all-jel
 startup_seed 28 22 bir 12 15 backward-all-bir
+# The quiz's readers: choices (the category in the quiz's order, 14 the
+# gilled one; 16 the name files given; 32 a main photograph), the record
+# file and the character file, then for given name files the Latin names,
+# English names and Latin-all files (fuzz/targets/quiz_readers.cpp).
+quiz_seed() {  # quiz_seed <choices> <code> <lines per record> <name> [own]
+  { printf "\\x$(printf %02x "$1")"; records "$2" "$3"; printf %s "$mark"; characters "$2"
+    if [ -n "${5:-}" ]; then
+      printf %s "$mark"; head_of "$s/$2_Latin_names.txt" 3; printf %s "$mark"
+      head_of "$s/$2_English_names.txt" 1 | sed 's/.*/4\r/'; sed -n '2,9p' "$s/$2_English_names.txt" 2>/dev/null
+      printf %s "$mark"; head_of "$s/$2_Latin_all.txt" 3
+    fi
+  } | seed quiz_readers "$1" - "$4"
+}
+quiz_seed 14 gil 19 gil
+quiz_seed 46 gil 19 gil-photo
+quiz_seed 0 bol 19 bol
+quiz_seed 33 pol 19 pol-photo
+quiz_seed 10 jel 11 jel
+quiz_seed 12 bir 15 bir
+quiz_seed 30 gil 19 gil-own own
+quiz_seed 16 bol 19 bol-own own
 # Journals: the text, then the files it names in order ("!" for none).
 journal_seed() {  # journal_seed <choices> <name> <journal text> <file>...
   local c="$1" n="$2" text="$3"; shift 3
@@ -165,6 +186,11 @@ if [ ${#targets[@]} -eq 0 ]; then
   for f in "$root"/fuzz/targets/*.cpp; do targets+=("$(basename "$f" .cpp)"); done
 fi
 mkdir -p "$build/findings"
+# A sanitizer report's allocation and release stacks are kept to a few
+# frames: recording thirty for every allocation took a quarter of the time of
+# the targets that build a folder per input. A finding run again by hand
+# (fuzz/run.sh names its input) shows the whole stacks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-malloc_context_size=4}"
 # Leak checks stop the world through ptrace, which some containers forbid:
 # they run in long sessions only, unless FENDREL_FUZZ_LEAKS says otherwise.
 leaks="${FENDREL_FUZZ_LEAKS:-$([ "$seconds" -ge 60 ] && echo 1 || echo 0)}"
@@ -237,7 +263,6 @@ if [ "$coverage" = 1 ]; then
   # Each target once over its seeds and kept corpus (-runs=0 runs the inputs
   # it is given and nothing more), every run writing its own profile.
   mkdir -p "$work/profiles"
-  objects=()
   for t in "${targets[@]}"; do
     mkdir -p "$work/$t" "$seeds/$t"
     cp -r "$s" "$work/$t/data"
@@ -246,23 +271,32 @@ if [ "$coverage" = 1 ]; then
     LLVM_PROFILE_FILE="$work/profiles/$t-%p.profraw" FENDREL_FUZZ_DATA="$work/$t/data" "$build/fuzz/fuzz_$t" -runs=0 \
       -max_len="$(max_len "$t")" -rss_limit_mb=2048 "${dirs[@]}" >"$work/$t/log" 2>&1 ||
       echo "fuzz_$t stopped on an input of its corpus (see fuzz/run.sh $t)" >&2
-    objects+=(-object "$build/fuzz/fuzz_$t")
   done
-  # (A function built alike in several targets may differ in one: its
-  # profiles are then not merged, which the merge says.)
-  llvm-profdata-14 merge -sparse "$work"/profiles/*.profraw -o "$work/all.profdata" 2>/dev/null
-  # The program's own files: not the tests' helpers, the targets or the
+  llvm-profdata-14 merge -sparse "$work"/profiles/*.profraw -o "$work/all.profdata"
+  # Each target's coverage on its own, then a line (or branch) counts as
+  # reached when any target reached it. One report over every target at
+  # once would take each function from the first target that names it, and
+  # a header's inline function a target never uses is named there with no
+  # counts ("mismatched data"): the other targets' counts of it were lost.
+  # The program's own files only: not the tests' helpers, the targets or the
   # files generated in the build folder (the sources are named through it,
-  # "<build>/../store/..."). The report names files from the folder they
-  # all share.
-  llvm-cov-14 report -instr-profile="$work/all.profdata" "${objects[@]:1}" \
-    -ignore-filename-regex='(^|/)(tests|fuzz)/|^/usr/|/build[^/]*/[^.]' >"$work/report.txt" 2>/dev/null
-  # Columns: file, regions (3), functions (3), lines (3), branches (3).
+  # "<build>/../store/...").
+  for t in "${targets[@]}"; do
+    llvm-cov-14 export -format=lcov -instr-profile="$work/all.profdata" "$build/fuzz/fuzz_$t" \
+      -ignore-filename-regex='(^|/)(tests|fuzz)/|^/usr/|/build[^/]*/[^.]' >"$work/$t.lcov" 2>/dev/null
+  done
   awk -v root="$root/" '
-    NF == 13 && $1 != "Filename" && $1 != "TOTAL" && $8 > $9 {
-      file = $1; if (index(file, root) == 1) file = substr(file, length(root) + 1)
-      printf "%s lines %5.1f %% branches %5.1f %%\n", file, 100 * ($8 - $9) / $8, ($11 > 0 ? 100 * ($11 - $12) / $11 : 100)
-    }' "$work/report.txt"
+    /^SF:/ { file = substr($0, 4); sub(/\/[^\/]+\/\.\.\//, "/", file); if (index(file, root) == 1) file = substr(file, length(root) + 1); files[file] = 1 }
+    /^DA:/ { split(substr($0, 4), f, ","); k = file SUBSEP f[1]; if (!(k in line)) { line[k] = 0; lines[file]++ }
+             if (f[2] > 0 && !line[k]) { line[k] = 1; hit[file]++ } }
+    /^BRDA:/ { split(substr($0, 6), f, ","); k = file SUBSEP f[1] SUBSEP f[2] SUBSEP f[3]
+               if (!(k in branch)) { branch[k] = 0; branches[file]++ }
+               if (f[4] != "-" && f[4] > 0 && !branch[k]) { branch[k] = 1; taken[file]++ } }
+    END {
+      for (file in files) if (hit[file] > 0)
+        printf "%s lines %5.1f %% branches %5.1f %%\n", file, 100 * hit[file] / lines[file],
+               (branches[file] > 0 ? 100 * taken[file] / branches[file] : 100)
+    }' "$work"/*.lcov | sort
   exit 0
 fi
 echo "== ${#targets[@]} targets, $seconds s each, $jobs at a time"

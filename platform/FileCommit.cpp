@@ -245,7 +245,12 @@ bool Settle(const std::string& folder, const std::string& mode, const std::vecto
             const std::string backup = e.Backup.empty() ? std::string() : In(folder, e.Backup);
             const std::string temp = e.Temporary.empty() ? std::string() : In(folder, e.Temporary);
             if (!temp.empty() && Exists(temp)) {
-                // Never put in place: the old file is still there.
+                // Never put in place: the old file is still there, and its
+                // kept copy goes with the new one. Kept, it would be put back
+                // by a second settle (the new copy gone, the step could not
+                // tell this file from one that was replaced), after a first
+                // that stopped at another file.
+                if (!backup.empty()) ::unlink(backup.c_str());
                 ::unlink(temp.c_str());
             } else if (!backup.empty()) {
                 if (!Exists(backup)) continue;
@@ -463,12 +468,11 @@ FolderSettlement SettleFolder(const std::string& folder) {
     for (const auto& entry : fs::directory_iterator(folder, ec))
         if (entry.is_regular_file(ec) && !entry.is_symlink(ec)) names.push_back(entry.path().filename().string());
     for (const auto& name : names) {
-        const std::string path = In(folder, name);
         if (IsChangeTemporaryName(name)) {
             // No change is under way while the lock is held: a copy that no
             // journal names was left by a change stopped before its journal.
-            if (known && !named.count(name) && ::unlink(path.c_str()) == 0) ++out.Removed;
-        } else if (IsRewriteTemporaryName(name) && RemoveAbandonedRewrite(path)) {
+            if (known && !named.count(name) && ::unlink(In(folder, name).c_str()) == 0) ++out.Removed;
+        } else if (IsRewriteTemporaryName(name) && RemoveAbandonedRewrite(In(folder, name))) {
             ++out.Removed;
         }
     }

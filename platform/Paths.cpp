@@ -1,6 +1,7 @@
 #include "platform/Paths.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -107,19 +108,26 @@ bool WildcardMatch(std::string_view pattern, std::string_view name, char (*upper
 
 std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern) {
     std::vector<std::string> names;
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) return names;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return names;
     // Each name with its upper-cased form, made once: a photo folder holds
-    // thousands of names and is listed on every category load.
+    // thousands of names and is listed on every category load. A name is
+    // matched as it is read, so the entries a pattern leaves out (a search
+    // for journals, say, finds none in most folders) cost no string at all.
     std::vector<std::pair<std::string, std::string>> found;
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        if (!entry.is_regular_file(ec)) continue;
-        std::string name = entry.path().filename().string();
-        if (WildcardMatch(pattern, name)) {
-            std::string upper = UpperCase(name);
-            found.emplace_back(std::move(upper), std::move(name));
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name == "." || name == ".." || !WildcardMatch(pattern, name, UpperCaseChar)) continue;
+        // A link counts as what it leads to; some file systems do not say
+        // what an entry is without a look.
+        bool regular = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            regular = ::stat(JoinPath(folder, std::string(name)).c_str(), &st) == 0 && S_ISREG(st.st_mode);
         }
+        if (regular) found.emplace_back(UpperCase(name), std::string(name));
     }
+    ::closedir(dir);
     std::sort(found.begin(), found.end());
     names.reserve(found.size());
     for (auto& f : found) names.push_back(std::move(f.second));

@@ -153,6 +153,12 @@ std::string VerdictLabel(std::int16_t verdict, Flag badspell, std::string_view a
     return "The correct answer is " + name;
 }
 
+std::optional<std::string> LatinAllLine(const std::string& dataFolder, std::string_view code, std::int16_t index) {
+    auto lines = platform::ReadLines(LatinAllPath(dataFolder, code));
+    if (!lines || index < 0 || static_cast<std::size_t>(index) >= lines->size()) return std::nullopt;
+    return std::move((*lines)[static_cast<std::size_t>(index)]);
+}
+
 TypedVerdict JudgeTypedAnswer(QuizProgram& quiz, std::string_view answerText, platform::Prompter& prompter) {
     QuizState& s = quiz.state;
     const SpeciesSet& set = quiz.engine.set;
@@ -169,11 +175,10 @@ TypedVerdict JudgeTypedAnswer(QuizProgram& quiz, std::string_view answerText, pl
                 if (set.LatinCategories[static_cast<std::size_t>(k)] == code) ++within;
             s.TargetIndex = within;
         }
-        const std::string path = LatinAllPath(s.DataFolder, code);
-        auto lines = platform::ReadLines(path);
-        if (lines && static_cast<std::size_t>(s.TargetIndex) < lines->size()) {
-            latinAll = (*lines)[static_cast<std::size_t>(s.TargetIndex)];
+        if (auto line = LatinAllLine(s.DataFolder, code, s.TargetIndex)) {
+            latinAll = std::move(*line);
         } else {
+            const std::string path = LatinAllPath(s.DataFolder, code);
             prompter.MsgBox("The names of the asked species cannot be read from\r\n" + store::PathForMessage(path) +
                                 "\r\nYour answer is checked against " + asked + " alone.",
                             platform::Buttons::Ok, {}, platform::Icon::Warning);

@@ -4,6 +4,7 @@
 // buttons; and the main button, whose caption says what a click does.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,11 @@ std::string MarkFileName(Mark mark);
 
 // The message line after a typed answer (lines joined by CR LF).
 std::string VerdictLabel(std::int16_t verdict, Flag badspell, std::string_view askedName);
+
+// Line `index` (the species' index within category `code`) of the
+// category's Latin-all file: the species' accepted name and its alternates.
+// No value when the file cannot be read or lacks the line.
+std::optional<std::string> LatinAllLine(const std::string& dataFolder, std::string_view code, std::int16_t index);
 
 struct TypedVerdict {
     std::int16_t Verdict = 0;

@@ -15,10 +15,8 @@
 // every file with a kept old copy holds it and no new copy is left, and the
 // journal and its copies are gone; a second settle changes nothing.
 //
-// Some hundreds of inputs a second, not thousands: each input builds its
-// folder afresh, settles it twice and lists the whole scratch folder three
-// times to compare; the journals are short, so that is enough to reach
-// every step of the settling.
+// Each input empties the journal's folder, builds it afresh, settles it
+// twice and reads the whole scratch folder twice to compare.
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -42,7 +40,9 @@ Tree Snapshot(const std::string& root) {
     std::error_code ec;
     for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
-        const std::string relative = fs::relative(it->path(), root, ec).generic_string();
+        // Below `root` by construction: its name past the root, without the
+        // folder lookups (a readlink per step) a relative() makes.
+        const std::string relative = it->path().generic_string().substr(root.size() + 1);
         if (it->is_symlink(ec)) tree[relative] = "symlink";
         else if (it->is_directory(ec)) tree[relative] = std::nullopt;
         else tree[relative] = platform::ReadFileBytes(it->path().string()).value_or("unreadable");
@@ -94,14 +94,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1) return 0;
     const bool wholeFolder = (data[0] & 1) != 0;
     const auto parts = fuzzsupport::Parts(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1), 12);
-    // <scratch>/beside.txt, <scratch>/sibling/kept.txt and the folder <scratch>/j.
+    // <scratch>/beside.txt, <scratch>/sibling/kept.txt and the folder
+    // <scratch>/j, emptied for each input. What lies outside j is made once:
+    // an input that touched it would have stopped the run.
     const std::string& root = fuzzsupport::ScratchFolder();
-    fuzzsupport::ClearFolder(root, [](const std::string&) { return true; });
     const std::string folder = platform::JoinPath(root, "j");
+    static const bool made = [&] {
+        platform::MakeFolders(folder);
+        platform::MakeFolders(platform::JoinPath(root, "sibling"));
+        fuzzsupport::WriteFile(platform::JoinPath(root, "beside.txt"), "beside");
+        fuzzsupport::WriteFile(platform::JoinPath(root, "sibling/kept.txt"), "kept");
+        return true;
+    }();
+    (void)made;
     platform::MakeFolders(folder);
-    platform::MakeFolders(platform::JoinPath(root, "sibling"));
-    fuzzsupport::WriteFile(platform::JoinPath(root, "beside.txt"), "beside");
-    fuzzsupport::WriteFile(platform::JoinPath(root, "sibling/kept.txt"), "kept");
+    fuzzsupport::ClearFolder(folder, [](const std::string&) { return true; });
     const std::string journal = platform::JoinPath(folder, "bol.commit");
     fuzzsupport::WriteFile(journal, parts[0]);
 
@@ -119,12 +126,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string path = folder + "/" + names[i];  // as the settling joins them
         std::error_code ec;
         fs::create_directories(fs::path(path).parent_path(), ec);
-        if (fs::is_directory(path, ec)) continue;
+        // A name below another the journal names as a file ("a" and "a/b")
+        // has no folder to lie in: it gets no file, as a name outside.
+        if (ec || fs::is_directory(path, ec)) continue;
         fuzzsupport::WriteFile(path, parts[i + 1]);
         before[names[i]] = std::string(parts[i + 1]);
     }
 
-    const Tree outside = [&] {
+    // What lies outside j is the same for every input.
+    static const Tree outside = [&] {
         Tree t = Snapshot(root);
         std::erase_if(t, [](const auto& kv) { return kv.first == "j" || kv.first.starts_with("j/"); });
         return t;
@@ -134,9 +144,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return platform::FinishInterruptedReplacement(journal);
     };
     const bool settled = settle();
-    Tree after = Snapshot(root);
+    const Tree after = Snapshot(root);
     for (const auto& [name, bytes] : outside)
-        Check(after.count(name) && after[name] == bytes, "settling never touches a file outside its folder");
+        Check(after.count(name) && after.at(name) == bytes, "settling never touches a file outside its folder");
     for (const auto& [name, bytes] : after)
         Check(name == "j" || name.starts_with("j/") || outside.count(name), "settling makes nothing outside its folder");
 
@@ -189,8 +199,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // A second settle changes nothing.
-    const Tree once = Snapshot(root);
+    // The checks above only read: the folder is as the settle left it.
     (void)settle();
-    Check(Snapshot(root) == once, "a second settle changes nothing");
+    Check(Snapshot(root) == after, "a second settle changes nothing");
     return 0;
 }

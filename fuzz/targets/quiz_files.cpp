@@ -8,9 +8,12 @@
 // scores; a saved quiz written and read again is the same quiz; a score
 // section rewritten with its own tables, or a new section added, leaves the
 // file reading as the same sections (with the new one). In the file case the
-// quiz's file readers find what the cores found.
+// quiz's file readers find what the cores found: the options file it refuses
+// is refused with a word, a saved quiz is restored exactly when its core
+// reads it (and is then the quiz restored), damaged scores are said once.
 #include "fuzz/FuzzSupport.h"
 #include "platform/Files.h"
+#include "platform/Paths.h"
 #include "quiz/Comparison.h"
 #include "quiz/Options.h"
 #include "quiz/SavedQuiz.h"
@@ -19,6 +22,12 @@
 using fuzzsupport::Check;
 
 namespace {
+
+// Draws that do not matter here: a restore only seeds the generator.
+struct FixedChance final : quiz::Chance {
+    double Rnd() override { return 0.5; }
+    void Randomize() override {}
+};
 
 bool SameSections(const quiz::ScoreFile& a, const quiz::ScoreFile& b) {
     if (a.Sections.size() != b.Sections.size() || a.Damaged != b.Damaged || a.DamagedLine != b.DamagedLine ||
@@ -38,7 +47,18 @@ void OptionsCase(std::string_view bytes, bool throughFile) {
     const auto lines = fuzzsupport::Lines(bytes);
     int bad = 0;
     const auto options = quiz::ParseQuizOptions(lines, folder, &bad);
-    if (!options) return;
+    if (!options) {
+        // The quiz refuses a file its core refuses, says so and closes.
+        if (throughFile) {
+            fuzzsupport::WriteInput(quiz::kQuizUserFileName, bytes);
+            quiz::QuizState state;
+            platform::ScriptedPrompter prompter;
+            state.DataFolder = folder;
+            Check(!quiz::GetUserOptions(state, prompter) && prompter.messages.size() == 1,
+                  "the file reader refuses the options the core refuses, and says so");
+        }
+        return;
+    }
     const std::string written = quiz::WithUserOptions(bytes, *options);
     const auto again = fuzzsupport::Lines(written);
     Check(quiz::ParseQuizOptions(again, folder) == options, "written options read back the same");
@@ -63,10 +83,33 @@ void SavedQuizCase(std::string_view bytes, bool throughFile) {
             quiz::ParseSavedQuiz(fuzzsupport::Lines(platform::JoinLines(quiz::SerializeSavedQuiz(*saved))), folder);
         Check(again == saved, "a saved quiz reads back the same");
     }
-    if (throughFile) {
+    // A restore reads the common list the saved quiz names: the run must
+    // not read whatever a path of the machine holds.
+    if (throughFile && (!saved || saved->CommonListFile.starts_with(folder + "/"))) {
         fuzzsupport::WriteInput(quiz::kQuizSaveFileName, bytes);
-        const auto lines = platform::ReadLines(quiz::QuizSavePath(folder));
-        Check(lines && quiz::ParseSavedQuiz(*lines, folder) == saved, "the file holds the saved quiz the core finds");
+        // Restoring rewrites the options in quizuser.txt: from the folder's
+        // own, whatever an earlier input left there.
+        static const std::string options =
+            platform::ReadFileBytes(platform::JoinPath(folder, quiz::kQuizUserFileName)).value_or("");
+        fuzzsupport::WriteInput(quiz::kQuizUserFileName, options);
+        quiz::QuizProgram quiz;
+        quiz.state.DataFolder = folder;
+        FixedChance chance;
+        platform::ScriptedPrompter prompter;
+        const quiz::RestoreOutcome outcome = quiz::RestoreQuiz(quiz, chance, prompter);
+        Check(outcome.Restored == saved.has_value(), "the quiz restores exactly the saved quizzes the core reads");
+        if (saved) {
+            const quiz::QuizOptions& o = quiz.state.options;
+            Check(quiz.state.PlayerName == saved->PlayerName && quiz.state.Score == saved->Score &&
+                      quiz.engine.QuestionNumber == saved->QuestionNumber && o.NongilledSet == saved->NongilledSet &&
+                      o.QuizMode == saved->QuizMode && o.CommonListFile == saved->CommonListFile &&
+                      o.ShowCommonOnly == saved->ShowCommonOnly && o.EasyMode == saved->EasyMode &&
+                      o.QuestionCount == saved->QuestionCount,
+                  "a restored quiz is the saved quiz");
+        } else {
+            Check(!prompter.messages.empty() && prompter.messages.back().text == quiz::kRestoreFailedMessage,
+                  "a saved quiz that cannot be restored is said to be so");
+        }
     }
 }
 
@@ -110,6 +153,15 @@ void ScoresCase(std::string_view bytes, bool throughFile) {
                   "a new score section keeps the others");
         Check(again.Sections.back().Key == "Everything" && again.Sections.back().Tables == tables,
               "a new score section reads back as written");
+    }
+    if (throughFile && file.Damaged) {
+        // The scores read as far as they go; the damage is said once.
+        fuzzsupport::WriteInput(quiz::kQuizUserFileName, bytes);
+        quiz::QuizState state;
+        platform::ScriptedPrompter prompter;
+        state.DataFolder = fuzzsupport::DataFolder();
+        quiz::GetHighScores(state, prompter);
+        Check(prompter.messages.size() == 1, "damaged scores are said to be so, once");
     }
     if (throughFile && !file.Sections.empty()) {
         if (const auto options = OptionsOfKey(file.Sections[0].Key)) {

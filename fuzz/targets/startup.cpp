@@ -22,19 +22,23 @@
 // name row the record file holds (Latin, species, alternate and English
 // rows); the character file written back reads as the tables read; the quiz
 // reads back the Latin and English names the key listed, and reads a
-// species' description and the character tables as the key read them.
+// species' description and the character tables as the key read them; a
+// species picked in the list shows its record as the file holds it.
 //
-// Slow by nature, some hundred inputs a second rather than thousands: every
-// input makes its folder's files and runs the whole start-up over them, some
-// fifty file writes, renames and folder listings (the case-blind name
-// lookups list the folder), each with its buffers freshly allocated under
-// AddressSanitizer. Its depth comes from the shape of the input, not from
+// Slow by nature, a few hundred inputs a second rather than thousands, on a
+// disk or in memory alike: every input makes its folder's files and runs the
+// whole start-up over them, some fifty file writes, renames and folder
+// listings (the settling lists the folder three times, the case-blind name
+// lookups list it again), and some thousands of allocations, each of which
+// AddressSanitizer pads, records and holds back. Those allocations, not the
+// disk, set the pace; its depth comes from the shape of the input, not from
 // the number of runs.
 #include <algorithm>
 #include <filesystem>
 #include <optional>
 
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/QuizChecks.h"
 #include "mainwindow/ListRows.h"
 #include "mainwindow/StartUp.h"
 #include "mainwindow/UserSettingsFile.h"
@@ -49,6 +53,7 @@
 #include "quiz/SpeciesData.h"
 #include "store/CategoryChange.h"
 #include "store/CategoryLoad.h"
+#include "store/Description.h"
 #include "store/KeyArrays.h"
 #include "store/NameLists.h"
 #include "store/RecordFile.h"
@@ -168,15 +173,6 @@ std::optional<std::string> Read(const std::string& name) {
     return platform::ReadFileBytes(platform::JoinPath(Folder(), name));
 }
 
-// The quiz's Latin entry of a key's list row: the name as listed, no photo
-// mark, no dots, no blanks around it.
-std::string QuizEntryOfRow(const std::string& row, bool illustrated) {
-    std::string name = row;
-    if (illustrated && !name.empty()) name.pop_back();
-    std::erase(name, '.');
-    return platform::TrimBlanks(name);
-}
-
 void MatchOnce(matching::Program& program, std::string_view request) {
     const store::CategoryIndex category = program.main.CurrentCategory;
     const int percent = request.empty() ? 100 : static_cast<unsigned char>(request[0]) % 101;
@@ -209,77 +205,6 @@ void CheckListRows(const store::CategoryState& c, const store::RecordFile& file)
           "the list shows every alternate-name row");
     Check(mainwindow::NameListRows(mainwindow::ListEnglishNames, c, false).size() == c.EnglishNames.size(),
           "the list shows every English-name row");
-}
-
-// The quiz reads the name files the load wrote: the category's species in
-// order under the names listed, and the last English name of each species
-// that the list shows unturned.
-quiz::SpeciesSet CheckQuizNames(const store::CategoryState& c, store::CategoryIndex category) {
-    const std::int16_t nongilled = category == store::kGilled ? 0 : 1;
-    const std::string code = store::CategoryPrefix(category);
-    quiz::SpeciesSet set;
-    std::string unreadable;
-    Check(quiz::GetLatinNames(Folder(), nongilled, set, &unreadable), "the quiz reads the Latin name files");
-    Check(quiz::GetEnglishNames(Folder(), nongilled, set, &unreadable), "the quiz reads the English name files");
-    std::vector<std::size_t> positions;
-    for (std::size_t k = 0; k < set.LatinNames.size(); ++k)
-        if (nongilled == 0 || set.LatinCategories[k] == code) positions.push_back(k);
-    const auto rows = mainwindow::NameListRows(mainwindow::ListCategory, c, false);
-    Check(positions.size() == std::min<std::size_t>(rows.size(), quiz::kMaxCount),
-          "the quiz finds every species the key listed");
-    for (std::size_t d = 0; d < positions.size(); ++d) {
-        const std::string& entry = set.LatinNames[positions[d]];
-        // A name may end in "*" of its own: the photo mark is the key's.
-        const bool illustrated = std::find(c.IllustratedSpecies.begin(), c.IllustratedSpecies.end(),
-                                           static_cast<std::int16_t>(d)) != c.IllustratedSpecies.end();
-        const std::string name = QuizEntryOfRow(rows[d].text, illustrated);
-        Check(illustrated ? entry.starts_with(name + " #") : entry == name,
-              "the quiz reads the Latin name the key listed");
-    }
-    std::vector<std::string> english(positions.size());
-    for (std::size_t r = 0; r < c.EnglishNames.size(); ++r) {
-        std::string text(c.EnglishNames.Text(r));
-        if (const std::size_t star = text.find('*'); star != std::string::npos) text.erase(star);
-        const auto species = static_cast<std::size_t>(c.EnglishNames.Species(r));
-        if (text.find(',') == std::string::npos && species < english.size()) english[species] = text;
-    }
-    for (std::size_t d = 0; d < positions.size(); ++d)
-        Check(set.EnglishNames[positions[d]] == english[d], "the quiz reads the English name the key listed");
-    Check(set.EnglishCount == static_cast<std::int16_t>(std::min<std::size_t>(c.EnglishNames.size(), quiz::kMaxCount)),
-          "the quiz counts the English rows the key wrote");
-    return set;
-}
-
-// The quiz's own readers of the record file (a species' description) and of
-// the character file find what the key's readers found.
-void CheckQuizFiles(const quiz::SpeciesSet& set, store::CategoryIndex category, const store::RecordFile& file,
-                    const store::CategoryState& c) {
-    quiz::QuizState state;
-    state.DataFolder = Folder();
-    state.options.NongilledSet = category == store::kGilled ? 0 : 1;
-    platform::ScriptedPrompter prompter;
-    const std::string code = store::CategoryPrefix(category);
-    std::int16_t first = -1;  // the set's index of the category's first species
-    for (std::int16_t k = 0; k < set.LatinCount; ++k)
-        if (state.options.NongilledSet == 0 || set.LatinCategories[static_cast<std::size_t>(k)] == code) {
-            first = k;
-            break;
-        }
-    if (first < 0) return;
-    for (int s : {0, file.SpeciesCount - 1}) {
-        if (s < 0 || first + s >= set.LatinCount) continue;
-        for (int shortened : {0, 1}) {
-            state.options.ShortDescriptions = static_cast<std::int16_t>(shortened);
-            auto ind = static_cast<std::int16_t>(first + s);
-            const auto text = quiz::SpeciesDescription(state, set, ind, prompter);
-            Check(text && ind == s && *text == quiz::DescriptionText(fuzzsupport::RecordOf(file, s), shortened == 1),
-                  "the quiz reads a species' description as the key reads its record");
-        }
-    }
-    if (!quiz::MakeKeyArray(state, set, code, prompter)) return;
-    if (c.KeyArraysWrongSize == store::kFalse)
-        Check(fuzzsupport::SameKeyTables(state.key.KeyCharacters, state.key.KeyMeasures, c.Characters, c.Measurements),
-              "the quiz reads the character tables the key read");
 }
 
 }  // namespace
@@ -375,6 +300,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 Check(program.category.GilledRecords[static_cast<std::size_t>(s)] == fuzzsupport::RecordOf(*whole, s),
                       "the list's gilled descriptions are the file's records");
     }
+    // A pick in the list shows the species' record as the file holds it.
+    for (int s : {0, whole->SpeciesCount - 1}) {
+        if (s < 0 || s >= whole->SpeciesCount) continue;
+        const auto species = static_cast<std::int16_t>(s);
+        const auto shown = store::ShowListedSpecies(ctx, species);
+        const std::vector<std::string> record = fuzzsupport::RecordOf(*whole, s);
+        Check(shown && *shown == store::ComposeDescription(record, category,
+                                                           store::DescriptionOptionsOf(program.main, program.settings)) &&
+                  program.main.CurrentSpecies == species &&
+                  std::equal(record.begin(), record.end(), program.category.ShownRecordLines.begin()),
+              "a species picked in the list shows its record");
+    }
     std::vector<std::string> names;
     Check(store::ReadCategoryLatinNames(folder, names, category) == whole->SpeciesCount &&
               std::equal(names.begin(), names.end(), program.category.LatinNames.begin(),
@@ -399,7 +336,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // 5. The quiz reads what the load wrote, and the record and character
     // files the key read.
-    const quiz::SpeciesSet set = CheckQuizNames(program.category, category);
-    CheckQuizFiles(set, category, *whole, program.category);
+    const quiz::SpeciesSet set = fuzzsupport::CheckQuizNames(folder, program.category, category);
+    fuzzsupport::CheckQuizFiles(folder, set, category, *whole, program.category);
     return 0;
 }

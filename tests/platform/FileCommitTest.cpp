@@ -103,6 +103,24 @@ TEST(FileCommit, ACrashWhileUndoingIsUndoneFromTheJournal) {
     EXPECT_EQ(Contents(dir), (std::map<std::string, std::string>{{"a.txt", "old a"}, {"b.dta", "old b"}}));
 }
 
+// An undo that stops at a rename it cannot make (the photo's folder is gone)
+// is tried again at the next start: the file whose new copy was never put in
+// place stays as it is, whatever its kept copy holds.
+TEST(FileCommit, AnUndoThatStoppedChangesNothingWhenTriedAgain) {
+    TempDir dir;
+    dir.Write("b.dta", "old b");
+    dir.Write(".b.dta.new", "new b");
+    dir.Write(".b.dta.old", "old b, as kept");
+    dir.Write("y.jpg", "photo");
+    dir.Write("x.commit", "backward\r\nb.dta\t.b.dta.new\t.b.dta.old\r\n\tgone/x.jpg\ty.jpg\r\n");
+    std::string error;
+    EXPECT_FALSE(platform::FinishInterruptedReplacement(dir / "x.commit", &error));
+    const auto once = Contents(dir);
+    EXPECT_EQ(once.at("b.dta"), "old b");
+    EXPECT_FALSE(platform::FinishInterruptedReplacement(dir / "x.commit", &error));
+    EXPECT_EQ(Contents(dir), once);
+}
+
 TEST(FileCommit, AJournalThatPointsOutsideItsFolderIsNotFollowed) {
     TempDir dir, other;
     other.Write("victim.txt", "keep");

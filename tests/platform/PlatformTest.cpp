@@ -194,6 +194,11 @@ TEST(Paths, ListsMatchingFilesSortedIgnoringCase) {
     for (auto n : {"b.jpg", "A.JPG", "c.txt", "bol_genera.txt", "gil_Genera.txt", "ab_genera.txt"})
         dir.Write(std::string("pics/") + n, "");
     EXPECT_EQ(ListFiles(dir.path(), "PICS", "*.jpg"), (std::vector<std::string>{"A.JPG", "b.jpg"}));
+    // A folder is no file; a link is what it leads to.
+    std::filesystem::create_directory(dir / "pics/sub.jpg");
+    std::filesystem::create_symlink("b.jpg", dir / "pics/link.jpg");
+    std::filesystem::create_symlink("sub.jpg", dir / "pics/folder.jpg");
+    EXPECT_EQ(ListFiles(dir / "pics", "*.jpg"), (std::vector<std::string>{"A.JPG", "b.jpg", "link.jpg"}));
     EXPECT_EQ(ListFiles(dir / "pics", "???_genera.txt"),
               (std::vector<std::string>{"bol_genera.txt", "gil_Genera.txt"}));
     EXPECT_TRUE(ListFiles(dir / "missing", "*").empty());
