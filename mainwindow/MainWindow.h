@@ -22,6 +22,7 @@
 #include "entryforms/FormState.h"
 #include "entryforms/Framework.h"
 #include "mainwindow/CaptionFit.h"
+#include "mainwindow/DescriptionPanes.h"
 #include "mainwindow/EngineServices.h"
 #include "mainwindow/InstructionsWindow.h"
 #include "mainwindow/ListFiles.h"
@@ -58,8 +59,6 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QPushButton;
-class QTextBrowser;
-class QTextDocument;
 
 namespace views {
 class About2;
@@ -117,7 +116,6 @@ public:
     // Only the Reduce button, the percentage label and the status line, for
     // a change of the first two that moves nothing else.
     void PlaceReduceControls();
-    void ArrangeDescriptionWindows();
 
     // ---- Status line, progress bar, busy pointer (MainWindowStatus.cpp)
     // store::MainServices
@@ -145,13 +143,9 @@ public:
     void ComboBox2_Click();
 
     // ---- Description panes (MainWindowDescriptions.cpp)
-    void NextDescriptionWindow();
-    void cmdClose_Click(int index);
-    void CloseDescriptionWindows();
-    void CloseExtraDescriptionWindows();
+    DescriptionPanes& Descriptions() { return *descriptions_; }
+    // The description of the picked row shown again, as the options now say.
     void RefreshDescription();
-    void FormatDescription(const std::string& text, int window);
-    void UseTwoDescriptionWindows();
 
     // ---- Glossary links in the panes (MainWindowGlossaryLinks.cpp)
     // Links the glossary terms of pane `pane` while the Glossary Hyperlinks
@@ -330,8 +324,6 @@ public:
     platform::Prompter& prompter() { return prompter_; }
     SimpleComboBox* comboBox1() const { return comboBox1_; }
     SimpleComboBox* comboBox2() const { return comboBox2_; }
-    QTextBrowser* Text1(int i) const { return text1_[static_cast<std::size_t>(i)]; }
-    QPushButton* cmdClose(int i) const { return cmdClose_[static_cast<std::size_t>(i)]; }
     QLabel* labelStatusLine() const { return labelStatusLine_; }
     QFrame* Frame1() const { return frame1_; }
     QFrame* Shape1() const { return shape1_; }
@@ -403,11 +395,8 @@ private:
     PictureWindows::Services PictureServices();
     // Help menu: the window the Instructions window belongs to.
     QWidget* InstructionsOwner() const;
-    // Description panes.
-    void CopyPane(int from, int to);
-    void KeepTextClearOfClose(int i);
-    void EmptyPane(int i);
-    QTextBrowser* NewestPane() const;
+    // Description panes: what they ask of this window.
+    DescriptionPanes::Services DescriptionServices();
 
     matching::Program& program_;
     platform::Prompter& prompter_;
@@ -430,9 +419,7 @@ private:
     QWidget* client_ = nullptr;
     SimpleComboBox* comboBox1_ = nullptr;
     SimpleComboBox* comboBox2_ = nullptr;
-    std::array<QTextBrowser*, 3> text1_{};
-    std::array<QPushButton*, 3> cmdClose_{};
-    std::unique_ptr<QTextDocument> text1000_;
+    std::unique_ptr<DescriptionPanes> descriptions_;
     QPushButton* cmdReduce_ = nullptr;
     QLabel* lblPercentUsed_ = nullptr;
     QLabel* labelStatusLine_ = nullptr;

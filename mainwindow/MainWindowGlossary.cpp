@@ -55,7 +55,7 @@ void MainWindow::FillGlossaryList() {
     m.CurrentSpecies = -1;
     m.CurrentSpeciesName.clear();
     pickedListIndex_ = -1;
-    CloseDescriptionWindows();
+    descriptions_->CloseDescriptionWindows();
     comboBox2_->Clear();
     SetBusy(true);
     QStringList rows;
@@ -79,9 +79,9 @@ void MainWindow::ComboBox2_Click() {
     const auto& e = glossary[static_cast<std::size_t>(i)];
     glossaryPickIndex_ = i;
     glossaryPickText_ = platform::FromQString(comboBox2_->List(i));
-    NextDescriptionWindow();
-    FormatDescription(GlossaryHeading(e.Term) + "\r\n" + ParagraphBreaks(e.Definition),
-                      windowState_.OpenDescriptionWindows - 1);
+    descriptions_->NextDescriptionWindow();
+    descriptions_->FormatDescription(GlossaryHeading(e.Term) + "\r\n" + ParagraphBreaks(e.Definition),
+                      descriptions_->OpenDescriptionWindows() - 1);
     SetBusy(false);
     if (program_.settings.IllustrationMode == 4) ShowIllustrations(false);
 }
@@ -90,7 +90,7 @@ void MainWindow::LeaveGlossaryMode() {
     auto& m = program_.main;
     if (windowState_.GlossaryMode != -1) return;
     windowState_.GlossaryMode = 0;
-    CloseDescriptionWindows();
+    descriptions_->CloseDescriptionWindows();
     comboBox2_->hide();
     comboBox1_->show();
     m.CurrentListMode = static_cast<std::int16_t>(savedListMode_);

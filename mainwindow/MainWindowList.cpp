@@ -62,7 +62,7 @@ void MainWindow::ShowList() {
         comboBox1_->Clear();
         listItems_.clear();
         m.ListItemSpecies.clear();
-        CloseDescriptionWindows();
+        descriptions_->CloseDescriptionWindows();
         ShowListStatus();
         return;
     }
@@ -112,7 +112,7 @@ void MainWindow::ShowList() {
             ShowListStatus();
             break;
     }
-    CloseDescriptionWindows();
+    descriptions_->CloseDescriptionWindows();
     PromptSaveChanges();
     m.CurrentSpecies = -1;
     m.CurrentSpeciesName.clear();
@@ -172,13 +172,13 @@ void MainWindow::ComboBox1_Click() {
     // The pictures of the species picked before go, unless several may stay.
     if (program_.settings.AllowMultipleIllustrations == 0 || windowState_.GlossaryMode == store::kTrue) pictures_.CloseViewers();
     UnloadRange();  // the map shows the species picked before
-    NextDescriptionWindow();
-    const int window = windowState_.OpenDescriptionWindows - 1;
+    descriptions_->NextDescriptionWindow();
+    const int window = descriptions_->OpenDescriptionWindows() - 1;
     store::StoreContext ctx = StoreContext();
     if (speciesRow) {
         if (auto text = store::ShowListedSpecies(ctx, m.ListItemSpecies[row])) {
             ShowPickedSpeciesOnForm();
-            FormatDescription(*text, window);
+            descriptions_->FormatDescription(*text, window);
         }
         if (compared && reports_->Compare())
             reports_->Compare()->activateWindow();
@@ -186,9 +186,9 @@ void MainWindow::ComboBox1_Click() {
             comboBox1_->ListWidget()->setFocus();
     } else if (allRow) {
         std::string text = store::ShowAllListSpecies(ctx, m.ListItemSpecies[row], platform::FromQString(comboBox1_->List(r)));
-        FormatDescription(text, window);
+        descriptions_->FormatDescription(text, window);
     } else if ((kind == ListGenera || kind == ListFamilies) && taxonFile_ && row < taxonFile_->entries.size()) {
-        FormatDescription(TaxonDescription(taxonFile_->entries[row]), window);
+        descriptions_->FormatDescription(TaxonDescription(taxonFile_->entries[row]), window);
     }
     ShowListStatus();
     SetBusy(false);

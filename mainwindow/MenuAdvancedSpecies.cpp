@@ -219,7 +219,7 @@ bool MainWindow::SaveEditedDescription() {
         // Nothing refilled the list and closed the panes: they close now and
         // the species is picked again, so that its description shows what was
         // saved, once.
-        CloseDescriptionWindows();
+        descriptions_->CloseDescriptionWindows();
         SelectSpeciesRow(out.SelectSpecies);
     }
     if (out.PrepareForCharacters) {

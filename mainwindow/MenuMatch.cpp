@@ -124,14 +124,14 @@ void MainWindow::mnuSorvantaChangeTheMatch_Click() {
 
 void MainWindow::mnuSorvantaBestCharacters_Click() {
     LeaveGlossaryMode();
-    CloseDescriptionWindows();
+    descriptions_->CloseDescriptionWindows();
     auto captions = ReportCaptions();
     matching::ComputeBestCharacters(program_, captions, reportServices_);
 }
 
 void MainWindow::mnuSorvantaViewCharactersChecked_Click() {
     LeaveGlossaryMode();
-    CloseDescriptionWindows();
+    descriptions_->CloseDescriptionWindows();
     if (!framework_) return;
     framework_->RestoreLastMatch();
     auto captions = ReportCaptions();

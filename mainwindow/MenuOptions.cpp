@@ -249,7 +249,7 @@ void MainWindow::ApplySettingsToOptionsMenu() {
 
 void MainWindow::ApplyDescriptionWindowLimit() {
     CheckOneOf(*this, kWindowItems, program_.settings.DescriptionWindowLimit);
-    CloseExtraDescriptionWindows();
+    descriptions_->CloseExtraDescriptionWindows();
     SaveUserSettings();
 }
 
@@ -316,7 +316,7 @@ void MainWindow::ChangeUnits(bool inches) {
         ApplySettingsToOptionsMenu();
     }
     UnloadSecondaryForms();
-    CloseDescriptionWindows();
+    descriptions_->CloseDescriptionWindows();
     if (program_.main.CurrentListMode == ListGlossary)
         FillGlossaryList();
     else

@@ -100,7 +100,7 @@ TEST(Identification, TickShowMatchesPickChangeUndoReduce) {
         if (first[i].rfind("Amanita muscaria", 0) == 0) row = static_cast<int>(i);
     p.main->comboBox1()->SetListIndex(row);
     EXPECT_EQ(m.CurrentSpecies, target);
-    EXPECT_TRUE(p.main->Text1(0)->toPlainText().contains("Amanita muscaria"));
+    EXPECT_TRUE(p.main->Descriptions().Text1(0)->toPlainText().contains("Amanita muscaria"));
 
     // Change the Match: the ticks come back; one more narrows the list.
     p.main->mnuSorvantaChangeTheMatch_Click();
@@ -226,7 +226,7 @@ TEST(Identification, TypingInTheEditLineBringsTheFirstMatchingRowIntoView) {
     ASSERT_EQ(first, muscaria);
     combo->SetListIndex(0);  // a species is current until the user types
     ASSERT_GE(p.program.main.CurrentSpecies, 0);
-    const int panes = p.main->WindowState().OpenDescriptionWindows;
+    const int panes = p.main->Descriptions().OpenDescriptionWindows();
 
     struct Case {
         const char* typed;
@@ -247,7 +247,7 @@ TEST(Identification, TypingInTheEditLineBringsTheFirstMatchingRowIntoView) {
             EXPECT_TRUE(list->selectedItems().isEmpty()) << c.typed;
         }
     }
-    EXPECT_EQ(p.main->WindowState().OpenDescriptionWindows, panes);  // typing opened nothing
+    EXPECT_EQ(p.main->Descriptions().OpenDescriptionWindows(), panes);  // typing opened nothing
 
     // Down picks the highlighted row; Down again the row below it.
     combo->Edit()->clear();
@@ -296,7 +296,7 @@ TEST(Identification, UndoFocusesTheListWithoutPickingARow) {
     EXPECT_TRUE(p.main->comboBox1()->ListWidget()->hasFocus());
     EXPECT_EQ(p.main->comboBox1()->ListIndex(), -1);
     EXPECT_EQ(m.CurrentSpecies, -1);
-    EXPECT_TRUE(p.main->Text1(0)->isHidden());
+    EXPECT_TRUE(p.main->Descriptions().Text1(0)->isHidden());
 
     // Leaving the list and coming back by the keyboard picks nothing either.
     p.main->comboBox1()->Edit()->setFocus(Qt::TabFocusReason);
@@ -458,11 +458,11 @@ TEST(Identification, LastLineOfAPaneScrollsClearOfItsCloseButton) {
     p.main->show();
     QCoreApplication::processEvents();
     for (int row : {0, 1, 2, 3}) p.main->comboBox1()->SetListIndex(row);  // the fourth moves the texts down
-    ASSERT_EQ(p.main->WindowState().OpenDescriptionWindows, 3);
+    ASSERT_EQ(p.main->Descriptions().OpenDescriptionWindows(), 3);
     QCoreApplication::processEvents();
     for (int i = 0; i < 3; ++i) {
-        QTextBrowser* pane = p.main->Text1(i);
-        QPushButton* close = p.main->cmdClose(i);
+        QTextBrowser* pane = p.main->Descriptions().Text1(i);
+        QPushButton* close = p.main->Descriptions().cmdClose(i);
         ASSERT_TRUE(pane->isVisible() && close->isVisible()) << i;
         QTextCursor end(pane->document());
         end.movePosition(QTextCursor::End);

@@ -142,13 +142,13 @@ TEST(MainWindowList, PickShowsColouredDescriptionInPanes) {
     list->SetListIndex(1);
     EXPECT_EQ(h.program.main.CurrentSpecies, 1);
     EXPECT_EQ(h.program.main.CurrentSpeciesName, "Amanita muscaria");
-    EXPECT_EQ(h.main->WindowState().OpenDescriptionWindows, 1);
-    QString text = h.main->Text1(0)->toPlainText();
+    EXPECT_EQ(h.main->Descriptions().OpenDescriptionWindows(), 1);
+    QString text = h.main->Descriptions().Text1(0)->toPlainText();
     EXPECT_TRUE(text.startsWith("LATIN NAME(S)  Amanita muscaria (L.) Fr.")) << text.toStdString();
     EXPECT_TRUE(text.contains("\tMargin inrolled."));
-    EXPECT_TRUE(h.main->Text1(0)->isVisible());
+    EXPECT_TRUE(h.main->Descriptions().Text1(0)->isVisible());
     // The heading is red, the name blue.
-    QTextCursor c(h.main->Text1(0)->document());
+    QTextCursor c(h.main->Descriptions().Text1(0)->document());
     c.setPosition(1);
     EXPECT_EQ(c.charFormat().foreground().color(), QColor(255, 0, 0));
     c.setPosition(16);
@@ -158,27 +158,27 @@ TEST(MainWindowList, PickShowsColouredDescriptionInPanes) {
     // Three panes, newest on top; a fourth pick drops the oldest text.
     list->SetListIndex(2);
     list->SetListIndex(3);
-    EXPECT_EQ(h.main->WindowState().OpenDescriptionWindows, 3);
-    EXPECT_LT(h.main->Text1(2)->y(), h.main->Text1(1)->y());
-    EXPECT_LT(h.main->Text1(1)->y(), h.main->Text1(0)->y());
+    EXPECT_EQ(h.main->Descriptions().OpenDescriptionWindows(), 3);
+    EXPECT_LT(h.main->Descriptions().Text1(2)->y(), h.main->Descriptions().Text1(1)->y());
+    EXPECT_LT(h.main->Descriptions().Text1(1)->y(), h.main->Descriptions().Text1(0)->y());
     list->SetListIndex(0);
-    EXPECT_TRUE(h.main->Text1(2)->toPlainText().contains("Agaricus campestris"));
-    EXPECT_TRUE(h.main->Text1(1)->toPlainText().contains("Russula emetica"));
-    EXPECT_TRUE(h.main->Text1(0)->toPlainText().contains("Coprinus comatus"));
+    EXPECT_TRUE(h.main->Descriptions().Text1(2)->toPlainText().contains("Agaricus campestris"));
+    EXPECT_TRUE(h.main->Descriptions().Text1(1)->toPlainText().contains("Russula emetica"));
+    EXPECT_TRUE(h.main->Descriptions().Text1(0)->toPlainText().contains("Coprinus comatus"));
     // Closing the bottom pane moves the others down.
-    QTest::mouseClick(h.main->cmdClose(0), Qt::LeftButton);
-    EXPECT_EQ(h.main->WindowState().OpenDescriptionWindows, 2);
-    EXPECT_TRUE(h.main->Text1(0)->toPlainText().contains("Russula emetica"));
-    EXPECT_TRUE(h.main->Text1(1)->toPlainText().contains("Agaricus campestris"));
-    EXPECT_FALSE(h.main->Text1(2)->isVisible());
+    QTest::mouseClick(h.main->Descriptions().cmdClose(0), Qt::LeftButton);
+    EXPECT_EQ(h.main->Descriptions().OpenDescriptionWindows(), 2);
+    EXPECT_TRUE(h.main->Descriptions().Text1(0)->toPlainText().contains("Russula emetica"));
+    EXPECT_TRUE(h.main->Descriptions().Text1(1)->toPlainText().contains("Agaricus campestris"));
+    EXPECT_FALSE(h.main->Descriptions().Text1(2)->isVisible());
     // Lowering the limit to one keeps the newest text only.
     h.program.settings.DescriptionWindowLimit = 1;
-    h.main->CloseExtraDescriptionWindows();
-    EXPECT_EQ(h.main->WindowState().OpenDescriptionWindows, 1);
-    EXPECT_TRUE(h.main->Text1(0)->toPlainText().contains("Agaricus campestris"));
+    h.main->Descriptions().CloseExtraDescriptionWindows();
+    EXPECT_EQ(h.main->Descriptions().OpenDescriptionWindows(), 1);
+    EXPECT_TRUE(h.main->Descriptions().Text1(0)->toPlainText().contains("Agaricus campestris"));
     // A refill closes every pane and leaves no current species.
     h.main->ListCommand(ListBySpecies);
-    EXPECT_EQ(h.main->WindowState().OpenDescriptionWindows, 0);
+    EXPECT_EQ(h.main->Descriptions().OpenDescriptionWindows(), 0);
     EXPECT_EQ(h.program.main.CurrentSpecies, -1);
     EXPECT_EQ(list->List(0).toStdString(), "campestris, Agaricus");
     EXPECT_TRUE(h.main->Action("mnuListBySpecies")->isChecked());
@@ -196,7 +196,7 @@ TEST(MainWindowList, GeneraAndMissingFamilyFile) {
     EXPECT_EQ(list->List(1).toStdString(), "Bgenus");
     EXPECT_EQ(h.main->StatusText(), "2 genera listed.  Click with left mouse button on genus desired.");
     list->SetListIndex(0);
-    EXPECT_EQ(h.main->Text1(0)->toPlainText().toStdString(), "Agenus SECT. Primae\nAgenus text.\n\tSecond paragraph.");
+    EXPECT_EQ(h.main->Descriptions().Text1(0)->toPlainText().toStdString(), "Agenus SECT. Primae\nAgenus text.\n\tSecond paragraph.");
     platform::RemoveFile(h.data.dir / "bol_Family.txt");
     h.main->ListCommand(ListFamilies);
     EXPECT_EQ(list->ListCount(), 0);
@@ -262,14 +262,14 @@ TEST(MainWindowList, GlossaryEscRestoresTheList) {
     EXPECT_EQ(glossary->List(0).toStdString(), "Annulus");
     EXPECT_EQ(glossary->List(1).toStdString(), "Volva*");
     glossary->SetListIndex(0);
-    EXPECT_EQ(h.main->Text1(0)->toPlainText().toStdString(), "Annulus\nA ring on the stem.\n\tSecond.\n\tThird.");
+    EXPECT_EQ(h.main->Descriptions().Text1(0)->toPlainText().toStdString(), "Annulus\nA ring on the stem.\n\tSecond.\n\tThird.");
     // The glossary hints lie beneath the opened pane, not over the definition.
     for (const char* name : {"Label10", "Label12"}) {
         auto* hint = h.main->findChild<QLabel*>(name);
         ASSERT_TRUE(hint && hint->isVisible()) << name;
         QWidget* top = hint->parentWidget()->childAt(hint->geometry().center());
         ASSERT_TRUE(top) << name;
-        EXPECT_TRUE(top == h.main->Text1(0) || h.main->Text1(0)->isAncestorOf(top)) << name;
+        EXPECT_TRUE(top == h.main->Descriptions().Text1(0) || h.main->Descriptions().Text1(0)->isAncestorOf(top)) << name;
     }
     // A second Glossary command keeps the state to return to.
     h.main->mnuListGlossary_Click();
@@ -281,7 +281,7 @@ TEST(MainWindowList, GlossaryEscRestoresTheList) {
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(list->ListIndex(), 2);
     EXPECT_EQ(h.program.main.CurrentSpecies, 2);
-    EXPECT_TRUE(h.main->Text1(0)->toPlainText().contains("Coprinus comatus"));
+    EXPECT_TRUE(h.main->Descriptions().Text1(0)->toPlainText().contains("Coprinus comatus"));
     EXPECT_TRUE(h.main->Action("mnuListCategory")->isChecked());
     EXPECT_FALSE(h.main->Action("mnuListGlossary")->isChecked());
     EXPECT_EQ(h.main->StatusText(), status);
@@ -497,7 +497,7 @@ TEST(MainWindowList, AllCategoriesAndTyping) {
     list->SetListIndex(0);
     EXPECT_EQ(h.program.main.CurrentSpecies, -1);
     EXPECT_EQ(h.program.main.CurrentSpeciesName, "Agaricus campestris");
-    EXPECT_TRUE(h.main->Text1(0)->toPlainText().contains("Agaricus campestris"));
+    EXPECT_TRUE(h.main->Descriptions().Text1(0)->toPlainText().contains("Agaricus campestris"));
     // Typing in the edit line drops the pick.
     QTest::keyClicks(list->Edit(), "Am");
     EXPECT_EQ(list->ListIndex(), -1);

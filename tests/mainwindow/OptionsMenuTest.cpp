@@ -44,7 +44,7 @@ struct OptionsHarness : Harness {
     std::string Line(int n) const { return platform::ReadLines(data.dir / "user.txt").value().at(static_cast<std::size_t>(n - 1)); }
     bool SettingsOnDisk() const { return platform::FileExists(data.dir / "user.txt"); }
     void RemoveSettings() const { std::filesystem::remove(data.dir / "user.txt"); }
-    QString Pane(int i) const { return main->Text1(i)->toPlainText(); }
+    QString Pane(int i) const { return main->Descriptions().Text1(i)->toPlainText(); }
 };
 
 // Captions and names of a menu's items, submenus followed by their own.
@@ -187,15 +187,15 @@ TEST(OptionsMenu, FewerDescriptionWindowsCloseTheOldestPanes) {
     OptionsHarness h;
     auto* list = h.main->comboBox1();
     for (int row : {0, 1, 2}) list->SetListIndex(row);
-    ASSERT_EQ(h.main->WindowState().OpenDescriptionWindows, 3);
+    ASSERT_EQ(h.main->Descriptions().OpenDescriptionWindows(), 3);
     h.Trigger("mnuOptions3DescriptionWindows");
-    EXPECT_EQ(h.main->WindowState().OpenDescriptionWindows, 3);  // closes nothing, opens nothing
+    EXPECT_EQ(h.main->Descriptions().OpenDescriptionWindows(), 3);  // closes nothing, opens nothing
     h.Trigger("mnuOptions1DescriptionWindow");
-    EXPECT_EQ(h.main->WindowState().OpenDescriptionWindows, 1);
+    EXPECT_EQ(h.main->Descriptions().OpenDescriptionWindows(), 1);
     EXPECT_TRUE(h.Pane(0).contains("Coprinus comatus"));  // the newest stays
-    EXPECT_FALSE(h.main->Text1(1)->isVisible());
+    EXPECT_FALSE(h.main->Descriptions().Text1(1)->isVisible());
     // The comparison switches to two windows through the same command.
-    h.main->UseTwoDescriptionWindows();
+    mainwindow::ReportServices(*h.main).UseTwoDescriptionWindows();
     EXPECT_TRUE(h.Checked("mnuOptions2DescriptionWindows"));
     EXPECT_FALSE(h.Checked("mnuOptions1DescriptionWindow"));
     EXPECT_EQ(h.Line(15), " 2 ");
@@ -291,7 +291,7 @@ TEST(OptionsMenu, ColoursComeFromTheDialogOrTheDefault) {
     OptionsHarness h;
     h.main->comboBox1()->SetListIndex(1);
     auto headingColour = [&] {
-        QTextCursor c(h.main->Text1(0)->document());
+        QTextCursor c(h.main->Descriptions().Text1(0)->document());
         c.setPosition(1);
         return c.charFormat().foreground().color();
     };
@@ -363,7 +363,7 @@ TEST(OptionsMenu, FontsFromTheDialogRoundHalfToEven) {
     EXPECT_EQ(h.Line(10), " 12 ");
     EXPECT_EQ(h.Line(12), "-1 ");
     // The text already shown takes the font, and keeps its colours.
-    QTextCursor c(h.main->Text1(0)->document());
+    QTextCursor c(h.main->Descriptions().Text1(0)->document());
     c.setPosition(1);
     EXPECT_EQ(c.charFormat().fontFamilies().toStringList().value(0), "DejaVu Serif");
     EXPECT_EQ(c.charFormat().fontWeight(), QFont::Bold);
@@ -415,7 +415,7 @@ TEST(OptionsMenu, UnitsConvertTheDataAfterConfirmation) {
     EXPECT_EQ(h.prompter.messages[0].text, "You are about to change the measurement format from cm to inches.");
     EXPECT_EQ(h.prompter.messages[0].buttons, platform::Buttons::OkCancel);
     EXPECT_FALSE(h.SettingsOnDisk());
-    EXPECT_EQ(h.main->WindowState().OpenDescriptionWindows, 1);
+    EXPECT_EQ(h.main->Descriptions().OpenDescriptionWindows(), 1);
 
     h.Trigger("mnuOptionsInches");
     EXPECT_EQ(h.prompter.messages.size(), 2u);
@@ -426,7 +426,7 @@ TEST(OptionsMenu, UnitsConvertTheDataAfterConfirmation) {
     EXPECT_EQ(h.program.category.Measurements.Get(0, 0), 1.2f);  // 3 cm
     EXPECT_EQ(h.program.category.Measurements.Get(1, 1), 3.6f);  // 9 cm
     // Secondary windows and panes closed, the list shown again.
-    EXPECT_EQ(h.main->WindowState().OpenDescriptionWindows, 0);
+    EXPECT_EQ(h.main->Descriptions().OpenDescriptionWindows(), 0);
     EXPECT_FALSE(h.main->Framework()->FormLoaded());
     EXPECT_EQ(h.main->comboBox1()->ListCount(), 4);
     EXPECT_EQ(h.main->comboBox1()->ListIndex(), -1);

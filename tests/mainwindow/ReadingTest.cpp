@@ -58,7 +58,7 @@ struct Reading : Harness {
         chooserPick = 14;  // gilled
         Start(0);
     }
-    QTextBrowser* Pane(int i) const { return main->Text1(i); }
+    QTextBrowser* Pane(int i) const { return main->Descriptions().Text1(i); }
     void Pick(int row) { main->comboBox1()->SetListIndex(row); }
 };
 
@@ -93,11 +93,11 @@ TEST(GlossaryLinks, OnlyTheNewestPaneCarriesLinks) {
     EXPECT_FALSE(FormatAt(r.Pane(1), convex).fontUnderline());
 
     // Closing the newest links the pane that becomes the newest.
-    QTest::mouseClick(r.main->cmdClose(2), Qt::LeftButton);
+    QTest::mouseClick(r.main->Descriptions().cmdClose(2), Qt::LeftButton);
     EXPECT_EQ(Links(r.Pane(1)), kSpeciesLinks);
     EXPECT_EQ(r.main->GlossaryLinker()->Watched(), r.Pane(1));
     // Closing the oldest moves the newest text down, linked again.
-    QTest::mouseClick(r.main->cmdClose(0), Qt::LeftButton);
+    QTest::mouseClick(r.main->Descriptions().cmdClose(0), Qt::LeftButton);
     EXPECT_TRUE(r.Pane(0)->toPlainText().contains("Russula emetica"));
     EXPECT_EQ(Links(r.Pane(0)), kSpeciesLinks);
     EXPECT_EQ(r.main->GlossaryLinker()->Watched(), r.Pane(0));
@@ -181,7 +181,7 @@ TEST(EditMenu, ItemsShortcutsAndEnabling) {
     r.main->FindBox()->Combo1->setEditText("text");
     r.main->FindBox()->Command1_Click();
     EXPECT_EQ(enabled(), std::pair(true, true));
-    r.main->CloseDescriptionWindows();
+    r.main->Descriptions().CloseDescriptionWindows();
     EXPECT_EQ(enabled(), std::pair(false, false));
 }
 

@@ -740,7 +740,7 @@ TEST(DescriptionForm, TheSavedDescriptionIsShownAfterDone) {
         EXPECT_TRUE(p.prompter.messages.empty()) << p.prompter.messages[0].text;
         EXPECT_FALSE(p.main->Framework()->FormLoaded());
         EXPECT_EQ(p.program.main.CurrentSpecies, p.Species(c.species));
-        EXPECT_TRUE(p.main->Text1(0)->toPlainText().contains(c.typed)) << p.main->Text1(0)->toPlainText().toStdString();
-        EXPECT_EQ(p.main->WindowState().OpenDescriptionWindows, 1);
+        EXPECT_TRUE(p.main->Descriptions().Text1(0)->toPlainText().contains(c.typed)) << p.main->Descriptions().Text1(0)->toPlainText().toStdString();
+        EXPECT_EQ(p.main->Descriptions().OpenDescriptionWindows(), 1);
     }
 }
