@@ -60,12 +60,12 @@ void MainWindow::BuildControls() {
     setCentralWidget(client_);
     client_->installEventFilter(this);
 
-    comboBox1_ = new SimpleComboBox(client_);
-    comboBox1_->setObjectName("comboBox1");
-    comboBox1_->keyDown = [this](int key, Qt::KeyboardModifiers mods) { return ComboBox1_KeyDown(key, mods); };
-    connect(comboBox1_, &SimpleComboBox::Click, this, [this] { ComboBox1_Click(); });
-    connect(comboBox1_, &SimpleComboBox::DblClick, this, [this] { ComboBox1_DblClick(); });
-    connect(comboBox1_, &SimpleComboBox::Change, this, [this] { ComboBox1_Change(); });
+    results_ = std::make_unique<ResultList>(client_, program_.main.ListItemSpecies);
+    SimpleComboBox* list = results_->comboBox1();
+    list->keyDown = [this](int key, Qt::KeyboardModifiers mods) { return ComboBox1_KeyDown(key, mods); };
+    connect(list, &SimpleComboBox::Click, this, [this] { ComboBox1_Click(); });
+    connect(list, &SimpleComboBox::DblClick, this, [this] { ComboBox1_DblClick(); });
+    connect(list, &SimpleComboBox::Change, this, [this] { ComboBox1_Change(); });
 
     // Esc leaves the glossary whichever control has the focus.
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);

@@ -31,6 +31,7 @@
 #include "platform/ProgressPaint.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/PictureWindows.h"
+#include "mainwindow/ResultList.h"
 #include "mainwindow/WindowState.h"
 #include "matching/CategorySwitch.h"
 #include "matching/MatchRun.h"
@@ -128,6 +129,7 @@ public:
     std::string StatusText() const;
 
     // ---- Results list (MainWindowList.cpp)
+    ResultList& Results() { return *results_; }
     void ShowList();
     void ShowListStatus();
     void ComboBox1_Click();
@@ -322,7 +324,6 @@ public:
     // ---- Access for other windows and tests
     matching::Program& program() { return program_; }
     platform::Prompter& prompter() { return prompter_; }
-    SimpleComboBox* comboBox1() const { return comboBox1_; }
     SimpleComboBox* comboBox2() const { return comboBox2_; }
     QLabel* labelStatusLine() const { return labelStatusLine_; }
     QFrame* Frame1() const { return frame1_; }
@@ -331,8 +332,6 @@ public:
     QPushButton* cmdReducePercentBy10() const { return cmdReduce_; }
     QLabel* lblPercentUsed() const { return lblPercentUsed_; }
     int twipsPerPixel() const { return tppX_; }
-    int PickedListIndex() const { return pickedListIndex_; }
-    const std::vector<std::string>& ListItems() const { return listItems_; }
     InstructionsWindow* Instructions() const { return instructions_; }
 
 protected:
@@ -367,8 +366,6 @@ private:
     void BuildDesignMenu(QMenuBar* bar);
     bool ChangeCategory(store::CategoryIndex category);
     void CheckListItem(int kind);
-    // The results-list row of `species`; -1 when it is not listed.
-    int SpeciesRow(int species) const;
     // Settings.
     void ApplySettingsToMenus();
     // Options menu (MenuOptions.cpp).
@@ -388,7 +385,6 @@ private:
     // already shown.
     bool SetPercentUsedCaption(int percent);
     // Results list.
-    void FillRows(const std::vector<ListRow>& rows);
     void ShowPickedSpeciesOnForm();
     void ShowTaxonList(bool genera);
     // Illustrations menu: what the picture windows ask of this window.
@@ -417,7 +413,7 @@ private:
 
     // Controls.
     QWidget* client_ = nullptr;
-    SimpleComboBox* comboBox1_ = nullptr;
+    std::unique_ptr<ResultList> results_;
     SimpleComboBox* comboBox2_ = nullptr;
     std::unique_ptr<DescriptionPanes> descriptions_;
     QPushButton* cmdReduce_ = nullptr;
@@ -458,14 +454,6 @@ private:
     std::map<std::string, QAction*> actions_;
     std::array<QAction*, 15> categoryActions_{};  // by CategoryIndex
 
-    // List state.
-    std::vector<std::string> listItems_;
-    int pickedListIndex_ = -1;
-    // Counts the refills of the results list: a pick whose save question
-    // saved an edit and refilled the list has lost its row.
-    int listFills_ = 0;
-    int similarReference_ = -1;
-    std::optional<TaxonListFile> taxonFile_;
     // Glossary mode.
     int savedListMode_ = 0;
     std::string savedStatus_;

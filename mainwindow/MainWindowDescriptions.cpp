@@ -47,9 +47,11 @@ void MainWindow::RefreshDescription() {
     descriptions_->CloseDescriptionWindows();
     auto saved = m.CompareArmed;
     m.CompareArmed = 0;
-    if (pickedListIndex_ >= 0 && comboBox1_->ListIndex() < 0) {
-        if (pickedListIndex_ < comboBox1_->ListCount()) comboBox1_->SetListIndex(pickedListIndex_);
-    } else if (comboBox1_->ListIndex() >= 0) {
+    SimpleComboBox* list = results_->comboBox1();
+    const int picked = results_->PickedListIndex();
+    if (picked >= 0 && list->ListIndex() < 0) {
+        if (picked < list->ListCount()) list->SetListIndex(picked);
+    } else if (list->ListIndex() >= 0) {
         ComboBox1_Click();
     }
     m.CompareArmed = saved;

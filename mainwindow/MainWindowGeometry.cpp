@@ -83,7 +83,7 @@ void MainWindow::PositionMainControls() {
     MainLayout L = mainwindow::PositionMainControls(LayoutInput());
     picture1_ = L.picture1;
 
-    comboBox1_->setGeometry(Px(L.list));
+    results_->comboBox1()->setGeometry(Px(L.list));
     comboBox2_->setGeometry(Px(L.list));
     QRect f = Px(L.frame1);
     if (L.frame1.width <= 0) f.setWidth(frame1_->width());

@@ -60,7 +60,7 @@ void MainWindow::ApplyListFont() {
     Action("mnuOptionsFontsDefaultFontForLists")->setChecked(s.DefaultListFont != 0);
     Action("mnuOptionsFontsChooseFontForLists")->setChecked(s.DefaultListFont == 0);
     QFont f = MakeFont(s.ListFontName, s.ListFontSize, s.ListFontItalic, s.ListFontBold);
-    comboBox1_->setFont(f);
+    results_->comboBox1()->setFont(f);
     comboBox2_->setFont(f);
     PositionMainControls();
 }

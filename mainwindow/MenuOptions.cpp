@@ -353,7 +353,7 @@ void MainWindow::mnuOptionsChooseCommonList_Click() {
     matching::RefreshCurrentCategory(program_, *this, prompter_);
     mnuOptionsShowCommonOnly_Click();
     SetMainCaption();
-    if (comboBox1_->ListCount() > 0) return;
+    if (results_->comboBox1()->ListCount() > 0) return;
     // A new or empty list: all species are listed, ready to be added to it.
     mnuOptionsShowAllSpecies_Click();
     ShowStatus("Press INS/F2 to add species to Common List - " + platform::FileTitle(program_.settings.CommonListFile));

@@ -98,7 +98,7 @@ TEST(Identification, TickShowMatchesPickChangeUndoReduce) {
     int row = -1;
     for (std::size_t i = 0; i < first.size(); ++i)
         if (first[i].rfind("Amanita muscaria", 0) == 0) row = static_cast<int>(i);
-    p.main->comboBox1()->SetListIndex(row);
+    p.main->Results().comboBox1()->SetListIndex(row);
     EXPECT_EQ(m.CurrentSpecies, target);
     EXPECT_TRUE(p.main->Descriptions().Text1(0)->toPlainText().contains("Amanita muscaria"));
 
@@ -214,7 +214,7 @@ TEST(Identification, TypingInTheEditLineBringsTheFirstMatchingRowIntoView) {
     p.main->resize(922, 672);
     p.main->show();
     QCoreApplication::processEvents();
-    SimpleComboBox* combo = p.main->comboBox1();
+    SimpleComboBox* combo = p.main->Results().comboBox1();
     QListWidget* list = combo->ListWidget();
     const auto rows = p.Rows();
     int muscaria = -1, first = -1;
@@ -293,25 +293,25 @@ TEST(Identification, UndoFocusesTheListWithoutPickingARow) {
     p.main->mnuSorvantaUndoLastMatch_Click();
     QCoreApplication::processEvents();
     EXPECT_EQ(p.Rows(), first);
-    EXPECT_TRUE(p.main->comboBox1()->ListWidget()->hasFocus());
-    EXPECT_EQ(p.main->comboBox1()->ListIndex(), -1);
+    EXPECT_TRUE(p.main->Results().comboBox1()->ListWidget()->hasFocus());
+    EXPECT_EQ(p.main->Results().comboBox1()->ListIndex(), -1);
     EXPECT_EQ(m.CurrentSpecies, -1);
     EXPECT_TRUE(p.main->Descriptions().Text1(0)->isHidden());
 
     // Leaving the list and coming back by the keyboard picks nothing either.
-    p.main->comboBox1()->Edit()->setFocus(Qt::TabFocusReason);
-    p.main->comboBox1()->ListWidget()->setFocus(Qt::TabFocusReason);
+    p.main->Results().comboBox1()->Edit()->setFocus(Qt::TabFocusReason);
+    p.main->Results().comboBox1()->ListWidget()->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
     EXPECT_EQ(m.CurrentSpecies, -1);
 
     // A row the user picks stays picked when the list takes the focus again.
-    p.main->comboBox1()->SetListIndex(1);
+    p.main->Results().comboBox1()->SetListIndex(1);
     const int picked = m.CurrentSpecies;
     EXPECT_GE(picked, 0);
-    p.main->comboBox1()->Edit()->setFocus(Qt::TabFocusReason);
-    p.main->comboBox1()->ListWidget()->setFocus(Qt::TabFocusReason);
+    p.main->Results().comboBox1()->Edit()->setFocus(Qt::TabFocusReason);
+    p.main->Results().comboBox1()->ListWidget()->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
-    EXPECT_EQ(p.main->comboBox1()->ListIndex(), 1);
+    EXPECT_EQ(p.main->Results().comboBox1()->ListIndex(), 1);
     EXPECT_EQ(m.CurrentSpecies, picked);
 }
 
@@ -405,7 +405,7 @@ TEST(Identification, APickLoadsTheSpeciesIntoTheForm) {
         if (p.program.main.ListItemSpecies[r] != target) other = static_cast<int>(r);
     ASSERT_GE(other, 0);
     p.main->Framework()->ArmNever();  // pressed and never used
-    p.main->comboBox1()->SetListIndex(other);
+    p.main->Results().comboBox1()->SetListIndex(other);
     const int s = p.program.main.CurrentSpecies;
     ASSERT_EQ(s, p.program.main.ListItemSpecies[static_cast<std::size_t>(other)]);
     ASSERT_TRUE(p.main->Framework()->FormLoaded());
@@ -433,7 +433,7 @@ TEST(Identification, APickLoadsTheSpeciesIntoTheForm) {
         if (cat.Characters.Get(sp, ticks[0]) != cat.Characters.Get(sp, ticks[1])) lacking = static_cast<int>(r);
     }
     ASSERT_GE(lacking, 0) << "every listed species has both or neither";
-    p.main->comboBox1()->SetListIndex(lacking);
+    p.main->Results().comboBox1()->SetListIndex(lacking);
     const int l = p.program.main.CurrentSpecies;
     auto& shownForm = p.main->Framework()->Form();
     for (int i : ticks) {
@@ -457,7 +457,7 @@ TEST(Identification, LastLineOfAPaneScrollsClearOfItsCloseButton) {
     p.main->resize(1000, 700);
     p.main->show();
     QCoreApplication::processEvents();
-    for (int row : {0, 1, 2, 3}) p.main->comboBox1()->SetListIndex(row);  // the fourth moves the texts down
+    for (int row : {0, 1, 2, 3}) p.main->Results().comboBox1()->SetListIndex(row);  // the fourth moves the texts down
     ASSERT_EQ(p.main->Descriptions().OpenDescriptionWindows(), 3);
     QCoreApplication::processEvents();
     for (int i = 0; i < 3; ++i) {

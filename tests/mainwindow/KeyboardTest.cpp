@@ -43,7 +43,7 @@ TEST(Keyboard, ControlQQuitsFromTheMainWindowAndFromTheEntryForm) {
 TEST(Keyboard, EnterInTheListsEditLineShowsTheTypedSpecies) {
     SampleProgram p;
     p.main->show();
-    SimpleComboBox* combo = p.main->comboBox1();
+    SimpleComboBox* combo = p.main->Results().comboBox1();
     struct Case {
         const char* typed;
         const char* shown;  // nullptr: no species is shown

@@ -41,8 +41,8 @@ TEST(MainWindowStart, ChooserButtonSixOpensThePuffballs) {
               "Fendrel (Sorvanta) - PUFFBALLS, EARTHBALLS AND EARTHSTARS - All Species");
     EXPECT_EQ(h.Checked(), 1);
     EXPECT_TRUE(h.main->Action("mnuChoosePuffballs")->isChecked());
-    EXPECT_EQ(h.main->comboBox1()->ListCount(), 2);
-    EXPECT_EQ(h.main->comboBox1()->List(0).toStdString(), "Agenus pufalpha");
+    EXPECT_EQ(h.main->Results().comboBox1()->ListCount(), 2);
+    EXPECT_EQ(h.main->Results().comboBox1()->List(0).toStdString(), "Agenus pufalpha");
     // The start category in user.txt is unchanged without the tick.
     EXPECT_EQ(platform::ReadLines(h.data.dir / "user.txt")->at(0), " 0 ");
     // Start-up read the context help and removed the browse markers.
@@ -76,7 +76,7 @@ TEST(MainWindowStart, StartCategoryOutOfRangeOpensAValidCategory) {
     h.chooserPick = -1;
     h.Start(40);
     EXPECT_EQ(h.program.main.CurrentCategory, store::kGilled);
-    EXPECT_EQ(h.main->comboBox1()->ListCount(), 4);
+    EXPECT_EQ(h.main->Results().comboBox1()->ListCount(), 4);
 }
 
 TEST(MainWindowStart, MissingFilesNeverEndTheProgram) {
@@ -137,7 +137,7 @@ TEST(MainWindowList, PickShowsColouredDescriptionInPanes) {
     Harness h;
     h.chooserPick = 14;
     h.Start(0);
-    auto* list = h.main->comboBox1();
+    auto* list = h.main->Results().comboBox1();
     ASSERT_EQ(list->ListCount(), 4);
     list->SetListIndex(1);
     EXPECT_EQ(h.program.main.CurrentSpecies, 1);
@@ -190,7 +190,7 @@ TEST(MainWindowList, GeneraAndMissingFamilyFile) {
     h.chooserPick = 0;
     h.Start(0);
     h.main->ListCommand(ListGenera);
-    auto* list = h.main->comboBox1();
+    auto* list = h.main->Results().comboBox1();
     ASSERT_EQ(list->ListCount(), 2);
     EXPECT_EQ(list->List(0).toStdString(), "Agenus SECT. Primae");
     EXPECT_EQ(list->List(1).toStdString(), "Bgenus");
@@ -208,9 +208,9 @@ TEST(MainWindowList, SimilarListKeepsItsReference) {
     Harness h;
     h.chooserPick = 14;
     h.Start(0);
-    h.main->comboBox1()->SetListIndex(1);
+    h.main->Results().comboBox1()->SetListIndex(1);
     h.main->ListCommand(ListSimilarSpecies);
-    auto* list = h.main->comboBox1();
+    auto* list = h.main->Results().comboBox1();
     ASSERT_EQ(list->ListCount(), 4);
     EXPECT_EQ(h.program.main.CurrentSpecies, -1);
     EXPECT_TRUE(list->List(0).contains("(100%)"));
@@ -231,7 +231,7 @@ TEST(MainWindowList, DeleteInMatchedListRemovesTheRowsOwnSpecies) {
     h.program.category.CommonFlags = {0, 1, 0, 1};
     h.program.main.MatchCommonOnly = -1;  // rows: species 1 and 3 only
     h.main->ListCommand(ListSelectedSpecies);
-    auto* list = h.main->comboBox1();
+    auto* list = h.main->Results().comboBox1();
     ASSERT_EQ(list->ListCount(), 2);
     list->SetListIndex(1);  // species 3
     QTest::keyClick(list->ListWidget(), Qt::Key_Delete);
@@ -251,7 +251,7 @@ TEST(MainWindowList, GlossaryEscRestoresTheList) {
     Harness h;
     h.chooserPick = 14;
     h.Start(0);
-    auto* list = h.main->comboBox1();
+    auto* list = h.main->Results().comboBox1();
     list->SetListIndex(2);
     std::string status = h.main->StatusText();
     h.main->mnuListGlossary_Click();
@@ -357,7 +357,7 @@ TEST(MainWindowMatch, UndoRestoresThePreviousMatch) {
     m.UndoCriteria.PercentMatch = 50;
     h.main->Action("mnuSorvantaUndoLastMatch")->setEnabled(true);
     h.main->mnuSorvantaUndoLastMatch_Click();
-    auto* list = h.main->comboBox1();
+    auto* list = h.main->Results().comboBox1();
     ASSERT_EQ(list->ListCount(), 2);
     EXPECT_EQ(list->List(0).toStdString(), "Agaricus campestris  50%");
     EXPECT_EQ(h.main->lblPercentUsed()->text().toStdString(), "Matched at 50 %");
@@ -460,7 +460,7 @@ TEST(MainWindowList, InsertAndDeleteEditTheCommonList) {
     Harness h;
     h.chooserPick = 14;
     h.Start(0);
-    auto* list = h.main->comboBox1();
+    auto* list = h.main->Results().comboBox1();
     list->SetListIndex(2);  // Coprinus comatus
     h.prompter.answers = {platform::Answer::Yes};
     QTest::keyClick(list->ListWidget(), Qt::Key_Insert);
@@ -489,7 +489,7 @@ TEST(MainWindowList, AllCategoriesAndTyping) {
     h.chooserPick = 0;
     h.Start(0);
     h.main->ListCommand(ListAllSpecies);
-    auto* list = h.main->comboBox1();
+    auto* list = h.main->Results().comboBox1();
     ASSERT_EQ(list->ListCount(), 14 * 2 + 4);
     EXPECT_EQ(list->List(0).toStdString(), "Agaricus campestris");
     EXPECT_NE(h.main->StatusText().find("(ALL CATEGORIES) "), std::string::npos);
@@ -523,12 +523,12 @@ TEST(MainWindowMatch, MenuOpenerRules) {
     mt.LastMatchCriteria.Checked[3] = 1;
     h.main->mnuSorvantaOpening();
     EXPECT_TRUE(h.main->Action("mnuSorvantaRevertToGenusOnly")->isEnabled());
-    h.main->comboBox1()->SetListIndex(0);
-    ASSERT_EQ(h.main->comboBox1()->ListIndex(), 0);
+    h.main->Results().comboBox1()->SetListIndex(0);
+    ASSERT_EQ(h.main->Results().comboBox1()->ListIndex(), 0);
     h.main->mnuSorvantaOpening();
     EXPECT_TRUE(h.main->Action("mnuSorvantaCompareTo")->isEnabled());
     h.main->ListCommand(ListGenera);
-    h.main->comboBox1()->SetListIndex(0);
+    h.main->Results().comboBox1()->SetListIndex(0);
     h.main->mnuSorvantaOpening();
     EXPECT_FALSE(h.main->Action("mnuSorvantaCompareTo")->isEnabled());
     // Match All Species while common-only lists are on: Cancel changes nothing.
@@ -543,7 +543,7 @@ TEST(MainWindowMatch, CompareToComparesThePreviousPickWithTheNext) {
     Harness h;
     h.chooserPick = 14;
     h.Start(0);
-    auto* list = h.main->comboBox1();
+    auto* list = h.main->Results().comboBox1();
     list->SetListIndex(0);
     h.main->Action("mnuSorvantaCompareTo")->setVisible(true);
     h.main->Action("mnuSorvantaCompareTo")->trigger();
@@ -577,7 +577,7 @@ TEST(MainWindowMatch, ASwitchOrANewListEndsAnArmedComparison) {
         h.chooserPick = 14;
         h.Start(0);
         platform::RemoveFile(h.data.dir / "pol.txt");  // the polypores cannot be opened
-        auto* list = h.main->comboBox1();
+        auto* list = h.main->Results().comboBox1();
         list->SetListIndex(1);
         h.main->Action("mnuSorvantaCompareTo")->setVisible(true);
         h.main->Action("mnuSorvantaCompareTo")->trigger();
@@ -601,7 +601,7 @@ TEST(MainWindowRange, MapForSpeciesFollowsThePick) {
     EXPECT_EQ(menus.indexOf("&Range"), menus.indexOf("&Illustrations") + 1) << menus.join(' ').toStdString();
     EXPECT_EQ(menus.indexOf("&Match"), menus.indexOf("&Range") + 1);
 
-    auto* list = h.main->comboBox1();
+    auto* list = h.main->Results().comboBox1();
     QAction* map = h.main->Action("mnuRangeMapForSpecies");
     ASSERT_TRUE(map);
     EXPECT_EQ(map->text().toStdString(), "&Map for Species");

@@ -59,7 +59,7 @@ struct Reading : Harness {
         Start(0);
     }
     QTextBrowser* Pane(int i) const { return main->Descriptions().Text1(i); }
-    void Pick(int row) { main->comboBox1()->SetListIndex(row); }
+    void Pick(int row) { main->Results().comboBox1()->SetListIndex(row); }
 };
 
 const std::vector<std::string> kSpeciesLinks{"convex", "inrolled"};
@@ -243,7 +243,7 @@ TEST(EditMenu, CopyTakesTheFocusedPanesSelectionAndNothingElse) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText("kept");
 
-    r.main->comboBox1()->ListWidget()->setFocus();
+    r.main->Results().comboBox1()->ListWidget()->setFocus();
     QTextCursor c(r.Pane(0)->document());
     c.setPosition(0);
     c.setPosition(5, QTextCursor::KeepAnchor);
