@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
         whole.push_back(ShownSeconds([&] { st.ClickShowMatches(); }));
     }
     std::printf("\n(a) SHOW MATCHES, 10 ticks and two size pairs, %d rows listed\n",
-                st.main->comboBox1()->ListCount());
+                st.main->Results().comboBox1()->ListCount());
     Report("button to list shown (median)", benchsupport::Median(whole), 5);
 
     // The first pick after the list was filled: the species' description and
@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
         st.EnterCharacters();
         st.ClickShowMatches();
         Settle();
-        picks.push_back(ShownSeconds([&] { st.main->comboBox1()->SetListIndex(0); }));
+        picks.push_back(ShownSeconds([&] { st.main->Results().comboBox1()->SetListIndex(0); }));
     }
     Report("first pick after a match (median)", benchsupport::Median(picks), 50);
 

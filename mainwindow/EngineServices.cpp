@@ -20,7 +20,7 @@ void SwitchServices::LeaveGlossaryMode() { main_.LeaveGlossaryMode(); }
 void SwitchServices::UnloadSecondaryForms() { main_.UnloadSecondaryForms(); }
 
 ReportServices::ReportServices(MainWindow& main) : WindowStatus(main), main_(main) {}
-void ReportServices::UseTwoDescriptionWindows() { main_.UseTwoDescriptionWindows(); }
+void ReportServices::UseTwoDescriptionWindows() { main_.mnuOptions2DescriptionWindows_Click(); }
 bool ReportServices::CompareWindowOpen() const { return main_.Reports().WindowLoaded("Compare"); }
 void ReportServices::ShowBestCharacters(const std::vector<std::string>& lines, const std::string& footnote,
                                         bool sortedByPercent) {

@@ -45,7 +45,6 @@ MainWindow::MainWindow(matching::Program& program, platform::Prompter& prompter)
         matching::CompareWindowUnload(program_);
         ApplyDescriptionWindowLimit();
     };
-    text1000_ = std::make_unique<QTextDocument>();
     BuildControls();
     BuildMenus();
     setWindowTitle(kProductCaption);
@@ -61,12 +60,12 @@ void MainWindow::BuildControls() {
     setCentralWidget(client_);
     client_->installEventFilter(this);
 
-    comboBox1_ = new SimpleComboBox(client_);
-    comboBox1_->setObjectName("comboBox1");
-    comboBox1_->keyDown = [this](int key, Qt::KeyboardModifiers mods) { return ComboBox1_KeyDown(key, mods); };
-    connect(comboBox1_, &SimpleComboBox::Click, this, [this] { ComboBox1_Click(); });
-    connect(comboBox1_, &SimpleComboBox::DblClick, this, [this] { ComboBox1_DblClick(); });
-    connect(comboBox1_, &SimpleComboBox::Change, this, [this] { ComboBox1_Change(); });
+    results_ = std::make_unique<ResultList>(client_, program_.main.ListItemSpecies);
+    SimpleComboBox* list = results_->comboBox1();
+    list->keyDown = [this](int key, Qt::KeyboardModifiers mods) { return ComboBox1_KeyDown(key, mods); };
+    connect(list, &SimpleComboBox::Click, this, [this] { ComboBox1_Click(); });
+    connect(list, &SimpleComboBox::DblClick, this, [this] { ComboBox1_DblClick(); });
+    connect(list, &SimpleComboBox::Change, this, [this] { ComboBox1_Change(); });
 
     // Esc leaves the glossary whichever control has the focus.
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -78,21 +77,7 @@ void MainWindow::BuildControls() {
     comboBox2_->hide();
     connect(comboBox2_, &SimpleComboBox::Click, this, [this] { ComboBox2_Click(); });
 
-    for (int i = 0; i < 3; ++i) {
-        auto* t = new QTextBrowser(client_);
-        t->setObjectName(QString("Text1_%1").arg(i));
-        t->setOpenLinks(false);
-        t->setReadOnly(true);
-        t->hide();
-        text1_[static_cast<std::size_t>(i)] = t;
-    }
-    for (int i = 0; i < 3; ++i) {
-        auto* b = new QPushButton("Close", client_);
-        b->setObjectName(QString("cmdClose_%1").arg(i));
-        b->hide();
-        connect(b, &QPushButton::clicked, this, [this, i] { cmdClose_Click(i); });
-        cmdClose_[static_cast<std::size_t>(i)] = b;
-    }
+    descriptions_ = std::make_unique<DescriptionPanes>(client_, DescriptionServices());
 
     cmdReduce_ = new QPushButton("Reduce % Match by 10% and ReMatch", client_);
     cmdReduce_->setObjectName("cmdReducePercentBy10");
@@ -131,7 +116,7 @@ void MainWindow::BuildControls() {
     label12_->hide();
     // The glossary hints lie where the description pane opens: they stay
     // beneath it, so a picked term's definition is never written over.
-    for (QWidget* hint : std::initializer_list<QWidget*>{shape4_, label10_, label12_}) hint->stackUnder(text1_[0]);
+    for (QWidget* hint : std::initializer_list<QWidget*>{shape4_, label10_, label12_}) hint->stackUnder(descriptions_->Text1(0));
 
     // The welcome panel.
     frame1_ = new QFrame(client_);

@@ -22,6 +22,7 @@
 #include "entryforms/FormState.h"
 #include "entryforms/Framework.h"
 #include "mainwindow/CaptionFit.h"
+#include "mainwindow/DescriptionPanes.h"
 #include "mainwindow/EngineServices.h"
 #include "mainwindow/InstructionsWindow.h"
 #include "mainwindow/ListFiles.h"
@@ -30,6 +31,7 @@
 #include "platform/ProgressPaint.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/PictureWindows.h"
+#include "mainwindow/ResultList.h"
 #include "mainwindow/WindowState.h"
 #include "matching/CategorySwitch.h"
 #include "matching/MatchRun.h"
@@ -58,8 +60,6 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QPushButton;
-class QTextBrowser;
-class QTextDocument;
 
 namespace views {
 class About2;
@@ -117,7 +117,6 @@ public:
     // Only the Reduce button, the percentage label and the status line, for
     // a change of the first two that moves nothing else.
     void PlaceReduceControls();
-    void ArrangeDescriptionWindows();
 
     // ---- Status line, progress bar, busy pointer (MainWindowStatus.cpp)
     // store::MainServices
@@ -130,6 +129,7 @@ public:
     std::string StatusText() const;
 
     // ---- Results list (MainWindowList.cpp)
+    ResultList& Results() { return *results_; }
     void ShowList();
     void ShowListStatus();
     void ComboBox1_Click();
@@ -145,13 +145,9 @@ public:
     void ComboBox2_Click();
 
     // ---- Description panes (MainWindowDescriptions.cpp)
-    void NextDescriptionWindow();
-    void cmdClose_Click(int index);
-    void CloseDescriptionWindows();
-    void CloseExtraDescriptionWindows();
+    DescriptionPanes& Descriptions() { return *descriptions_; }
+    // The description of the picked row shown again, as the options now say.
     void RefreshDescription();
-    void FormatDescription(const std::string& text, int window);
-    void UseTwoDescriptionWindows();
 
     // ---- Glossary links in the panes (MainWindowGlossaryLinks.cpp)
     // Links the glossary terms of pane `pane` while the Glossary Hyperlinks
@@ -328,10 +324,7 @@ public:
     // ---- Access for other windows and tests
     matching::Program& program() { return program_; }
     platform::Prompter& prompter() { return prompter_; }
-    SimpleComboBox* comboBox1() const { return comboBox1_; }
     SimpleComboBox* comboBox2() const { return comboBox2_; }
-    QTextBrowser* Text1(int i) const { return text1_[static_cast<std::size_t>(i)]; }
-    QPushButton* cmdClose(int i) const { return cmdClose_[static_cast<std::size_t>(i)]; }
     QLabel* labelStatusLine() const { return labelStatusLine_; }
     QFrame* Frame1() const { return frame1_; }
     QFrame* Shape1() const { return shape1_; }
@@ -339,8 +332,6 @@ public:
     QPushButton* cmdReducePercentBy10() const { return cmdReduce_; }
     QLabel* lblPercentUsed() const { return lblPercentUsed_; }
     int twipsPerPixel() const { return tppX_; }
-    int PickedListIndex() const { return pickedListIndex_; }
-    const std::vector<std::string>& ListItems() const { return listItems_; }
     InstructionsWindow* Instructions() const { return instructions_; }
 
 protected:
@@ -375,8 +366,6 @@ private:
     void BuildDesignMenu(QMenuBar* bar);
     bool ChangeCategory(store::CategoryIndex category);
     void CheckListItem(int kind);
-    // The results-list row of `species`; -1 when it is not listed.
-    int SpeciesRow(int species) const;
     // Settings.
     void ApplySettingsToMenus();
     // Options menu (MenuOptions.cpp).
@@ -396,18 +385,14 @@ private:
     // already shown.
     bool SetPercentUsedCaption(int percent);
     // Results list.
-    void FillRows(const std::vector<ListRow>& rows);
     void ShowPickedSpeciesOnForm();
     void ShowTaxonList(bool genera);
     // Illustrations menu: what the picture windows ask of this window.
     PictureWindows::Services PictureServices();
     // Help menu: the window the Instructions window belongs to.
     QWidget* InstructionsOwner() const;
-    // Description panes.
-    void CopyPane(int from, int to);
-    void KeepTextClearOfClose(int i);
-    void EmptyPane(int i);
-    QTextBrowser* NewestPane() const;
+    // Description panes: what they ask of this window.
+    DescriptionPanes::Services DescriptionServices();
 
     matching::Program& program_;
     platform::Prompter& prompter_;
@@ -428,11 +413,9 @@ private:
 
     // Controls.
     QWidget* client_ = nullptr;
-    SimpleComboBox* comboBox1_ = nullptr;
+    std::unique_ptr<ResultList> results_;
     SimpleComboBox* comboBox2_ = nullptr;
-    std::array<QTextBrowser*, 3> text1_{};
-    std::array<QPushButton*, 3> cmdClose_{};
-    std::unique_ptr<QTextDocument> text1000_;
+    std::unique_ptr<DescriptionPanes> descriptions_;
     QPushButton* cmdReduce_ = nullptr;
     QLabel* lblPercentUsed_ = nullptr;
     QLabel* labelStatusLine_ = nullptr;
@@ -471,14 +454,6 @@ private:
     std::map<std::string, QAction*> actions_;
     std::array<QAction*, 15> categoryActions_{};  // by CategoryIndex
 
-    // List state.
-    std::vector<std::string> listItems_;
-    int pickedListIndex_ = -1;
-    // Counts the refills of the results list: a pick whose save question
-    // saved an edit and refilled the list has lost its row.
-    int listFills_ = 0;
-    int similarReference_ = -1;
-    std::optional<TaxonListFile> taxonFile_;
     // Glossary mode.
     int savedListMode_ = 0;
     std::string savedStatus_;

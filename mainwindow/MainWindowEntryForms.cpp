@@ -29,10 +29,10 @@ void MainWindow::UnloadInstructions() {
 void MainWindow::SetMenuEnabled(const std::string& item, bool enabled) {
     if (QAction* a = Action(item)) a->setEnabled(enabled);
 }
-int MainWindow::ListCount() const { return comboBox1_->ListCount(); }
-int MainWindow::ListIndex() const { return comboBox1_->ListIndex(); }
-void MainWindow::SetListIndex(int row) { comboBox1_->SetListIndex(row); }
-std::string MainWindow::ListText(int row) const { return platform::FromQString(comboBox1_->List(row)); }
+int MainWindow::ListCount() const { return results_->comboBox1()->ListCount(); }
+int MainWindow::ListIndex() const { return results_->comboBox1()->ListIndex(); }
+void MainWindow::SetListIndex(int row) { results_->comboBox1()->SetListIndex(row); }
+std::string MainWindow::ListText(int row) const { return platform::FromQString(results_->comboBox1()->List(row)); }
 void MainWindow::ParseSearchText() { matching::ParseSearchText(program_.match, program_.main.CurrentCategory); }
 
 matching::CaptionTables MainWindow::ReportCaptions() {

@@ -75,7 +75,7 @@ MainLayoutInput MainWindow::LayoutInput() const {
     in.twipsPerPixel = tppX_;
     in.largeScreen = formState_.LargeScreen;
     in.picture1 = picture1_;
-    in.closeButtonWidth = Twips(cmdClose_[0]->sizeHint().width());
+    in.closeButtonWidth = Twips(descriptions_->cmdClose(0)->sizeHint().width());
     return in;
 }
 
@@ -83,7 +83,7 @@ void MainWindow::PositionMainControls() {
     MainLayout L = mainwindow::PositionMainControls(LayoutInput());
     picture1_ = L.picture1;
 
-    comboBox1_->setGeometry(Px(L.list));
+    results_->comboBox1()->setGeometry(Px(L.list));
     comboBox2_->setGeometry(Px(L.list));
     QRect f = Px(L.frame1);
     if (L.frame1.width <= 0) f.setWidth(frame1_->width());
@@ -110,12 +110,12 @@ void MainWindow::PositionMainControls() {
     }
     if (L.shape3) shape3_->setGeometry(Px(*L.shape3));
     if (L.shape5) shape5_->setGeometry(Px(*L.shape5));
-    for (auto* t : text1_) t->setGeometry(Px(L.text1Left), t->y(), Px(L.text1Width), t->height());
-    for (auto* b : cmdClose_) b->move(Px(L.cmdCloseLeft), b->y());
+    descriptions_->PlaceColumn(Px(L.text1Left), Px(L.text1Width), Px(L.cmdCloseLeft));
     // Every other fixed caption keeps its place and is set smaller where
     // the desktop's font needs more room than the place gives.
-    for (QWidget* w : std::initializer_list<QWidget*>{lblOrlick_, command1_[0], command1_[1], command1_[2], cmdClose_[0],
-                                                       cmdClose_[1], cmdClose_[2]})
+    for (QWidget* w : std::initializer_list<QWidget*>{lblOrlick_, command1_[0], command1_[1], command1_[2],
+                                                       descriptions_->cmdClose(0), descriptions_->cmdClose(1),
+                                                       descriptions_->cmdClose(2)})
         FitCaption(w);
     PlaceReduceControls(L);
 }
@@ -140,45 +140,17 @@ void MainWindow::PlaceReduceControls(const MainLayout& L) {
     ShowStatus(statusText_);
 }
 
-void MainWindow::ArrangeDescriptionWindows() {
-    int n = windowState_.OpenDescriptionWindows;
-    std::int32_t clientH = client_->height() * tppY_;
-    std::int32_t a = clientH > 450 ? clientH - 450 : 0;
-    auto setPane = [this](int i, std::int32_t top, std::int32_t height) {
-        QTextBrowser* t = text1_[static_cast<std::size_t>(i)];
-        t->setGeometry(t->x(), platform::TwipsToPixels(top, tppY_), t->width(), platform::TwipsToPixels(height, tppY_));
-    };
-    if (n == 1) {
-        setPane(0, 50, a);
-    } else if (n == 2) {
-        setPane(1, 50, a / 2);
-        setPane(0, a / 2 + 50, a / 2);
-    } else if (n == 3) {
-        setPane(2, 50, a / 3);
-        setPane(1, a / 3 + 50, a / 3);
-        setPane(0, (2 * a) / 3 + 50, a / 3);
-    }
-    for (int i = 0; i < 3; ++i) {
-        QTextBrowser* t = text1_[static_cast<std::size_t>(i)];
-        QPushButton* b = cmdClose_[static_cast<std::size_t>(i)];
-        b->resize(b->sizeHint());
-        // 295 and 30 twips in from the pane's lower right corner, clear of its scroll bar.
-        b->move(t->x() + t->width() - b->width() - Px(295), t->y() + t->height() - b->height() - Px(30));
-        b->raise();
-    }
-}
-
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     PositionMainControls();
-    ArrangeDescriptionWindows();
+    descriptions_->ArrangeDescriptionWindows();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == client_) {
         if (event->type() == QEvent::Resize) {
             PositionMainControls();
-            ArrangeDescriptionWindows();
+            descriptions_->ArrangeDescriptionWindows();
         } else if (event->type() == QEvent::MouseButtonPress) {
             HideWelcomePanel();
         }

@@ -36,9 +36,10 @@ void MainWindow::mnuListGlossary_Click() {
     windowState_.GlossaryMode = -1;
     savedListMode_ = m.CurrentListMode;
     savedStatus_ = statusText_;
-    savedListIndex_ = comboBox1_->ListIndex() >= 0 ? comboBox1_->ListIndex() : pickedListIndex_;
+    const int row = results_->comboBox1()->ListIndex();
+    savedListIndex_ = row >= 0 ? row : results_->PickedListIndex();
     m.CurrentListMode = ListGlossary;
-    comboBox1_->hide();
+    results_->comboBox1()->hide();
     comboBox2_->show();
     FillGlossaryList();
     UncheckListMenus();
@@ -51,11 +52,11 @@ void MainWindow::mnuListGlossary_Click() {
 
 void MainWindow::FillGlossaryList() {
     auto& m = program_.main;
-    comboBox1_->SetListIndex(-1);
+    results_->comboBox1()->SetListIndex(-1);
     m.CurrentSpecies = -1;
     m.CurrentSpeciesName.clear();
-    pickedListIndex_ = -1;
-    CloseDescriptionWindows();
+    results_->SetPickedListIndex(-1);
+    descriptions_->CloseDescriptionWindows();
     comboBox2_->Clear();
     SetBusy(true);
     QStringList rows;
@@ -79,9 +80,9 @@ void MainWindow::ComboBox2_Click() {
     const auto& e = glossary[static_cast<std::size_t>(i)];
     glossaryPickIndex_ = i;
     glossaryPickText_ = platform::FromQString(comboBox2_->List(i));
-    NextDescriptionWindow();
-    FormatDescription(GlossaryHeading(e.Term) + "\r\n" + ParagraphBreaks(e.Definition),
-                      windowState_.OpenDescriptionWindows - 1);
+    descriptions_->NextDescriptionWindow();
+    descriptions_->FormatDescription(GlossaryHeading(e.Term) + "\r\n" + ParagraphBreaks(e.Definition),
+                                     descriptions_->OpenDescriptionWindows() - 1);
     SetBusy(false);
     if (program_.settings.IllustrationMode == 4) ShowIllustrations(false);
 }
@@ -90,12 +91,12 @@ void MainWindow::LeaveGlossaryMode() {
     auto& m = program_.main;
     if (windowState_.GlossaryMode != -1) return;
     windowState_.GlossaryMode = 0;
-    CloseDescriptionWindows();
+    descriptions_->CloseDescriptionWindows();
     comboBox2_->hide();
-    comboBox1_->show();
+    results_->comboBox1()->show();
     m.CurrentListMode = static_cast<std::int16_t>(savedListMode_);
-    comboBox1_->SetListIndex(-1);
-    comboBox1_->SetListIndex(savedListIndex_);
+    results_->comboBox1()->SetListIndex(-1);
+    results_->comboBox1()->SetListIndex(savedListIndex_);
     UncheckListMenus();
     CheckListItem(m.CurrentListMode);
     ShowStatus(savedStatus_);

@@ -17,7 +17,7 @@ void MainWindow::ApplyGlossary(int pane) {
         return;
     }
     if (!glossaryLinker_) glossaryLinker_ = std::make_unique<views::GlossaryLinker>(program_.category);
-    glossaryLinker_->DoGlossary(text1_[static_cast<std::size_t>(pane)]);
+    glossaryLinker_->DoGlossary(descriptions_->Text1(pane));
 }
 
 // The Options menu's command calls this. Switching off clears the links
@@ -29,15 +29,15 @@ void MainWindow::SetGlossaryHyperlinks(bool on) {
     if (on) {
         if (!glossaryLinker_) glossaryLinker_ = std::make_unique<views::GlossaryLinker>(program_.category);
     } else {
-        for (QTextBrowser* pane : text1_) views::ClearGlossaryLinks(*pane->document());
+        for (QTextBrowser* pane : descriptions_->Panes()) views::ClearGlossaryLinks(*pane->document());
         glossaryLinker_.reset();
     }
     SaveUserSettings();
     RefreshDescription();
     // The refresh shows species again; other descriptions get their links here.
-    QTextBrowser* newest = NewestPane();
+    QTextBrowser* newest = descriptions_->NewestPane();
     if (on && newest && glossaryLinker_ && glossaryLinker_->Watched() != newest)
-        ApplyGlossary(windowState_.OpenDescriptionWindows - 1);
+        ApplyGlossary(descriptions_->OpenDescriptionWindows() - 1);
 }
 
 }  // namespace mainwindow

@@ -18,24 +18,12 @@ namespace mainwindow {
 
 using platform::ToQString;
 
-void MainWindow::FillRows(const std::vector<ListRow>& rows) {
-    QStringList texts;
-    texts.reserve(static_cast<int>(rows.size()));
-    listItems_.clear();
-    program_.main.ListItemSpecies.clear();
-    for (const auto& r : rows) {
-        texts << ToQString(r.text);
-        listItems_.push_back(r.text);
-        program_.main.ListItemSpecies.push_back(static_cast<std::int16_t>(r.species));
-    }
-    comboBox1_->AddItems(texts);
-}
-
 void MainWindow::ShowTaxonList(bool genera) {
     const auto& m = program_.main;
     std::string prefix = store::CategoryPrefix(m.CurrentCategory);
-    taxonFile_ = ReadTaxonListFile(m.DataFolder, prefix, genera);
-    if (!taxonFile_) {
+    auto& taxa = results_->TaxonFile();
+    taxa = ReadTaxonListFile(m.DataFolder, prefix, genera);
+    if (!taxa) {
         prompter_.MsgBox(std::string("The ") + (genera ? "genus" : "family") + " list \"" + prefix +
                              (genera ? "_Genera.txt" : "_Family.txt") + "\" could not be read.",
                          platform::Buttons::Ok, "", platform::Icon::Warning);
@@ -43,13 +31,13 @@ void MainWindow::ShowTaxonList(bool genera) {
         return;
     }
     QStringList rows;
-    for (const auto& e : taxonFile_->entries) rows << ToQString(TaxonRow(e.nameLine, genera));
-    comboBox1_->AddItems(rows);
-    ShowStatus(TaxonStatusText(taxonFile_->firstLine, genera, tppX_, formState_.LargeScreen));
+    for (const auto& e : taxa->entries) rows << ToQString(TaxonRow(e.nameLine, genera));
+    results_->comboBox1()->AddItems(rows);
+    ShowStatus(TaxonStatusText(taxa->firstLine, genera, tppX_, formState_.LargeScreen));
 }
 
 void MainWindow::ShowList() {
-    ++listFills_;
+    results_->CountFill();
     auto& m = program_.main;
     auto& cat = program_.category;
     const int kind = m.CurrentListMode;
@@ -59,18 +47,17 @@ void MainWindow::ShowList() {
     m.CompareArmed = store::kFalse;
     m.PickedSpecies = -1;
     if (cat.SpeciesCount == 0 && kind != ListGenera && kind != ListFamilies && !IsAllCategoryKind(kind)) {
-        comboBox1_->Clear();
-        listItems_.clear();
+        results_->comboBox1()->Clear();
         m.ListItemSpecies.clear();
-        CloseDescriptionWindows();
+        descriptions_->CloseDescriptionWindows();
         ShowListStatus();
         return;
     }
     // The reference of the similar list: the current species, or the one the
     // list was last built for when no species is current (a refill leaves none).
-    if (m.CurrentSpecies >= 0) similarReference_ = m.CurrentSpecies;
-    pickedListIndex_ = -1;
-    comboBox1_->Clear();
+    if (m.CurrentSpecies >= 0) results_->SetSimilarReference(m.CurrentSpecies);
+    results_->SetPickedListIndex(-1);
+    results_->comboBox1()->Clear();
     SetBusy(true);
     if (IsAllCategoryKind(kind) && cat.AllSpeciesLoaded[0] == 0) {
         store::StoreContext ctx = StoreContext();
@@ -81,7 +68,7 @@ void MainWindow::ShowList() {
         case ListSelectedSpecies: {
             auto rows = MatchedListRows(cat, program_.match, commonOnly || m.MatchCommonOnly == -1, m.MatchedSpecies);
             m.MatchedSpeciesCount = static_cast<std::int16_t>(m.MatchedSpecies.size());
-            FillRows(rows);
+            results_->FillRows(rows);
             ShowListStatus();
             break;
         }
@@ -92,27 +79,28 @@ void MainWindow::ShowList() {
         case ListGlossary:
             break;
         case ListSimilarSpecies: {
-            if (similarReference_ < 0 || similarReference_ >= cat.SpeciesCount) {
+            const int reference = results_->SimilarReference();
+            if (reference < 0 || reference >= cat.SpeciesCount) {
                 // No species was ever current: the category list stands in.
                 m.CurrentListMode = ListCategory;
-                FillRows(NameListRows(ListCategory, cat, commonOnly));
+                results_->FillRows(NameListRows(ListCategory, cat, commonOnly));
                 ShowListStatus();
                 break;
             }
             ShowProgressBar();
-            auto rows = SimilarListRows(cat, similarReference_, info.MeasurementCount, info.CharacterCount,
+            auto rows = SimilarListRows(cat, reference, info.MeasurementCount, info.CharacterCount,
                                         commonOnly, [this](double f) { SetProgressFill(f); });
             HideProgressBar();
-            FillRows(rows);
+            results_->FillRows(rows);
             ShowListStatus();
             break;
         }
         default:
-            FillRows(NameListRows(kind, cat, commonOnly));
+            results_->FillRows(NameListRows(kind, cat, commonOnly));
             ShowListStatus();
             break;
     }
-    CloseDescriptionWindows();
+    descriptions_->CloseDescriptionWindows();
     PromptSaveChanges();
     m.CurrentSpecies = -1;
     m.CurrentSpeciesName.clear();
@@ -127,7 +115,7 @@ void MainWindow::ShowListStatus() {
     const auto& m = program_.main;
     StatusHintInput in;
     in.kind = m.CurrentListMode;
-    in.rowCount = comboBox1_->ListCount();
+    in.rowCount = results_->comboBox1()->ListCount();
     in.commonOnly = program_.settings.ShowCommonOnly == -1;
     in.largeScreen = formState_.LargeScreen;
     in.illustrationMode = program_.settings.IllustrationMode;
@@ -140,25 +128,25 @@ void MainWindow::ShowListStatus() {
 
 void MainWindow::ComboBox1_Click() {
     auto& m = program_.main;
-    const int r = comboBox1_->ListIndex();
+    const int r = results_->comboBox1()->ListIndex();
     if (r < 0) return;
     // A pick replaces the species being edited: its edit is settled first. A
     // save that fails keeps the form, its species and its edits, the list on
     // that species; one that refilled the list has taken the row picked away.
-    const int fills = listFills_;
+    const int fills = results_->Fills();
     if (!PromptSaveChanges()) {
         KeepRowOfCurrentSpecies();
         return;
     }
-    if (fills != listFills_) return;
+    if (fills != results_->Fills()) return;
     const int kind = m.CurrentListMode;
     const auto row = static_cast<std::size_t>(r);
     const bool speciesRow = IsSpeciesKind(kind) && row < m.ListItemSpecies.size();
     const bool allRow = IsAllCategoryKind(kind) && row < m.ListItemSpecies.size();
     bool compared = false;
-    if (allRow) pickedListIndex_ = r;
+    if (allRow) results_->SetPickedListIndex(r);
     if (speciesRow) {
-        pickedListIndex_ = r;
+        results_->SetPickedListIndex(r);
         // Compare To: the species picked before against this row's, before
         // PickedSpecies moves on.
         if (m.CompareArmed == -1) {
@@ -172,23 +160,25 @@ void MainWindow::ComboBox1_Click() {
     // The pictures of the species picked before go, unless several may stay.
     if (program_.settings.AllowMultipleIllustrations == 0 || windowState_.GlossaryMode == store::kTrue) pictures_.CloseViewers();
     UnloadRange();  // the map shows the species picked before
-    NextDescriptionWindow();
-    const int window = windowState_.OpenDescriptionWindows - 1;
+    descriptions_->NextDescriptionWindow();
+    const int window = descriptions_->OpenDescriptionWindows() - 1;
     store::StoreContext ctx = StoreContext();
     if (speciesRow) {
         if (auto text = store::ShowListedSpecies(ctx, m.ListItemSpecies[row])) {
             ShowPickedSpeciesOnForm();
-            FormatDescription(*text, window);
+            descriptions_->FormatDescription(*text, window);
         }
         if (compared && reports_->Compare())
             reports_->Compare()->activateWindow();
         else
-            comboBox1_->ListWidget()->setFocus();
+            results_->comboBox1()->ListWidget()->setFocus();
     } else if (allRow) {
-        std::string text = store::ShowAllListSpecies(ctx, m.ListItemSpecies[row], platform::FromQString(comboBox1_->List(r)));
-        FormatDescription(text, window);
-    } else if ((kind == ListGenera || kind == ListFamilies) && taxonFile_ && row < taxonFile_->entries.size()) {
-        FormatDescription(TaxonDescription(taxonFile_->entries[row]), window);
+        const std::string listed = platform::FromQString(results_->comboBox1()->List(r));
+        std::string text = store::ShowAllListSpecies(ctx, m.ListItemSpecies[row], listed);
+        descriptions_->FormatDescription(text, window);
+    } else if (const auto& taxa = results_->TaxonFile();
+               (kind == ListGenera || kind == ListFamilies) && taxa && row < taxa->entries.size()) {
+        descriptions_->FormatDescription(TaxonDescription(taxa->entries[row]), window);
     }
     ShowListStatus();
     SetBusy(false);
@@ -211,14 +201,14 @@ void MainWindow::ShowPickedSpeciesOnForm() {
 }
 
 void MainWindow::ComboBox1_Change() {
-    if (comboBox1_->ListIndex() >= 0) return;
+    if (results_->comboBox1()->ListIndex() >= 0) return;
     program_.main.CurrentSpecies = -1;
     program_.main.CurrentSpeciesName.clear();
 }
 
 bool MainWindow::ComboBox1_KeyDown(int key, Qt::KeyboardModifiers) {
     auto& m = program_.main;
-    const int a = comboBox1_->ListIndex();
+    const int a = results_->comboBox1()->ListIndex();
     const int kind = m.CurrentListMode;
     const bool del = key == Qt::Key_Delete || key == Qt::Key_F1;
     if (del && a >= 0 && kind == ListSelectedSpecies) {
@@ -234,13 +224,7 @@ bool MainWindow::ComboBox1_KeyDown(int key, Qt::KeyboardModifiers) {
             m.MatchedSpecies.erase(it);
             m.MatchedSpeciesCount = static_cast<std::int16_t>(m.MatchedSpecies.size());
         }
-        if (row < listItems_.size()) listItems_.erase(listItems_.begin() + a);
-        if (row < m.ListItemSpecies.size()) m.ListItemSpecies.erase(m.ListItemSpecies.begin() + a);
-        comboBox1_->SetListIndex(-1);
-        delete comboBox1_->ListWidget()->takeItem(a);
-        comboBox1_->SetListIndex(-1);
-        int count = comboBox1_->ListCount();
-        comboBox1_->SetListIndex(a < count ? a : count - 1);
+        results_->RemoveRow(a);
         ShowListStatus();
         return true;
     }
@@ -250,15 +234,16 @@ bool MainWindow::ComboBox1_KeyDown(int key, Qt::KeyboardModifiers) {
     if (a >= 0 && listKind && ((del && commonOnly) || (ins && !commonOnly))) {
         // The picked row's species as listed; the list and the category
         // are reloaded by the change itself.
-        std::string name = m.CurrentSpeciesName.empty() ? platform::FromQString(comboBox1_->List(a)) : m.CurrentSpeciesName;
+        std::string name =
+            m.CurrentSpeciesName.empty() ? platform::FromQString(results_->comboBox1()->List(a)) : m.CurrentSpeciesName;
         if (!del) {
             editing::AddToCommonList(program_, *this, prompter_, name);
         } else if (editing::RemoveFromCommonList(program_, *this, prompter_, name) ==
                    editing::CommonListChange::Changed) {
             ShowList();
-            int count = comboBox1_->ListCount();
-            comboBox1_->SetListIndex(-1);
-            comboBox1_->SetListIndex(a < count ? a : count - 1);
+            int count = results_->comboBox1()->ListCount();
+            results_->comboBox1()->SetListIndex(-1);
+            results_->comboBox1()->SetListIndex(a < count ? a : count - 1);
         }
         return true;
     }
@@ -268,13 +253,13 @@ bool MainWindow::ComboBox1_KeyDown(int key, Qt::KeyboardModifiers) {
 bool MainWindow::DisplayListKey(int key, int) {
     const auto& s = program_.settings;
     if (!(s.AllowMultipleIllustrations == 0 && s.IllustrationMode == 4)) return false;
-    int r = comboBox1_->ListIndex();
+    int r = results_->comboBox1()->ListIndex();
     if (key == Qt::Key_Down) {
-        if (r < comboBox1_->ListCount() - 1) comboBox1_->SetListIndex(r + 1);
+        if (r < results_->comboBox1()->ListCount() - 1) results_->comboBox1()->SetListIndex(r + 1);
         return true;
     }
     if (key == Qt::Key_Up) {
-        if (r > 0) comboBox1_->SetListIndex(r - 1);
+        if (r > 0) results_->comboBox1()->SetListIndex(r - 1);
         return true;
     }
     return false;

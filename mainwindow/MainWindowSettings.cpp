@@ -60,7 +60,7 @@ void MainWindow::ApplyListFont() {
     Action("mnuOptionsFontsDefaultFontForLists")->setChecked(s.DefaultListFont != 0);
     Action("mnuOptionsFontsChooseFontForLists")->setChecked(s.DefaultListFont == 0);
     QFont f = MakeFont(s.ListFontName, s.ListFontSize, s.ListFontItalic, s.ListFontBold);
-    comboBox1_->setFont(f);
+    results_->comboBox1()->setFont(f);
     comboBox2_->setFont(f);
     PositionMainControls();
 }
@@ -72,16 +72,7 @@ void MainWindow::ApplyDescriptionFont() {
     Action("mnuOptionsFontsDefaultFontForDescriptions")->setChecked(s.DefaultDescriptionFont != 0);
     Action("mnuOptionsFontsChooseFontForDescriptions")->setChecked(s.DefaultDescriptionFont == 0);
     QFont f = MakeFont(s.DescriptionFontName, s.DescriptionFontSize, s.DescriptionFontItalic, s.DescriptionFontBold);
-    for (auto* t : text1_) {
-        QTextCursor c(t->document());
-        c.select(QTextCursor::Document);
-        QTextCharFormat fmt;
-        fmt.setFontFamilies({f.family()});
-        fmt.setFontPointSize(f.pointSizeF());
-        fmt.setFontItalic(f.italic());
-        fmt.setFontWeight(f.bold() ? QFont::Bold : QFont::Normal);
-        c.mergeCharFormat(fmt);
-    }
+    descriptions_->SetFont(f);
 }
 
 }  // namespace mainwindow

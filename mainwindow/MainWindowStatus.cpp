@@ -52,7 +52,7 @@ std::string MainWindow::StatusText() const { return statusText_; }
 
 void MainWindow::ShowProgressBar() {
     std::int32_t height = (client_->height() + menuBar()->height() + 20) * tppY_;
-    TwipRect r = ProgressBarRect(Twips(text1_[0]->x()), Twips(text1_[0]->width()), height);
+    TwipRect r = ProgressBarRect(Twips(descriptions_->Text1(0)->x()), Twips(descriptions_->Text1(0)->width()), height);
     QRect g = Px(r);
     g.setHeight(std::max(3, g.height()));
     shape1_->setGeometry(g);

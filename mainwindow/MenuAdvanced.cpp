@@ -59,7 +59,8 @@ void MainWindow::SaveSpeciesList(bool commonList) {
         return;
     }
     std::vector<std::string> lines;
-    for (int i = 0; i < comboBox1_->ListCount(); ++i) lines.push_back(SavedRowText(platform::FromQString(comboBox1_->List(i))));
+    const SimpleComboBox* list = results_->comboBox1();
+    for (int i = 0; i < list->ListCount(); ++i) lines.push_back(SavedRowText(platform::FromQString(list->List(i))));
     std::string error;
     if (!platform::WriteLinesAtomic(*path, lines, &error))
         prompter_.MsgBox("The list could not be saved in \"" + *path + "\" (" + error + ").", platform::Buttons::Ok, "",

@@ -48,7 +48,7 @@ void MainWindow::mnuAdvanced_Click() {
     for (const char* item : items) Action(item)->setEnabled(false);
     if (!IsSpeciesKind(program_.main.CurrentListMode)) return;
     Action("mnuAdvancedAddNewSpecies")->setEnabled(program_.settings.ShowCommonOnly != store::kTrue);
-    if (comboBox1_->ListIndex() < 0) return;
+    if (results_->comboBox1()->ListIndex() < 0) return;
     for (const char* item : {"mnuAdvancedDeleteSpecies", "mnuAdvancedEditDescription", "mnuAdvancedShowSpeciesCharacters",
                              "mnuAdvancedChangeSpeciesCharacters"})
         Action(item)->setEnabled(true);
@@ -125,17 +125,11 @@ void MainWindow::mnuAdvancedDataLoc_Click() {
                      "Rarely, there may be a need to view or alter Sorvanta data directly.");
 }
 
-int MainWindow::SpeciesRow(int species) const {
-    const auto& rows = program_.main.ListItemSpecies;
-    const auto it = std::find(rows.begin(), rows.end(), species);
-    return species < 0 || it == rows.end() ? -1 : static_cast<int>(it - rows.begin());
-}
-
 void MainWindow::KeepRowOfCurrentSpecies() {
-    const int row = SpeciesRow(program_.main.CurrentSpecies);
-    QSignalBlocker quiet(comboBox1_);
-    comboBox1_->SetListIndex(row);
-    pickedListIndex_ = row;
+    const int row = results_->SpeciesRow(program_.main.CurrentSpecies);
+    QSignalBlocker quiet(results_->comboBox1());
+    results_->comboBox1()->SetListIndex(row);
+    results_->SetPickedListIndex(row);
 }
 
 void MainWindow::ShowListAfterReread() {
@@ -154,8 +148,8 @@ void MainWindow::ShowListAfterReread() {
 
 void MainWindow::SelectSpeciesRow(int species) {
     // Cleared first, so that the species' row is picked even when selected.
-    comboBox1_->SetListIndex(-1);
-    if (const int row = SpeciesRow(species); row >= 0) comboBox1_->SetListIndex(row);
+    results_->comboBox1()->SetListIndex(-1);
+    if (const int row = results_->SpeciesRow(species); row >= 0) results_->comboBox1()->SetListIndex(row);
 }
 
 // ---- The steps the entry form runs
@@ -219,7 +213,7 @@ bool MainWindow::SaveEditedDescription() {
         // Nothing refilled the list and closed the panes: they close now and
         // the species is picked again, so that its description shows what was
         // saved, once.
-        CloseDescriptionWindows();
+        descriptions_->CloseDescriptionWindows();
         SelectSpeciesRow(out.SelectSpecies);
     }
     if (out.PrepareForCharacters) {

@@ -54,7 +54,7 @@ bool MainWindow::ChangeCategory(store::CategoryIndex category) {
     SetBusy(true);
     bool ok = matching::ChangeCategory(program_, category, switchServices_, prompter_);
     SetBusy(false);
-    similarReference_ = -1;
+    results_->SetSimilarReference(-1);
     return ok;
 }
 

@@ -32,7 +32,7 @@ void MainWindow::BuildEditMenu(QMenuBar* bar) {
 }
 
 void MainWindow::mnuEdit_Click() {
-    const bool pane = windowState_.OpenDescriptionWindows > 0;
+    const bool pane = descriptions_->OpenDescriptionWindows() > 0;
     Action("mnuEditFind")->setEnabled(pane);
     Action("mnuEditFindNext")->setEnabled(pane && findHistory_.findNum > 0);
 }
@@ -43,7 +43,7 @@ void MainWindow::mnuEdit_Click() {
 void MainWindow::mnuEditCopy_Click() {
     QWidget* focus = focusWidget();
     if (!focus) return;
-    for (QTextBrowser* pane : text1_) {
+    for (QTextBrowser* pane : descriptions_->Panes()) {
         if (focus != pane && !pane->isAncestorOf(focus)) continue;
         const QString selected = pane->textCursor().selection().toPlainText();
         if (!selected.isEmpty()) QGuiApplication::clipboard()->setText(selected);
@@ -51,18 +51,13 @@ void MainWindow::mnuEditCopy_Click() {
     }
 }
 
-QTextBrowser* MainWindow::NewestPane() const {
-    const int n = windowState_.OpenDescriptionWindows;
-    return n >= 1 && n <= 3 ? text1_[static_cast<std::size_t>(n - 1)] : nullptr;
-}
-
 void MainWindow::mnuEditFind_Click() {
-    if (windowState_.OpenDescriptionWindows < 1) return;  // Ctrl+F with no description
+    if (descriptions_->OpenDescriptionWindows() < 1) return;  // Ctrl+F with no description
     if (!findBox_) {
         const auto& last = program_.match.LastMatchCriteria;
         views::FindDefaults defaults{last.MatchCase != 0, last.WholeWord != 0, program_.match.SearchText};
         const platform::ScreenValues screen = MeasuredScreen();
-        findBox_ = new views::FindBox(this, tppX_, findHistory_, prompter_, [this] { return NewestPane(); },
+        findBox_ = new views::FindBox(this, tppX_, findHistory_, prompter_, [this] { return descriptions_->NewestPane(); },
                                       defaults,
                                       platform::WorkAreaPixels(screen.WorkArea, screen.twipsPerPixelX,
                                                                screen.twipsPerPixelY));

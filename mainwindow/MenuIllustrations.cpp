@@ -68,7 +68,7 @@ void MainWindow::mnuIllustrations_Click() {
     main->setEnabled(false);
     all->setEnabled(false);
     const std::string& name = program_.main.CurrentSpeciesName;
-    if (name.empty() || comboBox1_->ListIndex() < 0 || name.back() != '*') return;
+    if (name.empty() || results_->comboBox1()->ListIndex() < 0 || name.back() != '*') return;
     main->setEnabled(true);
     FindSpeciesImages();
     all->setEnabled(pictures_.Photos().Paths.size() >= 2 || pictures_.SortMode() == store::kTrue);
@@ -87,7 +87,7 @@ void MainWindow::mnuIllustrationsAllIllustrations_Click() {
 void MainWindow::FindSpeciesImages() {
     const auto& m = program_.main;
     const auto& category = program_.category;
-    const int row = comboBox1_->ListIndex();
+    const int row = results_->comboBox1()->ListIndex();
     const int species =
         row >= 0 && static_cast<std::size_t>(row) < m.ListItemSpecies.size() ? m.ListItemSpecies[static_cast<std::size_t>(row)] : -1;
     const auto k = PhotoCategoryOfRow(category, m.CurrentListMode, species, m.CurrentCategory);
@@ -115,9 +115,9 @@ void MainWindow::ShowIllustrations(bool all) {
         ShowViewer(viewer);
         return;
     }
-    const int row = comboBox1_->ListIndex();
+    const int row = results_->comboBox1()->ListIndex();
     if (row < 0) return;  // nothing picked, nothing to show
-    if (!comboBox1_->List(row).contains('*')) {
+    if (!results_->comboBox1()->List(row).contains('*')) {
         if (s.IllustrationMode != kClickMainIllustration)
             DisplayNotice(this, tppX_, noticeSettingsFile.empty() ? DefaultNoticeSettingsFile() : noticeSettingsFile,
                           prompter_, runNotice);

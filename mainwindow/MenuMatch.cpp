@@ -71,7 +71,8 @@ void MainWindow::mnuSorvantaOpening() {
             Action(n)->setEnabled(false);
         return;
     }
-    Action("mnuSorvantaCompareTo")->setEnabled(IsSpeciesKind(m.CurrentListMode) && comboBox1_->ListIndex() >= 0);
+    Action("mnuSorvantaCompareTo")
+        ->setEnabled(IsSpeciesKind(m.CurrentListMode) && results_->comboBox1()->ListIndex() >= 0);
 }
 
 void MainWindow::mnuSorvantaMakeaNewMatch_Click() {
@@ -124,14 +125,14 @@ void MainWindow::mnuSorvantaChangeTheMatch_Click() {
 
 void MainWindow::mnuSorvantaBestCharacters_Click() {
     LeaveGlossaryMode();
-    CloseDescriptionWindows();
+    descriptions_->CloseDescriptionWindows();
     auto captions = ReportCaptions();
     matching::ComputeBestCharacters(program_, captions, reportServices_);
 }
 
 void MainWindow::mnuSorvantaViewCharactersChecked_Click() {
     LeaveGlossaryMode();
-    CloseDescriptionWindows();
+    descriptions_->CloseDescriptionWindows();
     if (!framework_) return;
     framework_->RestoreLastMatch();
     auto captions = ReportCaptions();
@@ -225,7 +226,7 @@ void MainWindow::mnuSorvantaUndoLastMatch_Click() {
     const int percent = matching::UndoLastMatch(program_);
     if (program_.main.CurrentCategory != store::kOther) ShowPercentUsed(percent);
     ShowMatchedList();
-    comboBox1_->ListWidget()->setFocus();
+    results_->comboBox1()->ListWidget()->setFocus();
     Action("mnuSorvantaUndoLastMatch")->setEnabled(false);
     // The list above shows the restored match under the common-only choice
     // in force; the choice of the restored match applies from here on.

@@ -249,7 +249,7 @@ void MainWindow::ApplySettingsToOptionsMenu() {
 
 void MainWindow::ApplyDescriptionWindowLimit() {
     CheckOneOf(*this, kWindowItems, program_.settings.DescriptionWindowLimit);
-    CloseExtraDescriptionWindows();
+    descriptions_->CloseExtraDescriptionWindows();
     SaveUserSettings();
 }
 
@@ -316,7 +316,7 @@ void MainWindow::ChangeUnits(bool inches) {
         ApplySettingsToOptionsMenu();
     }
     UnloadSecondaryForms();
-    CloseDescriptionWindows();
+    descriptions_->CloseDescriptionWindows();
     if (program_.main.CurrentListMode == ListGlossary)
         FillGlossaryList();
     else
@@ -353,7 +353,7 @@ void MainWindow::mnuOptionsChooseCommonList_Click() {
     matching::RefreshCurrentCategory(program_, *this, prompter_);
     mnuOptionsShowCommonOnly_Click();
     SetMainCaption();
-    if (comboBox1_->ListCount() > 0) return;
+    if (results_->comboBox1()->ListCount() > 0) return;
     // A new or empty list: all species are listed, ready to be added to it.
     mnuOptionsShowAllSpecies_Click();
     ShowStatus("Press INS/F2 to add species to Common List - " + platform::FileTitle(program_.settings.CommonListFile));

@@ -1,7 +1,7 @@
 #pragma once
 // What the main window keeps between its commands and nobody below it
-// reads: the description panes open, the glossary mode, the tree's scope,
-// the about page to show and the work area of the screen.
+// reads: the glossary mode, the tree's scope, the about page to show and
+// the work area of the screen.
 #include <array>
 #include <cstdint>
 
@@ -10,7 +10,6 @@
 namespace mainwindow {
 
 struct WindowState {
-    std::int16_t OpenDescriptionWindows = 0;
     std::int16_t TreeAllCategories = 0;  // 1: the tree window shows all categories
     store::Flag GlossaryMode = store::kFalse;
     // The about-and-help page to show next (0..6), set by the command that opens it.

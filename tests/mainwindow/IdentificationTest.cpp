@@ -98,9 +98,9 @@ TEST(Identification, TickShowMatchesPickChangeUndoReduce) {
     int row = -1;
     for (std::size_t i = 0; i < first.size(); ++i)
         if (first[i].rfind("Amanita muscaria", 0) == 0) row = static_cast<int>(i);
-    p.main->comboBox1()->SetListIndex(row);
+    p.main->Results().comboBox1()->SetListIndex(row);
     EXPECT_EQ(m.CurrentSpecies, target);
-    EXPECT_TRUE(p.main->Text1(0)->toPlainText().contains("Amanita muscaria"));
+    EXPECT_TRUE(p.main->Descriptions().Text1(0)->toPlainText().contains("Amanita muscaria"));
 
     // Change the Match: the ticks come back; one more narrows the list.
     p.main->mnuSorvantaChangeTheMatch_Click();
@@ -214,7 +214,7 @@ TEST(Identification, TypingInTheEditLineBringsTheFirstMatchingRowIntoView) {
     p.main->resize(922, 672);
     p.main->show();
     QCoreApplication::processEvents();
-    SimpleComboBox* combo = p.main->comboBox1();
+    SimpleComboBox* combo = p.main->Results().comboBox1();
     QListWidget* list = combo->ListWidget();
     const auto rows = p.Rows();
     int muscaria = -1, first = -1;
@@ -226,7 +226,7 @@ TEST(Identification, TypingInTheEditLineBringsTheFirstMatchingRowIntoView) {
     ASSERT_EQ(first, muscaria);
     combo->SetListIndex(0);  // a species is current until the user types
     ASSERT_GE(p.program.main.CurrentSpecies, 0);
-    const int panes = p.main->WindowState().OpenDescriptionWindows;
+    const int panes = p.main->Descriptions().OpenDescriptionWindows();
 
     struct Case {
         const char* typed;
@@ -247,7 +247,7 @@ TEST(Identification, TypingInTheEditLineBringsTheFirstMatchingRowIntoView) {
             EXPECT_TRUE(list->selectedItems().isEmpty()) << c.typed;
         }
     }
-    EXPECT_EQ(p.main->WindowState().OpenDescriptionWindows, panes);  // typing opened nothing
+    EXPECT_EQ(p.main->Descriptions().OpenDescriptionWindows(), panes);  // typing opened nothing
 
     // Down picks the highlighted row; Down again the row below it.
     combo->Edit()->clear();
@@ -293,25 +293,25 @@ TEST(Identification, UndoFocusesTheListWithoutPickingARow) {
     p.main->mnuSorvantaUndoLastMatch_Click();
     QCoreApplication::processEvents();
     EXPECT_EQ(p.Rows(), first);
-    EXPECT_TRUE(p.main->comboBox1()->ListWidget()->hasFocus());
-    EXPECT_EQ(p.main->comboBox1()->ListIndex(), -1);
+    EXPECT_TRUE(p.main->Results().comboBox1()->ListWidget()->hasFocus());
+    EXPECT_EQ(p.main->Results().comboBox1()->ListIndex(), -1);
     EXPECT_EQ(m.CurrentSpecies, -1);
-    EXPECT_TRUE(p.main->Text1(0)->isHidden());
+    EXPECT_TRUE(p.main->Descriptions().Text1(0)->isHidden());
 
     // Leaving the list and coming back by the keyboard picks nothing either.
-    p.main->comboBox1()->Edit()->setFocus(Qt::TabFocusReason);
-    p.main->comboBox1()->ListWidget()->setFocus(Qt::TabFocusReason);
+    p.main->Results().comboBox1()->Edit()->setFocus(Qt::TabFocusReason);
+    p.main->Results().comboBox1()->ListWidget()->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
     EXPECT_EQ(m.CurrentSpecies, -1);
 
     // A row the user picks stays picked when the list takes the focus again.
-    p.main->comboBox1()->SetListIndex(1);
+    p.main->Results().comboBox1()->SetListIndex(1);
     const int picked = m.CurrentSpecies;
     EXPECT_GE(picked, 0);
-    p.main->comboBox1()->Edit()->setFocus(Qt::TabFocusReason);
-    p.main->comboBox1()->ListWidget()->setFocus(Qt::TabFocusReason);
+    p.main->Results().comboBox1()->Edit()->setFocus(Qt::TabFocusReason);
+    p.main->Results().comboBox1()->ListWidget()->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
-    EXPECT_EQ(p.main->comboBox1()->ListIndex(), 1);
+    EXPECT_EQ(p.main->Results().comboBox1()->ListIndex(), 1);
     EXPECT_EQ(m.CurrentSpecies, picked);
 }
 
@@ -405,7 +405,7 @@ TEST(Identification, APickLoadsTheSpeciesIntoTheForm) {
         if (p.program.main.ListItemSpecies[r] != target) other = static_cast<int>(r);
     ASSERT_GE(other, 0);
     p.main->Framework()->ArmNever();  // pressed and never used
-    p.main->comboBox1()->SetListIndex(other);
+    p.main->Results().comboBox1()->SetListIndex(other);
     const int s = p.program.main.CurrentSpecies;
     ASSERT_EQ(s, p.program.main.ListItemSpecies[static_cast<std::size_t>(other)]);
     ASSERT_TRUE(p.main->Framework()->FormLoaded());
@@ -433,7 +433,7 @@ TEST(Identification, APickLoadsTheSpeciesIntoTheForm) {
         if (cat.Characters.Get(sp, ticks[0]) != cat.Characters.Get(sp, ticks[1])) lacking = static_cast<int>(r);
     }
     ASSERT_GE(lacking, 0) << "every listed species has both or neither";
-    p.main->comboBox1()->SetListIndex(lacking);
+    p.main->Results().comboBox1()->SetListIndex(lacking);
     const int l = p.program.main.CurrentSpecies;
     auto& shownForm = p.main->Framework()->Form();
     for (int i : ticks) {
@@ -457,12 +457,12 @@ TEST(Identification, LastLineOfAPaneScrollsClearOfItsCloseButton) {
     p.main->resize(1000, 700);
     p.main->show();
     QCoreApplication::processEvents();
-    for (int row : {0, 1, 2, 3}) p.main->comboBox1()->SetListIndex(row);  // the fourth moves the texts down
-    ASSERT_EQ(p.main->WindowState().OpenDescriptionWindows, 3);
+    for (int row : {0, 1, 2, 3}) p.main->Results().comboBox1()->SetListIndex(row);  // the fourth moves the texts down
+    ASSERT_EQ(p.main->Descriptions().OpenDescriptionWindows(), 3);
     QCoreApplication::processEvents();
     for (int i = 0; i < 3; ++i) {
-        QTextBrowser* pane = p.main->Text1(i);
-        QPushButton* close = p.main->cmdClose(i);
+        QTextBrowser* pane = p.main->Descriptions().Text1(i);
+        QPushButton* close = p.main->Descriptions().cmdClose(i);
         ASSERT_TRUE(pane->isVisible() && close->isVisible()) << i;
         QTextCursor end(pane->document());
         end.movePosition(QTextCursor::End);

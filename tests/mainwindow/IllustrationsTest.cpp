@@ -80,7 +80,7 @@ struct Pictures {
         main->FormLoad(o);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(main.get()));
     }
-    QListWidget* List() const { return main->comboBox1()->ListWidget(); }
+    QListWidget* List() const { return main->Results().comboBox1()->ListWidget(); }
     // A double click as the mouse makes it: a click that picks the row, then
     // the second press that Qt reports as a double click.
     void DoubleClick(int row) {
@@ -200,7 +200,7 @@ TEST(Illustrations, MenuItemsFollowThePickedRow) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
         t.main->Pictures().SetSortMode(c.sortMode);
-        t.main->comboBox1()->SetListIndex(c.row);
+        t.main->Results().comboBox1()->SetListIndex(c.row);
         t.main->mnuIllustrations_Click();
         EXPECT_EQ(main->isEnabled(), c.main);
         EXPECT_EQ(all->isEnabled(), c.all);
@@ -214,7 +214,7 @@ TEST(Illustrations, MenuItemsFollowThePickedRow) {
 TEST(Illustrations, ThreeWindowsTakeTheThreeSlotsInTurn) {
     Pictures t;
     t.Start(1, /*multiple*/ 1, /*centre*/ 1);
-    t.main->comboBox1()->SetListIndex(1);
+    t.main->Results().comboBox1()->SetListIndex(1);
     for (int i = 0; i < 3; ++i) t.main->mnuIllustrationsMainIllustration_Click();
     auto open = t.Open();
     ASSERT_EQ(open.size(), 3u);
@@ -238,12 +238,12 @@ TEST(Illustrations, ArrowKeysInAPictureWindowPageTheList) {
     Pictures t;
     t.Start(4);  // a click shows the main picture, one window at a time
     EXPECT_NE(t.main->StatusText().find("and illustrations"), std::string::npos);
-    t.main->comboBox1()->SetListIndex(1);
+    t.main->Results().comboBox1()->SetListIndex(1);
     views::ViewerWindow* v = t.OnlyViewer();
     ASSERT_NE(v, nullptr);
     QPointer<views::ViewerWindow> first(v);
     QTest::keyClick(v, Qt::Key_Down);
-    EXPECT_EQ(t.main->comboBox1()->ListIndex(), 2);
+    EXPECT_EQ(t.main->Results().comboBox1()->ListIndex(), 2);
     ProcessDeletes();
     EXPECT_TRUE(first.isNull());
     v = t.OnlyViewer();
@@ -255,14 +255,14 @@ TEST(Illustrations, ArrowKeysInAPictureWindowPageTheList) {
     EXPECT_EQ(v->windowTitle(), "Russula emetica ");
     // Down on the last row is swallowed: nothing moves, nothing zooms.
     QTest::keyClick(v, Qt::Key_Down);
-    EXPECT_EQ(t.main->comboBox1()->ListIndex(), 3);
+    EXPECT_EQ(t.main->Results().comboBox1()->ListIndex(), 3);
     ASSERT_EQ(t.OnlyViewer(), v);
     EXPECT_EQ(v->Model().ZoomStep(), 4);
     // Up into rows without a picture closes the window and shows no notice.
     QTest::keyClick(v, Qt::Key_Up);
     QTest::keyClick(t.OnlyViewer(), Qt::Key_Up);
     QTest::keyClick(t.OnlyViewer(), Qt::Key_Up);
-    EXPECT_EQ(t.main->comboBox1()->ListIndex(), 0);
+    EXPECT_EQ(t.main->Results().comboBox1()->ListIndex(), 0);
     EXPECT_TRUE(t.Open().empty());
     EXPECT_EQ(t.notices, 0);
     EXPECT_TRUE(t.prompter.messages.empty());
@@ -271,11 +271,11 @@ TEST(Illustrations, ArrowKeysInAPictureWindowPageTheList) {
 TEST(Illustrations, WithSeveralAllowedTheArrowsStayInThePictureWindow) {
     Pictures t;
     t.Start(4, /*multiple*/ 1);
-    t.main->comboBox1()->SetListIndex(1);
+    t.main->Results().comboBox1()->SetListIndex(1);
     views::ViewerWindow* v = t.OnlyViewer();
     ASSERT_NE(v, nullptr);
     QTest::keyClick(v, Qt::Key_Down);
-    EXPECT_EQ(t.main->comboBox1()->ListIndex(), 1);
+    EXPECT_EQ(t.main->Results().comboBox1()->ListIndex(), 1);
     EXPECT_EQ(v->Model().ZoomStep(), 3);
 }
 
@@ -305,7 +305,7 @@ TEST(Illustrations, TheNoticeCanBeSwitchedOffForGood) {
 TEST(Illustrations, NoNoticeInClickMode) {
     Pictures t;
     t.Start(4);
-    t.main->comboBox1()->SetListIndex(0);
+    t.main->Results().comboBox1()->SetListIndex(0);
     t.main->mnuIllustrationsMainIllustration_Click();
     EXPECT_EQ(t.notices, 0);
     EXPECT_TRUE(t.Open().empty());
@@ -384,7 +384,7 @@ TEST(BrowseIllustrations, BuildsThePagesAndHandsTheCategoryPageToTheDesktop) {
         Pictures t;
         t.Start(1, 0, 1, start);
         const store::CategoryIndex category = t.program.main.CurrentCategory;
-        const int rows = t.main->comboBox1()->ListCount();
+        const int rows = t.main->Results().comboBox1()->ListCount();
         ASSERT_FALSE(platform::FileExists(t.data.dir / "browse/gilled.htm"));  // removed at start-up
         t.main->Action("mnuIllustrationsBrowseIllustrations")->trigger();
         EXPECT_TRUE(platform::FileExists(t.data.dir / "browse/gilled.htm"));
@@ -395,7 +395,7 @@ TEST(BrowseIllustrations, BuildsThePagesAndHandsTheCategoryPageToTheDesktop) {
         // The user is back in the category they were in.
         EXPECT_EQ(t.program.main.CurrentCategory, category);
         EXPECT_EQ(t.program.category.LoadedCategory, category);
-        EXPECT_EQ(t.main->comboBox1()->ListCount(), rows);
+        EXPECT_EQ(t.main->Results().comboBox1()->ListCount(), rows);
         EXPECT_TRUE(t.prompter.messages.empty());
     }
 }

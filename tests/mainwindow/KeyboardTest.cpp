@@ -43,7 +43,7 @@ TEST(Keyboard, ControlQQuitsFromTheMainWindowAndFromTheEntryForm) {
 TEST(Keyboard, EnterInTheListsEditLineShowsTheTypedSpecies) {
     SampleProgram p;
     p.main->show();
-    SimpleComboBox* combo = p.main->comboBox1();
+    SimpleComboBox* combo = p.main->Results().comboBox1();
     struct Case {
         const char* typed;
         const char* shown;  // nullptr: no species is shown
@@ -64,7 +64,7 @@ TEST(Keyboard, EnterInTheListsEditLineShowsTheTypedSpecies) {
         ASSERT_GE(p.program.main.CurrentSpecies, 0);
         EXPECT_EQ(p.program.category.LatinNames[static_cast<std::size_t>(p.program.main.CurrentSpecies)].rfind(c.shown, 0),
                   0u);
-        EXPECT_FALSE(p.main->Text1(0)->isHidden());  // the description is on show
+        EXPECT_FALSE(p.main->Descriptions().Text1(0)->isHidden());  // the description is on show
     }
     EXPECT_TRUE(p.prompter.messages.empty());
 }

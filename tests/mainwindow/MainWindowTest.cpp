@@ -41,8 +41,8 @@ TEST(MainWindowStart, ChooserButtonSixOpensThePuffballs) {
               "Fendrel (Sorvanta) - PUFFBALLS, EARTHBALLS AND EARTHSTARS - All Species");
     EXPECT_EQ(h.Checked(), 1);
     EXPECT_TRUE(h.main->Action("mnuChoosePuffballs")->isChecked());
-    EXPECT_EQ(h.main->comboBox1()->ListCount(), 2);
-    EXPECT_EQ(h.main->comboBox1()->List(0).toStdString(), "Agenus pufalpha");
+    EXPECT_EQ(h.main->Results().comboBox1()->ListCount(), 2);
+    EXPECT_EQ(h.main->Results().comboBox1()->List(0).toStdString(), "Agenus pufalpha");
     // The start category in user.txt is unchanged without the tick.
     EXPECT_EQ(platform::ReadLines(h.data.dir / "user.txt")->at(0), " 0 ");
     // Start-up read the context help and removed the browse markers.
@@ -76,7 +76,7 @@ TEST(MainWindowStart, StartCategoryOutOfRangeOpensAValidCategory) {
     h.chooserPick = -1;
     h.Start(40);
     EXPECT_EQ(h.program.main.CurrentCategory, store::kGilled);
-    EXPECT_EQ(h.main->comboBox1()->ListCount(), 4);
+    EXPECT_EQ(h.main->Results().comboBox1()->ListCount(), 4);
 }
 
 TEST(MainWindowStart, MissingFilesNeverEndTheProgram) {
@@ -137,18 +137,18 @@ TEST(MainWindowList, PickShowsColouredDescriptionInPanes) {
     Harness h;
     h.chooserPick = 14;
     h.Start(0);
-    auto* list = h.main->comboBox1();
+    auto* list = h.main->Results().comboBox1();
     ASSERT_EQ(list->ListCount(), 4);
     list->SetListIndex(1);
     EXPECT_EQ(h.program.main.CurrentSpecies, 1);
     EXPECT_EQ(h.program.main.CurrentSpeciesName, "Amanita muscaria");
-    EXPECT_EQ(h.main->WindowState().OpenDescriptionWindows, 1);
-    QString text = h.main->Text1(0)->toPlainText();
+    EXPECT_EQ(h.main->Descriptions().OpenDescriptionWindows(), 1);
+    QString text = h.main->Descriptions().Text1(0)->toPlainText();
     EXPECT_TRUE(text.startsWith("LATIN NAME(S)  Amanita muscaria (L.) Fr.")) << text.toStdString();
     EXPECT_TRUE(text.contains("\tMargin inrolled."));
-    EXPECT_TRUE(h.main->Text1(0)->isVisible());
+    EXPECT_TRUE(h.main->Descriptions().Text1(0)->isVisible());
     // The heading is red, the name blue.
-    QTextCursor c(h.main->Text1(0)->document());
+    QTextCursor c(h.main->Descriptions().Text1(0)->document());
     c.setPosition(1);
     EXPECT_EQ(c.charFormat().foreground().color(), QColor(255, 0, 0));
     c.setPosition(16);
@@ -158,27 +158,27 @@ TEST(MainWindowList, PickShowsColouredDescriptionInPanes) {
     // Three panes, newest on top; a fourth pick drops the oldest text.
     list->SetListIndex(2);
     list->SetListIndex(3);
-    EXPECT_EQ(h.main->WindowState().OpenDescriptionWindows, 3);
-    EXPECT_LT(h.main->Text1(2)->y(), h.main->Text1(1)->y());
-    EXPECT_LT(h.main->Text1(1)->y(), h.main->Text1(0)->y());
+    EXPECT_EQ(h.main->Descriptions().OpenDescriptionWindows(), 3);
+    EXPECT_LT(h.main->Descriptions().Text1(2)->y(), h.main->Descriptions().Text1(1)->y());
+    EXPECT_LT(h.main->Descriptions().Text1(1)->y(), h.main->Descriptions().Text1(0)->y());
     list->SetListIndex(0);
-    EXPECT_TRUE(h.main->Text1(2)->toPlainText().contains("Agaricus campestris"));
-    EXPECT_TRUE(h.main->Text1(1)->toPlainText().contains("Russula emetica"));
-    EXPECT_TRUE(h.main->Text1(0)->toPlainText().contains("Coprinus comatus"));
+    EXPECT_TRUE(h.main->Descriptions().Text1(2)->toPlainText().contains("Agaricus campestris"));
+    EXPECT_TRUE(h.main->Descriptions().Text1(1)->toPlainText().contains("Russula emetica"));
+    EXPECT_TRUE(h.main->Descriptions().Text1(0)->toPlainText().contains("Coprinus comatus"));
     // Closing the bottom pane moves the others down.
-    QTest::mouseClick(h.main->cmdClose(0), Qt::LeftButton);
-    EXPECT_EQ(h.main->WindowState().OpenDescriptionWindows, 2);
-    EXPECT_TRUE(h.main->Text1(0)->toPlainText().contains("Russula emetica"));
-    EXPECT_TRUE(h.main->Text1(1)->toPlainText().contains("Agaricus campestris"));
-    EXPECT_FALSE(h.main->Text1(2)->isVisible());
+    QTest::mouseClick(h.main->Descriptions().cmdClose(0), Qt::LeftButton);
+    EXPECT_EQ(h.main->Descriptions().OpenDescriptionWindows(), 2);
+    EXPECT_TRUE(h.main->Descriptions().Text1(0)->toPlainText().contains("Russula emetica"));
+    EXPECT_TRUE(h.main->Descriptions().Text1(1)->toPlainText().contains("Agaricus campestris"));
+    EXPECT_FALSE(h.main->Descriptions().Text1(2)->isVisible());
     // Lowering the limit to one keeps the newest text only.
     h.program.settings.DescriptionWindowLimit = 1;
-    h.main->CloseExtraDescriptionWindows();
-    EXPECT_EQ(h.main->WindowState().OpenDescriptionWindows, 1);
-    EXPECT_TRUE(h.main->Text1(0)->toPlainText().contains("Agaricus campestris"));
+    h.main->Descriptions().CloseExtraDescriptionWindows();
+    EXPECT_EQ(h.main->Descriptions().OpenDescriptionWindows(), 1);
+    EXPECT_TRUE(h.main->Descriptions().Text1(0)->toPlainText().contains("Agaricus campestris"));
     // A refill closes every pane and leaves no current species.
     h.main->ListCommand(ListBySpecies);
-    EXPECT_EQ(h.main->WindowState().OpenDescriptionWindows, 0);
+    EXPECT_EQ(h.main->Descriptions().OpenDescriptionWindows(), 0);
     EXPECT_EQ(h.program.main.CurrentSpecies, -1);
     EXPECT_EQ(list->List(0).toStdString(), "campestris, Agaricus");
     EXPECT_TRUE(h.main->Action("mnuListBySpecies")->isChecked());
@@ -190,13 +190,13 @@ TEST(MainWindowList, GeneraAndMissingFamilyFile) {
     h.chooserPick = 0;
     h.Start(0);
     h.main->ListCommand(ListGenera);
-    auto* list = h.main->comboBox1();
+    auto* list = h.main->Results().comboBox1();
     ASSERT_EQ(list->ListCount(), 2);
     EXPECT_EQ(list->List(0).toStdString(), "Agenus SECT. Primae");
     EXPECT_EQ(list->List(1).toStdString(), "Bgenus");
     EXPECT_EQ(h.main->StatusText(), "2 genera listed.  Click with left mouse button on genus desired.");
     list->SetListIndex(0);
-    EXPECT_EQ(h.main->Text1(0)->toPlainText().toStdString(), "Agenus SECT. Primae\nAgenus text.\n\tSecond paragraph.");
+    EXPECT_EQ(h.main->Descriptions().Text1(0)->toPlainText().toStdString(), "Agenus SECT. Primae\nAgenus text.\n\tSecond paragraph.");
     platform::RemoveFile(h.data.dir / "bol_Family.txt");
     h.main->ListCommand(ListFamilies);
     EXPECT_EQ(list->ListCount(), 0);
@@ -208,9 +208,9 @@ TEST(MainWindowList, SimilarListKeepsItsReference) {
     Harness h;
     h.chooserPick = 14;
     h.Start(0);
-    h.main->comboBox1()->SetListIndex(1);
+    h.main->Results().comboBox1()->SetListIndex(1);
     h.main->ListCommand(ListSimilarSpecies);
-    auto* list = h.main->comboBox1();
+    auto* list = h.main->Results().comboBox1();
     ASSERT_EQ(list->ListCount(), 4);
     EXPECT_EQ(h.program.main.CurrentSpecies, -1);
     EXPECT_TRUE(list->List(0).contains("(100%)"));
@@ -231,7 +231,7 @@ TEST(MainWindowList, DeleteInMatchedListRemovesTheRowsOwnSpecies) {
     h.program.category.CommonFlags = {0, 1, 0, 1};
     h.program.main.MatchCommonOnly = -1;  // rows: species 1 and 3 only
     h.main->ListCommand(ListSelectedSpecies);
-    auto* list = h.main->comboBox1();
+    auto* list = h.main->Results().comboBox1();
     ASSERT_EQ(list->ListCount(), 2);
     list->SetListIndex(1);  // species 3
     QTest::keyClick(list->ListWidget(), Qt::Key_Delete);
@@ -251,7 +251,7 @@ TEST(MainWindowList, GlossaryEscRestoresTheList) {
     Harness h;
     h.chooserPick = 14;
     h.Start(0);
-    auto* list = h.main->comboBox1();
+    auto* list = h.main->Results().comboBox1();
     list->SetListIndex(2);
     std::string status = h.main->StatusText();
     h.main->mnuListGlossary_Click();
@@ -262,14 +262,14 @@ TEST(MainWindowList, GlossaryEscRestoresTheList) {
     EXPECT_EQ(glossary->List(0).toStdString(), "Annulus");
     EXPECT_EQ(glossary->List(1).toStdString(), "Volva*");
     glossary->SetListIndex(0);
-    EXPECT_EQ(h.main->Text1(0)->toPlainText().toStdString(), "Annulus\nA ring on the stem.\n\tSecond.\n\tThird.");
+    EXPECT_EQ(h.main->Descriptions().Text1(0)->toPlainText().toStdString(), "Annulus\nA ring on the stem.\n\tSecond.\n\tThird.");
     // The glossary hints lie beneath the opened pane, not over the definition.
     for (const char* name : {"Label10", "Label12"}) {
         auto* hint = h.main->findChild<QLabel*>(name);
         ASSERT_TRUE(hint && hint->isVisible()) << name;
         QWidget* top = hint->parentWidget()->childAt(hint->geometry().center());
         ASSERT_TRUE(top) << name;
-        EXPECT_TRUE(top == h.main->Text1(0) || h.main->Text1(0)->isAncestorOf(top)) << name;
+        EXPECT_TRUE(top == h.main->Descriptions().Text1(0) || h.main->Descriptions().Text1(0)->isAncestorOf(top)) << name;
     }
     // A second Glossary command keeps the state to return to.
     h.main->mnuListGlossary_Click();
@@ -281,7 +281,7 @@ TEST(MainWindowList, GlossaryEscRestoresTheList) {
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(list->ListIndex(), 2);
     EXPECT_EQ(h.program.main.CurrentSpecies, 2);
-    EXPECT_TRUE(h.main->Text1(0)->toPlainText().contains("Coprinus comatus"));
+    EXPECT_TRUE(h.main->Descriptions().Text1(0)->toPlainText().contains("Coprinus comatus"));
     EXPECT_TRUE(h.main->Action("mnuListCategory")->isChecked());
     EXPECT_FALSE(h.main->Action("mnuListGlossary")->isChecked());
     EXPECT_EQ(h.main->StatusText(), status);
@@ -357,7 +357,7 @@ TEST(MainWindowMatch, UndoRestoresThePreviousMatch) {
     m.UndoCriteria.PercentMatch = 50;
     h.main->Action("mnuSorvantaUndoLastMatch")->setEnabled(true);
     h.main->mnuSorvantaUndoLastMatch_Click();
-    auto* list = h.main->comboBox1();
+    auto* list = h.main->Results().comboBox1();
     ASSERT_EQ(list->ListCount(), 2);
     EXPECT_EQ(list->List(0).toStdString(), "Agaricus campestris  50%");
     EXPECT_EQ(h.main->lblPercentUsed()->text().toStdString(), "Matched at 50 %");
@@ -460,7 +460,7 @@ TEST(MainWindowList, InsertAndDeleteEditTheCommonList) {
     Harness h;
     h.chooserPick = 14;
     h.Start(0);
-    auto* list = h.main->comboBox1();
+    auto* list = h.main->Results().comboBox1();
     list->SetListIndex(2);  // Coprinus comatus
     h.prompter.answers = {platform::Answer::Yes};
     QTest::keyClick(list->ListWidget(), Qt::Key_Insert);
@@ -489,7 +489,7 @@ TEST(MainWindowList, AllCategoriesAndTyping) {
     h.chooserPick = 0;
     h.Start(0);
     h.main->ListCommand(ListAllSpecies);
-    auto* list = h.main->comboBox1();
+    auto* list = h.main->Results().comboBox1();
     ASSERT_EQ(list->ListCount(), 14 * 2 + 4);
     EXPECT_EQ(list->List(0).toStdString(), "Agaricus campestris");
     EXPECT_NE(h.main->StatusText().find("(ALL CATEGORIES) "), std::string::npos);
@@ -497,7 +497,7 @@ TEST(MainWindowList, AllCategoriesAndTyping) {
     list->SetListIndex(0);
     EXPECT_EQ(h.program.main.CurrentSpecies, -1);
     EXPECT_EQ(h.program.main.CurrentSpeciesName, "Agaricus campestris");
-    EXPECT_TRUE(h.main->Text1(0)->toPlainText().contains("Agaricus campestris"));
+    EXPECT_TRUE(h.main->Descriptions().Text1(0)->toPlainText().contains("Agaricus campestris"));
     // Typing in the edit line drops the pick.
     QTest::keyClicks(list->Edit(), "Am");
     EXPECT_EQ(list->ListIndex(), -1);
@@ -523,12 +523,12 @@ TEST(MainWindowMatch, MenuOpenerRules) {
     mt.LastMatchCriteria.Checked[3] = 1;
     h.main->mnuSorvantaOpening();
     EXPECT_TRUE(h.main->Action("mnuSorvantaRevertToGenusOnly")->isEnabled());
-    h.main->comboBox1()->SetListIndex(0);
-    ASSERT_EQ(h.main->comboBox1()->ListIndex(), 0);
+    h.main->Results().comboBox1()->SetListIndex(0);
+    ASSERT_EQ(h.main->Results().comboBox1()->ListIndex(), 0);
     h.main->mnuSorvantaOpening();
     EXPECT_TRUE(h.main->Action("mnuSorvantaCompareTo")->isEnabled());
     h.main->ListCommand(ListGenera);
-    h.main->comboBox1()->SetListIndex(0);
+    h.main->Results().comboBox1()->SetListIndex(0);
     h.main->mnuSorvantaOpening();
     EXPECT_FALSE(h.main->Action("mnuSorvantaCompareTo")->isEnabled());
     // Match All Species while common-only lists are on: Cancel changes nothing.
@@ -543,7 +543,7 @@ TEST(MainWindowMatch, CompareToComparesThePreviousPickWithTheNext) {
     Harness h;
     h.chooserPick = 14;
     h.Start(0);
-    auto* list = h.main->comboBox1();
+    auto* list = h.main->Results().comboBox1();
     list->SetListIndex(0);
     h.main->Action("mnuSorvantaCompareTo")->setVisible(true);
     h.main->Action("mnuSorvantaCompareTo")->trigger();
@@ -577,7 +577,7 @@ TEST(MainWindowMatch, ASwitchOrANewListEndsAnArmedComparison) {
         h.chooserPick = 14;
         h.Start(0);
         platform::RemoveFile(h.data.dir / "pol.txt");  // the polypores cannot be opened
-        auto* list = h.main->comboBox1();
+        auto* list = h.main->Results().comboBox1();
         list->SetListIndex(1);
         h.main->Action("mnuSorvantaCompareTo")->setVisible(true);
         h.main->Action("mnuSorvantaCompareTo")->trigger();
@@ -601,7 +601,7 @@ TEST(MainWindowRange, MapForSpeciesFollowsThePick) {
     EXPECT_EQ(menus.indexOf("&Range"), menus.indexOf("&Illustrations") + 1) << menus.join(' ').toStdString();
     EXPECT_EQ(menus.indexOf("&Match"), menus.indexOf("&Range") + 1);
 
-    auto* list = h.main->comboBox1();
+    auto* list = h.main->Results().comboBox1();
     QAction* map = h.main->Action("mnuRangeMapForSpecies");
     ASSERT_TRUE(map);
     EXPECT_EQ(map->text().toStdString(), "&Map for Species");

@@ -44,7 +44,7 @@ struct OptionsHarness : Harness {
     std::string Line(int n) const { return platform::ReadLines(data.dir / "user.txt").value().at(static_cast<std::size_t>(n - 1)); }
     bool SettingsOnDisk() const { return platform::FileExists(data.dir / "user.txt"); }
     void RemoveSettings() const { std::filesystem::remove(data.dir / "user.txt"); }
-    QString Pane(int i) const { return main->Text1(i)->toPlainText(); }
+    QString Pane(int i) const { return main->Descriptions().Text1(i)->toPlainText(); }
 };
 
 // Captions and names of a menu's items, submenus followed by their own.
@@ -185,17 +185,17 @@ TEST(OptionsMenu, ChoiceGroupsSetTheirValueAndOneMark) {
 
 TEST(OptionsMenu, FewerDescriptionWindowsCloseTheOldestPanes) {
     OptionsHarness h;
-    auto* list = h.main->comboBox1();
+    auto* list = h.main->Results().comboBox1();
     for (int row : {0, 1, 2}) list->SetListIndex(row);
-    ASSERT_EQ(h.main->WindowState().OpenDescriptionWindows, 3);
+    ASSERT_EQ(h.main->Descriptions().OpenDescriptionWindows(), 3);
     h.Trigger("mnuOptions3DescriptionWindows");
-    EXPECT_EQ(h.main->WindowState().OpenDescriptionWindows, 3);  // closes nothing, opens nothing
+    EXPECT_EQ(h.main->Descriptions().OpenDescriptionWindows(), 3);  // closes nothing, opens nothing
     h.Trigger("mnuOptions1DescriptionWindow");
-    EXPECT_EQ(h.main->WindowState().OpenDescriptionWindows, 1);
+    EXPECT_EQ(h.main->Descriptions().OpenDescriptionWindows(), 1);
     EXPECT_TRUE(h.Pane(0).contains("Coprinus comatus"));  // the newest stays
-    EXPECT_FALSE(h.main->Text1(1)->isVisible());
+    EXPECT_FALSE(h.main->Descriptions().Text1(1)->isVisible());
     // The comparison switches to two windows through the same command.
-    h.main->UseTwoDescriptionWindows();
+    mainwindow::ReportServices(*h.main).UseTwoDescriptionWindows();
     EXPECT_TRUE(h.Checked("mnuOptions2DescriptionWindows"));
     EXPECT_FALSE(h.Checked("mnuOptions1DescriptionWindow"));
     EXPECT_EQ(h.Line(15), " 2 ");
@@ -237,7 +237,7 @@ TEST(OptionsMenu, SwitchesReachTheEntryFormAndTheLinks) {
     OptionsHarness h;
     h.Trigger("mnuOptionsRequiredCharacterButton");  // -1 -> 0
     EXPECT_EQ(h.program.settings.ShowRequiredButton, 0);
-    h.main->comboBox1()->SetListIndex(1);
+    h.main->Results().comboBox1()->SetListIndex(1);
     h.Trigger("mnuOptionsShowGlossaryHyperlinks");  // on -> off
     EXPECT_FALSE(h.main->GlossaryLinker());
     EXPECT_FALSE(h.Checked("mnuOptionsShowGlossaryHyperlinks"));
@@ -267,7 +267,7 @@ TEST(OptionsMenu, CompareSwitchesExcludeEachOtherAndShowCompareTo) {
 
 TEST(OptionsMenu, ShortAndLongActOnlyOnAChange) {
     OptionsHarness h;
-    h.main->comboBox1()->SetListIndex(1);
+    h.main->Results().comboBox1()->SetListIndex(1);
     ASSERT_TRUE(h.Pane(0).contains("More text."));
     h.RemoveSettings();
     h.Trigger("mnuOptionsLongDescriptions");  // already long: nothing, not even a save
@@ -289,9 +289,9 @@ TEST(OptionsMenu, ShortAndLongActOnlyOnAChange) {
 
 TEST(OptionsMenu, ColoursComeFromTheDialogOrTheDefault) {
     OptionsHarness h;
-    h.main->comboBox1()->SetListIndex(1);
+    h.main->Results().comboBox1()->SetListIndex(1);
     auto headingColour = [&] {
-        QTextCursor c(h.main->Text1(0)->document());
+        QTextCursor c(h.main->Descriptions().Text1(0)->document());
         c.setPosition(1);
         return c.charFormat().foreground().color();
     };
@@ -335,7 +335,7 @@ TEST(OptionsMenu, ColoursComeFromTheDialogOrTheDefault) {
 
 TEST(OptionsMenu, FontsFromTheDialogRoundHalfToEven) {
     OptionsHarness h;
-    h.main->comboBox1()->SetListIndex(1);
+    h.main->Results().comboBox1()->SetListIndex(1);
     h.RemoveSettings();
     h.prompter.fonts = {std::nullopt};
     h.Trigger("mnuOptionsFontsChooseFontForLists");
@@ -350,9 +350,9 @@ TEST(OptionsMenu, FontsFromTheDialogRoundHalfToEven) {
     EXPECT_EQ(h.Line(6), " 10 ");
     EXPECT_EQ(h.Line(7), "-1 ");
     EXPECT_EQ(h.Line(8), " 0 ");
-    EXPECT_EQ(h.main->comboBox1()->font().family(), "DejaVu Sans");
-    EXPECT_EQ(h.main->comboBox1()->font().pointSize(), 10);
-    EXPECT_TRUE(h.main->comboBox1()->font().italic());
+    EXPECT_EQ(h.main->Results().comboBox1()->font().family(), "DejaVu Sans");
+    EXPECT_EQ(h.main->Results().comboBox1()->font().pointSize(), 10);
+    EXPECT_TRUE(h.main->Results().comboBox1()->font().italic());
     EXPECT_TRUE(h.Checked("mnuOptionsFontsChooseFontForLists"));
     EXPECT_FALSE(h.Checked("mnuOptionsFontsDefaultFontForLists"));
 
@@ -363,7 +363,7 @@ TEST(OptionsMenu, FontsFromTheDialogRoundHalfToEven) {
     EXPECT_EQ(h.Line(10), " 12 ");
     EXPECT_EQ(h.Line(12), "-1 ");
     // The text already shown takes the font, and keeps its colours.
-    QTextCursor c(h.main->Text1(0)->document());
+    QTextCursor c(h.main->Descriptions().Text1(0)->document());
     c.setPosition(1);
     EXPECT_EQ(c.charFormat().fontFamilies().toStringList().value(0), "DejaVu Serif");
     EXPECT_EQ(c.charFormat().fontWeight(), QFont::Bold);
@@ -402,7 +402,7 @@ TEST(OptionsMenu, UnitsConvertTheDataAfterConfirmation) {
         dir.Write("gil.txt", gil);
     });
     h.Trigger("mnuSorvantaMakeANewMatch");
-    h.main->comboBox1()->SetListIndex(1);
+    h.main->Results().comboBox1()->SetListIndex(1);
     const auto original = DataFiles(h.data.dir);
 
     h.RemoveSettings();
@@ -415,7 +415,7 @@ TEST(OptionsMenu, UnitsConvertTheDataAfterConfirmation) {
     EXPECT_EQ(h.prompter.messages[0].text, "You are about to change the measurement format from cm to inches.");
     EXPECT_EQ(h.prompter.messages[0].buttons, platform::Buttons::OkCancel);
     EXPECT_FALSE(h.SettingsOnDisk());
-    EXPECT_EQ(h.main->WindowState().OpenDescriptionWindows, 1);
+    EXPECT_EQ(h.main->Descriptions().OpenDescriptionWindows(), 1);
 
     h.Trigger("mnuOptionsInches");
     EXPECT_EQ(h.prompter.messages.size(), 2u);
@@ -426,10 +426,10 @@ TEST(OptionsMenu, UnitsConvertTheDataAfterConfirmation) {
     EXPECT_EQ(h.program.category.Measurements.Get(0, 0), 1.2f);  // 3 cm
     EXPECT_EQ(h.program.category.Measurements.Get(1, 1), 3.6f);  // 9 cm
     // Secondary windows and panes closed, the list shown again.
-    EXPECT_EQ(h.main->WindowState().OpenDescriptionWindows, 0);
+    EXPECT_EQ(h.main->Descriptions().OpenDescriptionWindows(), 0);
     EXPECT_FALSE(h.main->Framework()->FormLoaded());
-    EXPECT_EQ(h.main->comboBox1()->ListCount(), 4);
-    EXPECT_EQ(h.main->comboBox1()->ListIndex(), -1);
+    EXPECT_EQ(h.main->Results().comboBox1()->ListCount(), 4);
+    EXPECT_EQ(h.main->Results().comboBox1()->ListIndex(), -1);
 
     h.Trigger("mnuOptionsInches");  // already inches
     EXPECT_EQ(h.prompter.messages.size(), 2u);
@@ -504,21 +504,21 @@ TEST(OptionsMenu, AFailedConversionKeepsTheUnitAndStillTidiesUp) {
 
 TEST(OptionsMenu, CommonOnlyAndAllSpeciesRelistOrRematch) {
     OptionsHarness h;
-    ASSERT_EQ(h.main->comboBox1()->ListCount(), 4);
+    ASSERT_EQ(h.main->Results().comboBox1()->ListCount(), 4);
     h.Trigger("mnuOptionsShowCommonOnly");
     EXPECT_EQ(h.Line(26), "-1 ");
     EXPECT_TRUE(h.Checked("mnuOptionsShowCommonOnly"));
     EXPECT_FALSE(h.Checked("mnuOptionsShowAllSpecies"));
-    ASSERT_EQ(h.main->comboBox1()->ListCount(), 1);
-    EXPECT_EQ(h.main->comboBox1()->List(0).toStdString(), "Amanita muscaria");
+    ASSERT_EQ(h.main->Results().comboBox1()->ListCount(), 1);
+    EXPECT_EQ(h.main->Results().comboBox1()->List(0).toStdString(), "Amanita muscaria");
     EXPECT_TRUE(h.main->windowTitle().endsWith("Common Species - Everything.qzc"));
 
     // Genera are not relisted; the setting, the marks and the caption change.
     h.main->ListCommand(ListGenera);
-    const int genera = h.main->comboBox1()->ListCount();
+    const int genera = h.main->Results().comboBox1()->ListCount();
     h.Trigger("mnuOptionsShowAllSpecies");
     EXPECT_EQ(h.Line(26), " 0 ");
-    EXPECT_EQ(h.main->comboBox1()->ListCount(), genera);
+    EXPECT_EQ(h.main->Results().comboBox1()->ListCount(), genera);
     EXPECT_TRUE(h.main->windowTitle().endsWith("All Species"));
 
     // The glossary is left first; the list kind it kept decides.
@@ -526,7 +526,7 @@ TEST(OptionsMenu, CommonOnlyAndAllSpeciesRelistOrRematch) {
     h.main->mnuListGlossary_Click();
     h.Trigger("mnuOptionsShowCommonOnly");
     EXPECT_NE(h.program.main.CurrentListMode, ListGlossary);
-    EXPECT_EQ(h.main->comboBox1()->ListCount(), 1);
+    EXPECT_EQ(h.main->Results().comboBox1()->ListCount(), 1);
 
     // A match is run again under the new setting, and cannot be undone.
     h.Trigger("mnuOptionsShowAllSpecies");
@@ -534,10 +534,10 @@ TEST(OptionsMenu, CommonOnlyAndAllSpeciesRelistOrRematch) {
     h.main->Framework()->Form().SetValue(entryforms::check(0), 1);  // every species shows character 0
     h.main->Framework()->cmdShowMatches_Click();
     ASSERT_EQ(h.program.main.CurrentListMode, ListSelectedSpecies);
-    ASSERT_EQ(h.main->comboBox1()->ListCount(), 4);
+    ASSERT_EQ(h.main->Results().comboBox1()->ListCount(), 4);
     h.main->Action("mnuSorvantaUndoLastMatch")->setEnabled(true);
     h.Trigger("mnuOptionsShowCommonOnly");
-    EXPECT_EQ(h.main->comboBox1()->ListCount(), 1);
+    EXPECT_EQ(h.main->Results().comboBox1()->ListCount(), 1);
     EXPECT_FALSE(h.main->Action("mnuSorvantaUndoLastMatch")->isEnabled());
 
     // Match All Species runs Show All Species first.
@@ -545,7 +545,7 @@ TEST(OptionsMenu, CommonOnlyAndAllSpeciesRelistOrRematch) {
     h.main->mnuSorvantaMatchAllSpecies_Click();
     EXPECT_EQ(h.Line(26), " 0 ");
     EXPECT_TRUE(h.Checked("mnuOptionsShowAllSpecies"));
-    EXPECT_EQ(h.main->comboBox1()->ListCount(), 4);
+    EXPECT_EQ(h.main->Results().comboBox1()->ListCount(), 4);
 }
 
 TEST(OptionsMenu, ChooseCommonListTakesANewOrExistingList) {
@@ -561,7 +561,7 @@ TEST(OptionsMenu, ChooseCommonListTakesANewOrExistingList) {
     h.Trigger("mnuOptionsChooseCommonList");
     EXPECT_EQ(h.Line(28), h.data.dir / "two.qzc");
     EXPECT_EQ(h.Line(26), "-1 ");
-    EXPECT_EQ(h.main->comboBox1()->ListCount(), 2);
+    EXPECT_EQ(h.main->Results().comboBox1()->ListCount(), 2);
     EXPECT_TRUE(h.main->windowTitle().endsWith("Common Species - two.qzc"));
 
     // A list that does not exist yet: all species, ready to be added to it,
@@ -573,7 +573,7 @@ TEST(OptionsMenu, ChooseCommonListTakesANewOrExistingList) {
     EXPECT_EQ(h.Line(28), h.data.dir / "new.qzc");
     EXPECT_EQ(h.Line(26), " 0 ");
     EXPECT_TRUE(h.Checked("mnuOptionsShowAllSpecies"));
-    EXPECT_EQ(h.main->comboBox1()->ListCount(), 4);
+    EXPECT_EQ(h.main->Results().comboBox1()->ListCount(), 4);
     EXPECT_EQ(h.main->StatusText(), "Press INS/F2 to add species to Common List - new.qzc");
     EXPECT_FALSE(platform::FileExists(h.data.dir / "new.qzc"));
 }

@@ -88,7 +88,7 @@ TEST(AdvancedMenu, RestoreAllOriginalSpeciesPutsTheOriginalsBackAndListsTheCateg
     h.data.dir.WriteLines("gil.txt", lines);
     h.data.dir.Write("gilData.dta", h.data.dir.Read("bolData.dta"));
     h.main->ListCommand(mainwindow::ListCategory);
-    ASSERT_EQ(h.main->comboBox1()->ListCount(), 4);  // loaded before the cut
+    ASSERT_EQ(h.main->Results().comboBox1()->ListCount(), 4);  // loaded before the cut
 
     QAction* restore = h.main->Action("mnuAdvancedRestoreAllOriginalSpecies");
     ASSERT_TRUE(restore);
@@ -104,7 +104,7 @@ TEST(AdvancedMenu, RestoreAllOriginalSpeciesPutsTheOriginalsBackAndListsTheCateg
     EXPECT_EQ(h.prompter.messages[0].text, editing::RestoreWarningText());
     EXPECT_EQ(h.data.dir.Read("gil.txt"), original);
     EXPECT_EQ(h.data.dir.Read("Everything.qzc"), "Amanita muscaria\r\nCoprinus comatus\r\n");
-    EXPECT_EQ(h.main->comboBox1()->ListCount(), 4);
+    EXPECT_EQ(h.main->Results().comboBox1()->ListCount(), 4);
     EXPECT_EQ(h.program.category.SpeciesCount, 4);
     EXPECT_EQ(h.program.category.CommonFlags, (std::vector<std::int16_t>{0, 1, 1, 0}));
 }

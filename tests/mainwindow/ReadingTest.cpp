@@ -58,8 +58,8 @@ struct Reading : Harness {
         chooserPick = 14;  // gilled
         Start(0);
     }
-    QTextBrowser* Pane(int i) const { return main->Text1(i); }
-    void Pick(int row) { main->comboBox1()->SetListIndex(row); }
+    QTextBrowser* Pane(int i) const { return main->Descriptions().Text1(i); }
+    void Pick(int row) { main->Results().comboBox1()->SetListIndex(row); }
 };
 
 const std::vector<std::string> kSpeciesLinks{"convex", "inrolled"};
@@ -93,11 +93,11 @@ TEST(GlossaryLinks, OnlyTheNewestPaneCarriesLinks) {
     EXPECT_FALSE(FormatAt(r.Pane(1), convex).fontUnderline());
 
     // Closing the newest links the pane that becomes the newest.
-    QTest::mouseClick(r.main->cmdClose(2), Qt::LeftButton);
+    QTest::mouseClick(r.main->Descriptions().cmdClose(2), Qt::LeftButton);
     EXPECT_EQ(Links(r.Pane(1)), kSpeciesLinks);
     EXPECT_EQ(r.main->GlossaryLinker()->Watched(), r.Pane(1));
     // Closing the oldest moves the newest text down, linked again.
-    QTest::mouseClick(r.main->cmdClose(0), Qt::LeftButton);
+    QTest::mouseClick(r.main->Descriptions().cmdClose(0), Qt::LeftButton);
     EXPECT_TRUE(r.Pane(0)->toPlainText().contains("Russula emetica"));
     EXPECT_EQ(Links(r.Pane(0)), kSpeciesLinks);
     EXPECT_EQ(r.main->GlossaryLinker()->Watched(), r.Pane(0));
@@ -181,7 +181,7 @@ TEST(EditMenu, ItemsShortcutsAndEnabling) {
     r.main->FindBox()->Combo1->setEditText("text");
     r.main->FindBox()->Command1_Click();
     EXPECT_EQ(enabled(), std::pair(true, true));
-    r.main->CloseDescriptionWindows();
+    r.main->Descriptions().CloseDescriptionWindows();
     EXPECT_EQ(enabled(), std::pair(false, false));
 }
 
@@ -243,7 +243,7 @@ TEST(EditMenu, CopyTakesTheFocusedPanesSelectionAndNothingElse) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText("kept");
 
-    r.main->comboBox1()->ListWidget()->setFocus();
+    r.main->Results().comboBox1()->ListWidget()->setFocus();
     QTextCursor c(r.Pane(0)->document());
     c.setPosition(0);
     c.setPosition(5, QTextCursor::KeepAnchor);

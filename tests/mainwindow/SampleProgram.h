@@ -58,7 +58,8 @@ struct SampleProgram {
     }
     std::vector<std::string> Rows() const {
         std::vector<std::string> rows;
-        for (int i = 0; i < main->comboBox1()->ListCount(); ++i) rows.push_back(main->comboBox1()->List(i).toStdString());
+        const auto* list = main->Results().comboBox1();
+        for (int i = 0; i < list->ListCount(); ++i) rows.push_back(list->List(i).toStdString());
         return rows;
     }
 };

@@ -100,7 +100,7 @@ TEST(SecondaryWindows, EachBelongsToItsOwnerAndOpensOnTheWorkArea) {
     }
     const int row = RowOf(p, "Amanita muscaria");
     ASSERT_GE(row, 0);
-    main.comboBox1()->SetListIndex(row);
+    main.Results().comboBox1()->SetListIndex(row);
 
     // The pictures.
     main.Action("mnuIllustrationsMainIllustration")->trigger();
@@ -150,10 +150,10 @@ TEST(SecondaryWindows, EachBelongsToItsOwnerAndOpensOnTheWorkArea) {
     ExpectOwned(main.Reports().BestChar(), &main, "best characters");
     main.Action("mnuSorvantaViewCharactersChecked")->trigger();
     ExpectOwned(main.Reports().CharactersChecked(), &main, "characters checked");
-    main.comboBox1()->SetListIndex(0);
+    main.Results().comboBox1()->SetListIndex(0);
     main.Action("mnuSorvantaCompareTo")->setVisible(true);
     main.Action("mnuSorvantaCompareTo")->trigger();
-    main.comboBox1()->SetListIndex(1);
+    main.Results().comboBox1()->SetListIndex(1);
     ExpectOwned(main.Reports().Compare(), &main, "compare");
     if (main.Reports().Compare()) {
         const QMenuBar* bar = main.menuBar();
@@ -281,7 +281,7 @@ TEST(TextAtLargerFonts, TheDescriptionFields) {
         MainWindow& main = *p->main;
         const int row = RowOf(*p, "Amanita muscaria");
         ASSERT_GE(row, 0);
-        main.comboBox1()->SetListIndex(row);
+        main.Results().comboBox1()->SetListIndex(row);
         main.Action("mnuAdvancedEditDescription")->trigger();
         auto* form = dynamic_cast<entryforms::CategoryEntryForm*>(&main.Framework()->Form());
         ASSERT_TRUE(form);

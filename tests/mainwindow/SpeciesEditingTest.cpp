@@ -95,7 +95,7 @@ TEST(AdvancedMenu, SpeciesItemsFollowTheListKindTheRowAndCommonOnly) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind) + (c.picked ? " picked" : "") + (c.commonOnly ? " common" : ""));
-        p.main->comboBox1()->SetListIndex(c.picked ? 0 : -1);
+        p.main->Results().comboBox1()->SetListIndex(c.picked ? 0 : -1);
         p.program.main.CurrentListMode = static_cast<std::int16_t>(c.kind);
         p.program.settings.ShowCommonOnly = c.commonOnly ? store::kTrue : store::kFalse;
         p.main->mnuAdvanced_Click();
@@ -179,7 +179,7 @@ TEST(SpeciesEditing, AddANewSpeciesWithCharactersAndSizes) {
     const int s = p.Species("Aureoboletus testensis");
     ASSERT_GE(s, 0);
     EXPECT_EQ(p.program.main.CurrentSpecies, s);
-    const int row = p.main->comboBox1()->ListIndex();
+    const int row = p.main->Results().comboBox1()->ListIndex();
     ASSERT_GE(row, 0);
     EXPECT_EQ(p.Rows()[static_cast<std::size_t>(row)].rfind("Aureoboletus testensis", 0), 0u);
     auto& chars = p.Form();
@@ -254,7 +254,7 @@ TEST(SpeciesEditing, RenamingMovesTheSpeciesItsPhotosAndItsListEntries) {
     const int s = p.Species("Aasuillus luteus");
     EXPECT_EQ(s, 0);  // sorts first now
     EXPECT_EQ(p.program.main.CurrentSpecies, s);
-    EXPECT_EQ(p.main->comboBox1()->ListIndex(), p.Row("Aasuillus luteus"));
+    EXPECT_EQ(p.main->Results().comboBox1()->ListIndex(), p.Row("Aasuillus luteus"));
     EXPECT_FALSE(platform::FileExists(photo));
     EXPECT_TRUE(platform::FileExists(p.Folder() + "/Images_N/Aasuillus luteus # Test.jpg"));
     EXPECT_EQ(p.Lines("Mine.qzc"), (std::vector<std::string>{"Aasuillus luteus", "Boletus edulis"}));
@@ -353,7 +353,7 @@ TEST(SpeciesEditing, AFailedSaveKeepsTheFormItsSpeciesAndItsEditsWhereverItWasAs
         p.main->show();
         p.Pick("Boletus edulis");
         const int s = p.program.main.CurrentSpecies;
-        const int row = p.main->comboBox1()->ListIndex();
+        const int row = p.main->Results().comboBox1()->ListIndex();
         p.Run("mnuAdvancedChangeSpeciesCharacters", {Answer::Ok});
         const std::string file = p.Bytes("bolData.dta");
         const int flip = p.program.category.Characters.Get(s, 0) == 1 ? 0 : 1;
@@ -373,7 +373,7 @@ TEST(SpeciesEditing, AFailedSaveKeepsTheFormItsSpeciesAndItsEditsWhereverItWasAs
         EXPECT_TRUE(p.main->Action("mnuChooseBoletes")->isChecked());
         EXPECT_EQ(p.program.match.EntryMode, matching::ChangeCharacters);
         EXPECT_EQ(p.program.main.CurrentSpecies, s);
-        EXPECT_EQ(p.main->comboBox1()->ListIndex(), row);
+        EXPECT_EQ(p.main->Results().comboBox1()->ListIndex(), row);
         EXPECT_EQ(p.Form().Text(Named("TextSpecies")), p.program.main.CurrentSpeciesName);
         EXPECT_EQ(p.Form().Value(check(0)), flip);
         EXPECT_EQ(p.Form().Text(size(0)), "12");
@@ -521,7 +521,7 @@ TEST(SpeciesEditing, ShowModeColoursAMatchedSpeciesGreenAndRed) {
     const std::string name = cat.LatinNames[static_cast<std::size_t>(target)];
     const int row = p.Row(name);
     ASSERT_GE(row, 0) << name;
-    p.main->comboBox1()->SetListIndex(row);
+    p.main->Results().comboBox1()->SetListIndex(row);
     p.Run("mnuAdvancedShowSpeciesCharacters");
     EXPECT_EQ(p.program.match.EntryMode, matching::ShowCharacters);
     auto& form = p.Form();
@@ -740,7 +740,7 @@ TEST(DescriptionForm, TheSavedDescriptionIsShownAfterDone) {
         EXPECT_TRUE(p.prompter.messages.empty()) << p.prompter.messages[0].text;
         EXPECT_FALSE(p.main->Framework()->FormLoaded());
         EXPECT_EQ(p.program.main.CurrentSpecies, p.Species(c.species));
-        EXPECT_TRUE(p.main->Text1(0)->toPlainText().contains(c.typed)) << p.main->Text1(0)->toPlainText().toStdString();
-        EXPECT_EQ(p.main->WindowState().OpenDescriptionWindows, 1);
+        EXPECT_TRUE(p.main->Descriptions().Text1(0)->toPlainText().contains(c.typed)) << p.main->Descriptions().Text1(0)->toPlainText().toStdString();
+        EXPECT_EQ(p.main->Descriptions().OpenDescriptionWindows(), 1);
     }
 }
