@@ -259,6 +259,7 @@ public:
     // read it again: the list is shown anew (its rows named the species by
     // their old places), the current species selected without a pick.
     void ShowListAfterReread();
+    void RefillListKeepingSpecies();
     editing::EditingState& EditingState() { return editing_; }
     editing::EditContext SpeciesEditContext();
     // The maintainer keys of the about box (MenuDesign.cpp): Ctrl+S backup,

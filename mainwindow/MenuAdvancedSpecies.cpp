@@ -133,7 +133,10 @@ void MainWindow::KeepRowOfCurrentSpecies() {
 }
 
 void MainWindow::ShowListAfterReread() {
-    if (!editing_.Session.TakeListOutdated()) return;
+    if (editing_.Session.TakeListOutdated()) RefillListKeepingSpecies();
+}
+
+void MainWindow::RefillListKeepingSpecies() {
     const std::int16_t species = program_.main.CurrentSpecies;
     const std::string name = program_.main.CurrentSpeciesName;
     {
@@ -226,11 +229,10 @@ bool MainWindow::SaveEditedDescription() {
         program_.match.EntryMode = matching::Inert;
         framework_->UnloadForm();
     }
-    // Only a re-read of the save itself that no refill above answered is
-    // shown; one of a step on the way was shown by that step.
+    // A re-read of a step on the way was shown by that step; one of the save
+    // itself is shown here, unless a refill above showed it.
     editing_.Session.TakeListOutdated();
-    if (reread && !out.ListCategory && !out.ShowList) editing_.Session.CategoryReread();
-    ShowListAfterReread();
+    if (reread && !out.ListCategory && !out.ShowList) RefillListKeepingSpecies();
     return true;
 }
 
